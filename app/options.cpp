@@ -1,0 +1,70 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& args) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* name) -> std::optional<std::string> {
+      if (i + 1 >= args.size()) {
+        o.error = std::string(name) + " needs a value";
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--seed") {
+      auto v = value("--seed");
+      std::uint64_t s;
+      if (v && ParseNumber(*v, s)) o.seed = s;
+      else if (v) o.error = "--seed takes a whole number";
+    } else if (a == "--data-dir") {
+      if (auto v = value("--data-dir")) o.dataDir = *v;
+    } else if (a == "--frames") {
+      auto v = value("--frames");
+      int n;
+      if (v && ParseNumber(*v, n) && n >= 0) o.frames = n;
+      else if (v) o.error = "--frames takes a whole number of 0 or more";
+    } else if (a == "--levels") {
+      auto v = value("--levels");
+      int n;
+      if (v && ParseNumber(*v, n) && n >= 1) o.levels = n;
+      else if (v) o.error = "--levels takes a whole number of 1 or more";
+    } else {
+      o.error = "unknown flag: " + a;
+    }
+    if (!o.error.empty()) break;
+  }
+  return o;
+}
+
+std::string HelpText() {
+  return "usage: camp-patrol [flags]\n"
+         "  --headless        run without a window (fixed 1/60 s frames)\n"
+         "  --autoplay        let the bot play and print a line per level\n"
+         "  --levels N        with --autoplay: how many levels to play (default 1)\n"
+         "  --frames N        stop after N frames\n"
+         "  --seed S          fix every random source\n"
+         "  --data-dir DIR    folder for settings and saved files\n"
+         "                    (default $XDG_DATA_HOME/camp-patrol or ~/.local/share/camp-patrol)\n"
+         "  --help            this text\n";
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+// Command-line flags of the camp-patrol program.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  bool autoplay = false;
+  std::optional<std::uint64_t> seed;
+  std::optional<std::string> dataDir;
+  std::optional<int> frames;
+  std::optional<int> levels;
+  std::string error;  // set when the arguments do not parse
+};
+
+Options ParseOptions(const std::vector<std::string>& args);
+std::string HelpText();
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Options, ParsesFlagsAndRejectsBadValues) {
+  auto o = app::ParseOptions({"--headless", "--seed", "7", "--data-dir", "/tmp/x", "--frames", "10"});
+  EXPECT_TRUE(o.error.empty());
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(*o.seed, 7u);
+  EXPECT_EQ(*o.dataDir, "/tmp/x");
+  EXPECT_EQ(*o.frames, 10);
+
+  struct Bad {
+    std::vector<std::string> args;
+  };
+  for (const auto& b : {Bad{{"--seed"}}, Bad{{"--seed", "x"}}, Bad{{"--frames", "-1"}}, Bad{{"--bogus"}},
+                        Bad{{"--levels", "0"}}})
+    EXPECT_FALSE(app::ParseOptions(b.args).error.empty());
+}
+
+TEST(Options, HelpListsEveryFlag) {
+  std::string h = app::HelpText();
+  for (const char* f : {"--headless", "--seed", "--data-dir", "--frames", "--autoplay", "--levels"})
+    EXPECT_NE(h.find(f), std::string::npos) << f;
+}
+
+}  // namespace

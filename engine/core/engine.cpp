@@ -1,0 +1,534 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <random>
+
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/net/web_request.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/config.h"
+#include "engine/storage/settings.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+
+std::uint64_t DeviceSeed() {
+  std::random_device rd;
+  return (static_cast<std::uint64_t>(rd()) << 32) ^ rd();
+}
+
+template <class T>
+std::unique_ptr<T> TakeFrom(std::vector<std::unique_ptr<T>>& list, T* item) {
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (it->get() == item) {
+      auto out = std::move(*it);
+      list.erase(it);
+      return out;
+    }
+  return nullptr;
+}
+}  // namespace
+
+Engine& Engine::Current() { return *g_current; }
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)), scheduler_(time_), random_(options_.seed ? *options_.seed : DeviceSeed()) {
+  g_current = this;
+  statics::ResetAll();
+  std::error_code ec;
+  std::filesystem::create_directories(options_.dataFolder, ec);
+  settings_ = Settings::Open(options_.dataFolder / "settings.sqlite");
+  assets_ = std::make_unique<Assets>(options_.assetsRoot.empty() ? Assets::DefaultRoot() : options_.assetsRoot);
+  config_ = std::make_unique<AppConfig>(AppConfig::Load(options_.dataFolder));
+  persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", 0);
+  persistent_->loaded_ = true;
+  auto first = std::make_unique<Scene>(*this, "Untitled", nextSceneHandle_++);
+  first->loaded_ = true;
+  active_ = first.get();
+  scenes_.push_back(std::move(first));
+}
+
+Engine::~Engine() {
+  auto scenes = loadedScenes();
+  for (Scene* s : scenes) UnloadScene(s);
+  UnloadScene(persistent_.get());
+  scheduler_.KillAll();
+  web_.reset();  // joins the worker before anything it could post to goes away
+  systems_.clear();
+  systemsByType_.clear();
+  if (g_current == this) g_current = nullptr;
+}
+
+WebClient& Engine::web() {
+  if (!web_) web_ = std::make_unique<WebClient>(mainThread_);
+  return *web_;
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void Engine::Step() { Step(options_.fixedStep); }
+
+void Engine::Step(float realDelta) {
+  time_.unscaledDeltaTime = realDelta;
+  time_.deltaTime = realDelta * time_.timeScale;
+  time_.unscaledTime += realDelta;
+  time_.time += time_.deltaTime;
+  ++time_.frameCount;
+
+  mainThread_.Drain();
+  RunSystems(Phase::Input);
+
+  std::vector<Ref<Component>> starting;
+  starting.swap(pendingStart_);
+  for (auto& r : starting)
+    if (Component* c = r.Get(); c && c->enableCalled_ && !c->started_ && !c->destroyed_) {
+      c->started_ = true;
+      c->Start();
+    }
+
+  RunSystems(Phase::Physics);
+
+  // Components enabled during this pass are updated from the next frame on.
+  inUpdateLoop_ = true;
+  const std::size_t n = updateList_.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (Component* c = updateList_[i]; c && c->started_ && c->enableCalled_) c->Update();
+  inUpdateLoop_ = false;
+
+  scheduler_.Tick();
+  RunSystems(Phase::Tweens);
+
+  inUpdateLoop_ = true;
+  const std::size_t m = updateList_.size();
+  for (std::size_t i = 0; i < m; ++i)
+    if (Component* c = updateList_[i]; c && c->started_ && c->enableCalled_) c->LateUpdate();
+  inUpdateLoop_ = false;
+
+  ProcessSceneOperations();
+  ProcessDestroyQueue();
+  if (updateListDirty_) {
+    std::erase(updateList_, nullptr);
+    for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateIndex_ = static_cast<int>(i);
+    updateListDirty_ = false;
+  }
+  RunSystems(Phase::EndOfFrame);
+}
+
+void Engine::RunFrames(int frames) {
+  for (int i = 0; i < frames; ++i) Step();
+}
+
+bool Engine::RunUntil(const std::function<bool()>& predicate, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (predicate()) return true;
+    Step();
+  }
+  return predicate();
+}
+
+void Engine::RunSeconds(float realSeconds) {
+  int frames = static_cast<int>(std::ceil(realSeconds / options_.fixedStep - 1e-4f));
+  RunFrames(frames);
+}
+
+void Engine::SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+
+void Engine::RunSystems(Phase phase) {
+  auto it = systems_.find(phase);
+  if (it == systems_.end()) return;
+  for (auto& s : it->second) s->Tick(*this);
+}
+
+void Engine::AddSystem(Phase phase, std::unique_ptr<System> system) {
+  System* raw = system.get();
+  systemsByType_[std::type_index(typeid(*raw))] = raw;
+  systems_[phase].push_back(std::move(system));
+}
+
+void Engine::SetFocus(bool focus) {
+  focus_ = focus;
+  ForEachLiveComponent([focus](Component& c) { c.OnApplicationFocus(focus); });
+  focusChanged.Raise(focus);
+}
+
+void Engine::SetPause(bool paused) {
+  ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
+  std::vector<Ref<Component>> live;
+  for (Component* c : updateList_)
+    if (c) live.emplace_back(c);
+  for (auto& r : live)
+    if (Component* c = r.Get(); c && c->enableCalled_) fn(*c);
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Engine::EndConstruct() {
+  if (--constructing_ > 0) return;
+  while (!pendingActivate_.empty()) {
+    auto batch = std::move(pendingActivate_);
+    pendingActivate_.clear();
+    for (auto& r : batch)
+      if (GameObject* g = r.Get()) Activate(*g);
+  }
+}
+
+void Engine::Activate(GameObject& o) {
+  if (constructing()) {
+    pendingActivate_.emplace_back(&o);
+    return;
+  }
+  if (!o.activeInHierarchy() || o.destroyPending_) return;
+  Ref<GameObject> self(&o);
+  std::vector<Ref<Component>> comps;
+  for (auto& c : o.components_) comps.emplace_back(c.get());
+  for (auto& r : comps) {
+    if (!self || !o.activeInHierarchy()) return;
+    if (Component* c = r.Get(); c && !c->destroyed_) AwakeAndEnable(*c);
+  }
+  std::vector<Ref<GameObject>> kids;
+  for (auto& ch : o.children_) kids.emplace_back(ch.get());
+  for (auto& k : kids) {
+    if (!self || !o.activeInHierarchy()) return;
+    if (GameObject* g = k.Get(); g && g->activeSelf_) Activate(*g);
+  }
+}
+
+void Engine::Deactivate(GameObject& o) {
+  Ref<GameObject> self(&o);
+  std::vector<Ref<Component>> comps;
+  for (auto& c : o.components_) comps.emplace_back(c.get());
+  for (auto& r : comps)
+    if (Component* c = r.Get()) {
+      DisableComponent(*c);
+      c->StopAllRoutines();
+    }
+  if (!self) return;
+  std::vector<Ref<GameObject>> kids;
+  for (auto& ch : o.children_) kids.emplace_back(ch.get());
+  for (auto& k : kids)
+    if (GameObject* g = k.Get(); g && g->activeSelf_) Deactivate(*g);
+}
+
+void Engine::AwakeAndEnable(Component& c) {
+  Ref<Component> self(&c);
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+    if (!self) return;
+  }
+  if (c.enabled_ && !c.enableCalled_ && !c.destroyed_ && !c.destroyPending_ && c.owner_->activeInHierarchy())
+    EnableComponent(c);
+}
+
+void Engine::EnableComponent(Component& c) {
+  if (c.enableCalled_) return;
+  c.enableCalled_ = true;
+  c.updateIndex_ = static_cast<int>(updateList_.size());
+  updateList_.push_back(&c);
+  if (!c.started_) pendingStart_.emplace_back(&c);
+  c.OnEnable();
+}
+
+void Engine::DisableComponent(Component& c) {
+  if (!c.enableCalled_) return;
+  c.enableCalled_ = false;
+  if (c.updateIndex_ >= 0 && c.updateIndex_ < static_cast<int>(updateList_.size()) &&
+      updateList_[c.updateIndex_] == &c) {
+    updateList_[c.updateIndex_] = nullptr;
+    updateListDirty_ = true;
+  }
+  c.updateIndex_ = -1;
+  c.OnDisable();
+}
+
+void Engine::CallOnDestroy(GameObject& o) {
+  for (auto& c : o.components_) {
+    c->StopAllRoutines();
+    if (c->awoken_ && !c->destroyed_) {
+      c->destroyed_ = true;
+      c->OnDestroy();
+    }
+    c->destroyed_ = true;
+  }
+  for (auto& ch : o.children_) CallOnDestroy(*ch);
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+  auto g = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& ref = *g;
+  if (parent) {
+    g->parent_ = parent;
+    parent->children_.push_back(std::move(g));
+  } else {
+    g->scene_ = active_ ? active_ : persistent_.get();
+    g->scene_->roots_.push_back(std::move(g));
+  }
+  Activate(ref);
+  return ref;
+}
+
+GameObject& Engine::Instantiate(const Prefab& prefab, GameObject* parent, std::string name) {
+  BeginConstruct();
+  GameObject& g = CreateObject(std::move(name), parent);
+  if (prefab) prefab(g);
+  EndConstruct();
+  return g;
+}
+
+void Engine::Destroy(GameObject* o, float delaySeconds) {
+  if (!o || o->destroyPending_) return;
+  if (delaySeconds > 0) {
+    delayedDestroy_.push_back({Ref<GameObject>(o), time_.time + delaySeconds});
+    return;
+  }
+  o->destroyPending_ = true;
+  destroyQueue_.emplace_back(o);
+}
+
+void Engine::Destroy(Component* c) {
+  if (!c || c->destroyPending_ || c->destroyed_) return;
+  c->destroyPending_ = true;
+  componentDestroyQueue_.emplace_back(c);
+}
+
+void Engine::ProcessDestroyQueue() {
+  if (!delayedDestroy_.empty()) {
+    std::vector<DelayedDestroy> keep;
+    auto list = std::move(delayedDestroy_);
+    delayedDestroy_.clear();
+    for (auto& d : list) {
+      if (!d.object) continue;
+      if (time_.time >= d.at) Destroy(d.object.Get());
+      else keep.push_back(d);
+    }
+    for (auto& d : keep) delayedDestroy_.push_back(d);
+  }
+  // OnDisable and OnDestroy may destroy more; loop until nothing is left.
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    auto comps = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (auto& r : comps) {
+      Component* c = r.Get();
+      if (!c) continue;
+      DisableComponent(*c);
+      c->StopAllRoutines();
+      if (c->awoken_ && !c->destroyed_) {
+        c->destroyed_ = true;
+        c->OnDestroy();
+      }
+      c->destroyed_ = true;
+      if (Component* again = r.Get()) TakeFrom(again->owner_->components_, again);
+    }
+    auto objs = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& r : objs)
+      if (GameObject* g = r.Get()) DestroyNow(g);
+  }
+}
+
+void Engine::DestroyNow(GameObject* o) {
+  Ref<GameObject> self(o);
+  o->destroyPending_ = true;
+  if (o->activeInHierarchy()) Deactivate(*o);
+  if (!self) return;
+  CallOnDestroy(*o);
+  if (!self) return;
+  std::unique_ptr<GameObject> owned;
+  if (o->parent_)
+    owned = TakeFrom(o->parent_->children_, o);
+  else if (o->scene_)
+    owned = TakeFrom(o->scene_->roots_, o);
+  owned.reset();
+}
+
+void Engine::Reparent(GameObject& o, GameObject* np) {
+  bool was = o.activeInHierarchy();
+  std::unique_ptr<GameObject> owned;
+  Scene* home = o.scene();
+  if (o.parent_)
+    owned = TakeFrom(o.parent_->children_, &o);
+  else if (o.scene_)
+    owned = TakeFrom(o.scene_->roots_, &o);
+  if (!owned) return;
+  o.parent_ = np;
+  if (np) {
+    o.scene_ = nullptr;
+    np->children_.push_back(std::move(owned));
+  } else {
+    o.scene_ = home ? home : active_;
+    o.scene_->roots_.push_back(std::move(owned));
+  }
+  bool now = o.activeInHierarchy();
+  if (!was && now) Activate(o);
+  if (was && !now) Deactivate(o);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* o) {
+  if (!o) return;
+  GameObject* root = o;
+  while (root->parent_) root = root->parent_;
+  if (root->scene_ == persistent_.get()) return;
+  if (!root->scene_) return;
+  auto owned = TakeFrom(root->scene_->roots_, root);
+  if (!owned) return;
+  root->scene_ = persistent_.get();
+  persistent_->roots_.push_back(std::move(owned));
+}
+
+std::vector<Scene*> Engine::SearchOrder() const {
+  std::vector<Scene*> out;
+  for (auto& s : scenes_)
+    if (s->loaded_) out.push_back(s.get());
+  out.push_back(persistent_.get());
+  return out;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+  std::function<GameObject*(GameObject&)> walk = [&](GameObject& g) -> GameObject* {
+    if (!g.activeInHierarchy()) return nullptr;
+    if (g.tag() == tag && !g.destroyPending_) return &g;
+    for (auto& c : g.children_)
+      if (auto* f = walk(*c)) return f;
+    return nullptr;
+  };
+  for (Scene* s : SearchOrder())
+    for (auto& r : s->roots_)
+      if (auto* f = walk(*r)) return f;
+  return nullptr;
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+  std::function<GameObject*(GameObject&)> walk = [&](GameObject& g) -> GameObject* {
+    if (!g.activeInHierarchy()) return nullptr;
+    if (g.name() == name && !g.destroyPending_) return &g;
+    for (auto& c : g.children_)
+      if (auto* f = walk(*c)) return f;
+    return nullptr;
+  };
+  for (Scene* s : SearchOrder())
+    for (auto& r : s->roots_)
+      if (auto* f = walk(*r)) return f;
+  return nullptr;
+}
+
+std::size_t Engine::objectCount() const {
+  std::function<std::size_t(const GameObject&)> count = [&](const GameObject& g) {
+    std::size_t n = 1;
+    for (auto& c : g.children_) n += count(*c);
+    return n;
+  };
+  std::size_t n = 0;
+  for (Scene* s : SearchOrder())
+    for (auto& r : s->roots_) n += count(*r);
+  return n;
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+
+bool Engine::HasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+
+std::vector<std::string> Engine::RegisteredScenes() const {
+  std::vector<std::string> out;
+  for (auto& [n, b] : builders_) out.push_back(n);
+  return out;
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+  if (!HasScene(name)) {
+    log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
+    return nullptr;
+  }
+  auto op = std::make_shared<AsyncOperation>();
+  op->scene_ = name;
+  op->mode_ = mode;
+  operations_.push_back(op);
+  return op;
+}
+
+std::shared_ptr<AsyncOperation> Engine::UnloadSceneAsync(const std::string& name) {
+  if (!GetSceneByName(name)) {
+    log::Warning("Scene '" + name + "' is not loaded and cannot be unloaded");
+    return nullptr;
+  }
+  auto op = std::make_shared<AsyncOperation>();
+  op->scene_ = name;
+  op->unload_ = true;
+  operations_.push_back(op);
+  return op;
+}
+
+Scene* Engine::GetSceneByName(std::string_view name) const {
+  for (auto& s : scenes_)
+    if (s->name() == name) return s.get();
+  return nullptr;
+}
+
+std::vector<Scene*> Engine::loadedScenes() const {
+  std::vector<Scene*> out;
+  for (auto& s : scenes_) out.push_back(s.get());
+  return out;
+}
+
+void Engine::UnloadScene(Scene* scene) {
+  if (!scene) return;
+  std::vector<Ref<GameObject>> roots;
+  for (auto& r : scene->roots_) roots.emplace_back(r.get());
+  for (auto& r : roots)
+    if (GameObject* g = r.Get()) DestroyNow(g);
+  scene->roots_.clear();
+  scene->loaded_ = false;
+  if (scene == persistent_.get()) return;
+  sceneUnloaded.Raise(*scene);
+  auto owned = TakeFrom(scenes_, scene);
+  if (active_ == scene) active_ = scenes_.empty() ? nullptr : scenes_.back().get();
+}
+
+void Engine::ProcessSceneOperations() {
+  // One operation at a time, in the order asked; later ones wait for the one in front.
+  while (!operations_.empty()) {
+    auto op = operations_.front();
+    if (op->unload_) {
+      UnloadScene(GetSceneByName(op->scene_));
+      op->progress_ = 1;
+      op->done_ = true;
+      operations_.erase(operations_.begin());
+      continue;
+    }
+    ++op->framesLoading_;
+    op->progress_ = std::min(0.9f, 0.9f * static_cast<float>(op->framesLoading_) / std::max(1, framesPerLoad));
+    if (op->progress_ < 0.9f || !op->allowActivation_) return;
+
+    if (op->mode_ == LoadSceneMode::Single) {
+      auto old = loadedScenes();
+      for (Scene* s : old) UnloadScene(s);
+    }
+    auto scene = std::make_unique<Scene>(*this, op->scene_, nextSceneHandle_++);
+    Scene* raw = scene.get();
+    scenes_.push_back(std::move(scene));
+    Scene* previousActive = active_;
+    active_ = raw;  // objects the builder creates belong to the new scene
+    BeginConstruct();
+    auto it = builders_.find(op->scene_);
+    it->second(*raw);
+    raw->loaded_ = true;
+    EndConstruct();
+    active_ = (op->mode_ == LoadSceneMode::Single || !previousActive) ? raw : previousActive;
+    op->progress_ = 1;
+    op->done_ = true;
+    operations_.erase(operations_.begin());
+    sceneLoaded.Raise(*raw);
+    return;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,211 @@
+#include "engine/core/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/statics.h"
+#include "engine/core/test_support.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+struct Recorder : Component {
+  std::string id;
+  explicit Recorder(std::string i = "r") : id(std::move(i)) {}
+  void Rec(const char* what) {
+    if (g_calls) g_calls->push_back(id + ":" + what);
+  }
+  void Awake() override { Rec("Awake"); }
+  void OnEnable() override { Rec("OnEnable"); }
+  void Start() override { Rec("Start"); }
+  void Update() override { Rec("Update"); }
+  void LateUpdate() override { Rec("LateUpdate"); }
+  void OnDisable() override { Rec("OnDisable"); }
+  void OnDestroy() override { Rec("OnDestroy"); }
+};
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_calls = &calls; }
+  void TearDown() override { g_calls = nullptr; }
+  std::vector<std::string> calls;
+  test::TestEngine e;
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(EngineTest, LifecycleRunsInFrameOrder) {
+  GameObject& g = e->CreateObject("a");
+  g.AddComponent<Recorder>();
+  EXPECT_EQ(calls, (Calls{"r:Awake", "r:OnEnable"}));
+  calls.clear();
+  e->Step();
+  EXPECT_EQ(calls, (Calls{"r:Start", "r:Update", "r:LateUpdate"}));
+  calls.clear();
+  g.SetActive(false);
+  g.SetActive(true);
+  e->Destroy(&g);
+  EXPECT_EQ(calls, (Calls{"r:OnDisable", "r:OnEnable"}));
+  e->Step();
+  EXPECT_EQ(calls, (Calls{"r:OnDisable", "r:OnEnable", "r:Update", "r:LateUpdate", "r:OnDisable", "r:OnDestroy"}));
+}
+
+TEST_F(EngineTest, InactiveTemplateIsCreatedOnFirstActivation) {
+  GameObject& g = e->Instantiate([](GameObject& o) {
+    o.AddComponent<Recorder>("root");
+    GameObject& child = o.CreateChild("child");
+    child.AddComponent<Recorder>("child");
+    child.SetActive(false);
+  });
+  // Built whole before anything is created; the inactive child waits.
+  EXPECT_EQ(calls, (Calls{"root:Awake", "root:OnEnable"}));
+  calls.clear();
+  g.Find("child")->SetActive(true);
+  EXPECT_EQ(calls, (Calls{"child:Awake", "child:OnEnable"}));
+}
+
+TEST_F(EngineTest, DisabledComponentIsAwokenButNotEnabled) {
+  GameObject& g = e->Instantiate([](GameObject& o) { o.AddComponent<Recorder>()->SetEnabled(false); });
+  e->Step();
+  EXPECT_EQ(calls, (Calls{"r:Awake"}));
+  g.GetComponent<Recorder>()->SetEnabled(true);
+  e->Step();
+  EXPECT_EQ(calls, (Calls{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:LateUpdate"}));
+}
+
+TEST_F(EngineTest, RefsEmptyOnlyAfterDeferredDestroy) {
+  GameObject& g = e->CreateObject("a");
+  Recorder* r = g.AddComponent<Recorder>();
+  Ref<Recorder> ref(r);
+  Ref<GameObject> gref(&g);
+  e->Destroy(&g);
+  EXPECT_TRUE(ref);  // still there until the end of the frame
+  e->Step();
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(gref);
+}
+
+TEST_F(EngineTest, DestroyingAComponentLeavesTheObject) {
+  GameObject& g = e->CreateObject("a");
+  Ref<Recorder> ref(g.AddComponent<Recorder>());
+  e->Destroy(ref.Get());
+  e->Step();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(g.GetComponent<Recorder>(), nullptr);
+}
+
+TEST_F(EngineTest, FindsByTypeInChildrenAndParents) {
+  GameObject& root = e->CreateObject("root");
+  GameObject& child = root.CreateChild("child");
+  GameObject& leaf = child.CreateChild("leaf");
+  Recorder* inLeaf = leaf.AddComponent<Recorder>("leaf");
+  Recorder* inRoot = root.AddComponent<Recorder>("root");
+  EXPECT_EQ(leaf.GetComponentInParent<Recorder>(), inLeaf);
+  EXPECT_EQ(child.GetComponentInParent<Recorder>(), inRoot);
+  EXPECT_EQ(child.GetComponentInChildren<Recorder>(), inLeaf);
+  leaf.SetActive(false);
+  EXPECT_EQ(child.GetComponentInChildren<Recorder>(), nullptr);
+  EXPECT_EQ(child.GetComponentInChildren<Recorder>(true), inLeaf);
+  EXPECT_EQ(e->FindObjectOfType<Recorder>(), inRoot);
+  EXPECT_EQ(e->FindObjectsOfType<Recorder>(true).size(), 2u);
+}
+
+TEST_F(EngineTest, TransformTreeComposes) {
+  GameObject& a = e->CreateObject("a");
+  GameObject& b = a.CreateChild("b");
+  a.transform().SetPosition({1, 2, 3});
+  a.transform().SetLocalScale({2, 2, 2});
+  b.transform().SetLocalPosition({1, 0, 0});
+  EXPECT_EQ(b.transform().position(), Vector3(3, 2, 3));
+  a.transform().SetRotation(Quaternion::Euler(0, 90, 0));
+  Vector3 p = b.transform().position();
+  EXPECT_NEAR(p.x, 1, 1e-4);
+  EXPECT_NEAR(p.z, 1, 1e-4);
+  b.transform().SetParent(nullptr);  // keeps its world position
+  Vector3 q = b.transform().position();
+  EXPECT_NEAR(q.x, 1, 1e-4);
+  EXPECT_NEAR(q.z, 1, 1e-4);
+}
+
+TEST_F(EngineTest, SceneLoadsAsyncWithHeldActivationAndKeepsKeepAlive) {
+  e->RegisterScene("One", [](Scene& s) { s.CreateObject("one").AddComponent<Recorder>("one"); });
+  e->RegisterScene("Two", [](Scene& s) { s.CreateObject("two").AddComponent<Recorder>("two"); });
+  GameObject& keeper = e->CreateObject("keeper");
+  e->DontDestroyOnLoad(&keeper);
+  Ref<GameObject> keep(&keeper);
+
+  auto op = e->LoadSceneAsync("One");
+  ASSERT_TRUE(op);
+  op->SetAllowSceneActivation(false);
+  e->RunFrames(5);
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_FALSE(op->isDone());
+  op->SetAllowSceneActivation(true);
+  e->Step();
+  EXPECT_TRUE(op->isDone());
+  EXPECT_EQ(e->activeScene()->name(), "One");
+  calls.clear();
+
+  auto op2 = e->LoadSceneAsync("Two");
+  EXPECT_TRUE(e->RunUntil([&] { return op2->isDone(); }, 10));
+  EXPECT_EQ(calls, (Calls{"one:Start", "one:Update", "one:LateUpdate", "one:Update", "one:LateUpdate", "one:OnDisable",
+                          "one:OnDestroy", "two:Awake", "two:OnEnable"}));
+  EXPECT_TRUE(keep);
+  EXPECT_EQ(e->Find("one"), nullptr);
+  EXPECT_NE(e->Find("two"), nullptr);
+}
+
+TEST_F(EngineTest, UnknownSceneIsAnErrorNotACrash) {
+  log::Capture cap;
+  EXPECT_EQ(e->LoadSceneAsync("Nowhere"), nullptr);
+  EXPECT_TRUE(cap.Contains(LogLevel::Error, "Nowhere"));
+}
+
+int g_static = 0;
+ENGINE_STATIC_RESET([] { g_static = 0; });
+
+TEST(EngineStatics, FreshEngineResetsRegisteredStatics) {
+  test::TestEngine e;
+  g_static = 42;
+  e.Restart();
+  EXPECT_EQ(g_static, 0);
+}
+
+TEST_F(EngineTest, TimeScaleStopsScaledTimeOnly) {
+  e->SetTimeScale(0);
+  e->RunFrames(60);
+  EXPECT_DOUBLE_EQ(e->time().time, 0);
+  EXPECT_NEAR(e->time().unscaledTime, 1.0, 1e-6);
+  e->SetTimeScale(2);
+  e->Step();
+  EXPECT_NEAR(e->time().deltaTime, 2.0f / 60, 1e-6);
+  EXPECT_EQ(e->time().frameCount, 61);
+}
+
+TEST_F(EngineTest, MainThreadMessagesRunAtFrameStart) {
+  int ran = 0;
+  e->mainThread().Post([&] { ++ran; });
+  EXPECT_EQ(ran, 0);
+  e->Step();
+  EXPECT_EQ(ran, 1);
+}
+
+TEST_F(EngineTest, SeededRandomReproduces) {
+  test::TestEngine other(1);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(e->random().Range(0, 1000), other->random().Range(0, 1000));
+  for (int i = 0; i < 1000; ++i) {
+    int v = e->random().Range(3, 7);
+    EXPECT_GE(v, 3);
+    EXPECT_LT(v, 7);
+    float f = e->random().Range(-1.f, 1.f);
+    EXPECT_GE(f, -1.f);
+    EXPECT_LE(f, 1.f);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// The engine log: information, warning and error lines. Colour tags such as
+// <color=red>x</color> are kept in the text; a terminal sink shows them as ANSI colours.
+// Safe to call from any thread.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;    // as written, colour tags included
+  std::string source;  // name of the object the line is attached to, empty when none
+};
+
+namespace log {
+void Info(std::string_view text, std::string_view source = {});
+void Warning(std::string_view text, std::string_view source = {});
+void Error(std::string_view text, std::string_view source = {});
+void Write(LogLevel level, std::string_view text, std::string_view source = {});
+
+// Terminal output: on by default; tests and the program can quieten it.
+enum class Terminal { Off, ErrorsOnly, All };
+void SetTerminal(Terminal mode);
+
+// Colour tags turned into ANSI escapes (or stripped when colour is off).
+std::string RenderTags(std::string_view text, bool colour);
+
+// Captures every line written while it lives (tests read it).
+class Capture {
+ public:
+  Capture();
+  ~Capture();
+  Capture(const Capture&) = delete;
+  Capture& operator=(const Capture&) = delete;
+  std::vector<LogLine> Lines() const;
+  bool Contains(std::string_view fragment) const;
+  bool Contains(LogLevel level, std::string_view fragment) const;
+  void Clear();
+
+ private:
+  int id_;
+};
+}  // namespace log
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// What tests need to stand up an engine: a fresh temporary data folder per test and an
+// engine with a fixed seed on it. Header-only so both test binaries can use it.
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace engine::test {
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "camp-patrol-test-XXXXXX").string();
+    char* made = mkdtemp(tmpl.data());
+    path_ = made ? made : tmpl;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct TestEngine {
+  explicit TestEngine(std::uint64_t seed = 1) { Start(seed); }
+  // A fresh engine on the same data folder, as after a restart of the program.
+  void Restart(std::uint64_t seed = 1) {
+    engine.reset();
+    Start(seed);
+  }
+  Engine& operator*() { return *engine; }
+  Engine* operator->() { return engine.get(); }
+
+  TempFolder folder;
+  std::unique_ptr<Engine> engine;
+
+ private:
+  void Start(std::uint64_t seed) {
+    log::SetTerminal(std::getenv("CAMP_PATROL_TEST_LOG") ? log::Terminal::All : log::Terminal::Off);
+    EngineOptions o;
+    o.dataFolder = folder.path();
+    o.seed = seed;
+    engine = std::make_unique<Engine>(o);
+  }
+};
+
+}  // namespace engine::test
