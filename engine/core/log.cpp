@@ -14,7 +14,13 @@ struct State {
   Terminal terminal = Terminal::All;
   std::map<int, std::vector<LogLine>> captures;
   int nextId = 1;
+  // Separate from mu so that a listener can log and take other locks.
+  std::recursive_mutex listenerMu;
+  std::map<int, std::function<void(const LogLine&)>> listeners;
+  int nextListener = 1;
 };
+
+thread_local bool t_inListener = false;
 
 State& S() {
   static State s;
@@ -60,7 +66,22 @@ void SetTerminal(Terminal mode) {
   S().terminal = mode;
 }
 
-void Write(LogLevel level, std::string_view text, std::string_view source) {
+static void NotifyListeners(LogLevel level, std::string_view text, std::string_view source) {
+  if (t_inListener) return;
+  State& s = S();
+  std::lock_guard lock(s.listenerMu);
+  if (s.listeners.empty()) return;
+  LogLine line{level, std::string(text), std::string(source)};
+  auto listeners = s.listeners;  // a listener may remove itself
+  struct InListener {
+    InListener() { t_inListener = true; }
+    ~InListener() { t_inListener = false; }
+  } guard;
+  for (auto& [id, fn] : listeners)
+    if (fn) fn(line);
+}
+
+static void WriteLine(LogLevel level, std::string_view text, std::string_view source) {
   State& s = S();
   std::lock_guard lock(s.mu);
   for (auto& [id, lines] : s.captures) lines.push_back({level, std::string(text), std::string(source)});
@@ -74,6 +95,23 @@ void Write(LogLevel level, std::string_view text, std::string_view source) {
     std::fprintf(f, "%s%s\n", tag, line.c_str());
   else
     std::fprintf(f, "%s%s [%.*s]\n", tag, line.c_str(), static_cast<int>(source.size()), source.data());
+}
+
+void Write(LogLevel level, std::string_view text, std::string_view source) {
+  WriteLine(level, text, source);
+  NotifyListeners(level, text, source);
+}
+
+ListenerId AddListener(std::function<void(const LogLine&)> listener) {
+  std::lock_guard lock(S().listenerMu);
+  int id = S().nextListener++;
+  S().listeners.emplace(id, std::move(listener));
+  return id;
+}
+
+void RemoveListener(ListenerId id) {
+  std::lock_guard lock(S().listenerMu);
+  S().listeners.erase(id);
 }
 
 void Info(std::string_view text, std::string_view source) { Write(LogLevel::Info, text, source); }

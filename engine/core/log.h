@@ -30,6 +30,14 @@ void SetTerminal(Terminal mode);
 // Colour tags turned into ANSI escapes (or stripped when colour is off).
 std::string RenderTags(std::string_view text, bool colour);
 
+// Listeners see every line after it is written, on the writing thread (any thread). A line
+// written from inside a listener is not passed to listeners again, so a listener may log.
+// RemoveListener waits for a call in progress on another thread, so after it returns the
+// listener is never called again.
+using ListenerId = int;
+ListenerId AddListener(std::function<void(const LogLine&)> listener);
+void RemoveListener(ListenerId id);
+
 // Captures every line written while it lives (tests read it).
 class Capture {
  public:

@@ -35,6 +35,11 @@ class EnvVar {
   std::optional<std::string> old_;
 };
 
+class DataFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { log::SetTerminal(std::getenv("CAMP_PATROL_TEST_LOG") ? log::Terminal::All : log::Terminal::Off); }
+};
+
 std::vector<std::string> FolderEntries(const fs::path& dir) {
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
@@ -42,7 +47,7 @@ std::vector<std::string> FolderEntries(const fs::path& dir) {
   return names;
 }
 
-TEST(DataFolderTest, ResolvesFlagThenXdgThenHomeAndCreatesIt) {
+TEST_F(DataFolderTest, ResolvesFlagThenXdgThenHomeAndCreatesIt) {
   test::TempFolder tmp;
   const std::string home = (tmp.path() / "home").string();
   const std::string xdg = (tmp.path() / "xdg").string();
@@ -67,7 +72,7 @@ TEST(DataFolderTest, ResolvesFlagThenXdgThenHomeAndCreatesIt) {
   }
 }
 
-TEST(DataFolderTest, WriteFileAtomicReplacesContentAndLeavesNoTemporaryFile) {
+TEST_F(DataFolderTest, WriteFileAtomicReplacesContentAndLeavesNoTemporaryFile) {
   test::TempFolder tmp;
   fs::path file = tmp.path() / "save.json";
   ASSERT_TRUE(WriteFileAtomic(file, "old"));
@@ -77,7 +82,7 @@ TEST(DataFolderTest, WriteFileAtomicReplacesContentAndLeavesNoTemporaryFile) {
   EXPECT_EQ(FolderEntries(tmp.path()), std::vector<std::string>{"save.json"});
 }
 
-TEST(DataFolderTest, WriteFileAtomicFailureIsLoggedAndCleansUp) {
+TEST_F(DataFolderTest, WriteFileAtomicFailureIsLoggedAndCleansUp) {
   test::TempFolder tmp;
   log::Capture capture;
   EXPECT_FALSE(WriteFileAtomic(tmp.path() / "missing" / "x.json", "data"));
@@ -92,14 +97,14 @@ TEST(DataFolderTest, WriteFileAtomicFailureIsLoggedAndCleansUp) {
   EXPECT_EQ(FolderEntries(tmp.path()), std::vector<std::string>{"taken"});
 }
 
-TEST(DataFolderTest, ReadFileOfMissingFileIsQuiet) {
+TEST_F(DataFolderTest, ReadFileOfMissingFileIsQuiet) {
   test::TempFolder tmp;
   log::Capture capture;
   EXPECT_EQ(ReadFile(tmp.path() / "none"), std::nullopt);
   EXPECT_TRUE(capture.Lines().empty());
 }
 
-TEST(DataFolderTest, SetAsideNumbersCopiesAndKeepsEarlierOnes) {
+TEST_F(DataFolderTest, SetAsideNumbersCopiesAndKeepsEarlierOnes) {
   test::TempFolder tmp;
   fs::path file = tmp.path() / "settings.db";
   log::Capture capture;

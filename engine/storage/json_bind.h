@@ -21,11 +21,12 @@
 namespace engine {
 
 namespace json_bind_detail {
-// nlohmann converts numbers between types without a range check; an out-of-range
-// conversion to an integer is undefined, so numbers are checked first.
+// nlohmann converts numbers between types without a range check (an out-of-range conversion
+// to an integer is undefined) and reads true/false as numbers, so both are checked first.
 template <class T>
 bool NumberFits(const nlohmann::json& v) {
   if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+    if (v.is_boolean()) return false;
     if (!v.is_number()) return true;  // conversion will report the wrong type
     using L = std::numeric_limits<T>;
     if (v.is_number_float()) {
@@ -56,7 +57,7 @@ void GetIf(const nlohmann::json& j, const char* key, T& field) {
   if (it == j.end()) return;
   try {
     if (!json_bind_detail::NumberFits<T>(*it)) {
-      log::Warning(std::string("json: member '") + key + "' is out of range; default kept");
+      log::Warning(std::string("json: member '") + key + "' is not a number in range; default kept");
       return;
     }
     T value = it->template get<T>();

@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -74,6 +77,19 @@ void SetAsideWithJournal(const fs::path& file) {
   }
 }
 
+// Checked before SQLite touches the file: on a file that is not a database SQLite would still
+// clean up a leftover "-wal" beside it when closing, and that log may hold the latest writes.
+bool LooksLikeDatabase(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) == 0 || ec) return true;  // SQLite decides
+  static const char kMagic[16] = "SQLite format 3";  // with its terminating zero
+  char head[sizeof kMagic] = {};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return true;  // unreadable: let SQLite report why
+  in.read(head, sizeof head);
+  return in.gcount() == sizeof head && std::memcmp(head, kMagic, sizeof head) == 0;
+}
+
 }  // namespace
 
 Settings::~Settings() { Close(); }
@@ -103,7 +119,10 @@ std::unique_ptr<Settings> Settings::Open(const fs::path& dbFile) {
     if ((rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
       return Failure(db, rc);
     if ((rc = QueryText(db, "PRAGMA integrity_check", answer)) != SQLITE_OK) return Failure(db, rc);
-    if (answer != "ok") return {OpenState::Damaged, "integrity check: " + answer.substr(0, answer.find('\n'))};
+    if (answer != "ok") {
+      std::replace(answer.begin(), answer.end(), '\n', ' ');
+      return {OpenState::Damaged, "integrity check: " + answer.substr(0, 200)};
+    }
     rc = sqlite3_exec(db,
                       "CREATE TABLE IF NOT EXISTS settings ("
                       "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)",
@@ -130,7 +149,8 @@ std::unique_ptr<Settings> Settings::Open(const fs::path& dbFile) {
   std::error_code ec;
   if (dbFile.has_parent_path()) fs::create_directories(dbFile.parent_path(), ec);
 
-  OpenResult r = tryOpen(dbFile.string());
+  OpenResult r = LooksLikeDatabase(dbFile) ? tryOpen(dbFile.string())
+                                           : OpenResult{OpenState::Damaged, "not a database file"};
   if (r.state == OpenState::Damaged) {
     log::Error("settings: " + s->name_ + " is damaged (" + r.reason +
                "); setting it aside and starting a fresh store");
