@@ -1,0 +1,25 @@
+#include "engine/path/path_cart.h"
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+void PathCart::SetCartPosition(float position) {
+  m_Position = position;
+  Place();
+}
+
+void PathCart::Update() {
+  m_Position += m_Speed * engine().time().deltaTime;
+  Place();
+}
+
+void PathCart::Place() {
+  SmoothPath* path = m_Path.Get();
+  if (!path) return;
+  m_Position = path->StandardizeUnit(m_Position, m_PositionUnits);
+  transform().SetPosition(path->EvaluatePositionAtUnit(m_Position, m_PositionUnits));
+  transform().SetRotation(path->EvaluateOrientationAtUnit(m_Position, m_PositionUnits));
+}
+
+}  // namespace engine

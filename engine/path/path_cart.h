@@ -1,0 +1,28 @@
+#pragma once
+// A cart on a SmoothPath: each frame it moves itself by m_Speed units per second of game
+// time, wraps (closed path) or clamps (open path) its position, and places its object on the
+// path facing along it. Positions written from outside (negative, past the end) are wrapped
+// the same way on the next frame.
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/path/smooth_path.h"
+
+namespace engine {
+
+class PathCart : public Component {
+ public:
+  Ref<SmoothPath> m_Path;
+  PathPositionUnits m_PositionUnits = PathPositionUnits::Normalized;
+  float m_Speed = 0;
+  float m_Position = 0;
+
+  // Sets the position and places the object now.
+  void SetCartPosition(float position);
+
+  void Update() override;
+
+ private:
+  void Place();
+};
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+#include "engine/path/smooth_path.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+void SmoothPath::SetWaypoints(std::vector<Vector3> localPoints) {
+  m_Waypoints = std::move(localPoints);
+  ++version_;
+}
+
+float SmoothPath::MaxPos() const {
+  int n = waypointCount();
+  if (n <= 1) return 0;
+  return static_cast<float>(m_Looped ? n : n - 1);
+}
+
+int SmoothPath::Index(int i) const {
+  int n = waypointCount();
+  if (m_Looped) return ((i % n) + n) % n;
+  return std::clamp(i, 0, n - 1);
+}
+
+float SmoothPath::WrapPathUnits(float pu) const {
+  float max = MaxPos();
+  if (max <= 0) return 0;
+  if (!m_Looped) return std::clamp(pu, 0.f, max);
+  float w = std::fmod(pu, max);
+  if (w < 0) w += max;
+  return w >= max ? 0.f : w;
+}
+
+float SmoothPath::StandardizeUnit(float pos, PathPositionUnits units) const {
+  float max = units == PathPositionUnits::PathUnits ? MaxPos()
+              : units == PathPositionUnits::Distance ? PathLength()
+                                                     : 1.f;
+  if (max <= 0) return 0;
+  if (!m_Looped) return std::clamp(pos, 0.f, max);
+  float w = std::fmod(pos, max);
+  if (w < 0) w += max;
+  return w >= max ? 0.f : w;
+}
+
+Vector3 SmoothPath::LocalPosition(float pu) const {
+  int n = waypointCount();
+  if (n == 0) return {};
+  if (n == 1) return m_Waypoints[0];
+  pu = WrapPathUnits(pu);
+  int i = static_cast<int>(std::floor(pu));
+  if (!m_Looped && i >= n - 1) i = n - 2;
+  float t = pu - static_cast<float>(i);
+  const Vector3 &p0 = m_Waypoints[Index(i - 1)], &p1 = m_Waypoints[Index(i)], &p2 = m_Waypoints[Index(i + 1)],
+                &p3 = m_Waypoints[Index(i + 2)];
+  float t2 = t * t, t3 = t2 * t;
+  return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 + (p1 * 3 - p0 - p2 * 3 + p3) * t3) * 0.5f;
+}
+
+Vector3 SmoothPath::LocalTangent(float pu) const {
+  int n = waypointCount();
+  if (n < 2) return Vector3::forward();
+  pu = WrapPathUnits(pu);
+  int i = static_cast<int>(std::floor(pu));
+  if (!m_Looped && i >= n - 1) i = n - 2;
+  float t = pu - static_cast<float>(i);
+  const Vector3 &p0 = m_Waypoints[Index(i - 1)], &p1 = m_Waypoints[Index(i)], &p2 = m_Waypoints[Index(i + 1)],
+                &p3 = m_Waypoints[Index(i + 2)];
+  return ((p2 - p0) + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * (2 * t) + (p1 * 3 - p0 - p2 * 3 + p3) * (3 * t * t)) * 0.5f;
+}
+
+Vector3 SmoothPath::EvaluatePosition(float pu) const { return transform().TransformPoint(LocalPosition(pu)); }
+
+Vector3 SmoothPath::EvaluateTangent(float pu) const {
+  Vector3 local = LocalPosition(pu);
+  return transform().TransformPoint(local + LocalTangent(pu)) - transform().TransformPoint(local);
+}
+
+Quaternion SmoothPath::EvaluateOrientationAtUnit(float pos, PathPositionUnits units) const {
+  Vector3 t = EvaluateTangentAtUnit(pos, units);
+  if (t.SqrMagnitude() < 1e-12f) return transform().rotation();
+  return Quaternion::LookRotation(t, transform().up());
+}
+
+void SmoothPath::EnsureTable() const {
+  const Transform& tr = transform();
+  Vector3 pos = tr.position(), scale = tr.lossyScale();
+  Quaternion rot = tr.rotation();
+  int res = std::max(1, m_Resolution);
+  if (tableVersion_ == version_ && tableResolution_ == res && pos == tablePos_ && scale == tableScale_ &&
+      rot == tableRot_)
+    return;
+  tableVersion_ = version_;
+  tableResolution_ = res;
+  tablePos_ = pos;
+  tableScale_ = scale;
+  tableRot_ = rot;
+  units_.assign(1, 0.f);
+  distances_.assign(1, 0.f);
+  int segments = static_cast<int>(MaxPos());
+  Vector3 prev = EvaluatePosition(0);
+  for (int s = 0; s < segments; ++s) {
+    // Long segments get more samples, so the parameter's uneven speed averages out.
+    float chord = Vector3::Distance(EvaluatePosition(static_cast<float>(s)), EvaluatePosition(static_cast<float>(s + 1)));
+    int steps = std::clamp(static_cast<int>(std::ceil(chord / 0.1f)), res, std::max(res, 2000));
+    for (int k = 1; k <= steps; ++k) {
+      float pu = static_cast<float>(s) + static_cast<float>(k) / static_cast<float>(steps);
+      Vector3 p = EvaluatePosition(pu);
+      units_.push_back(pu);
+      distances_.push_back(distances_.back() + Vector3::Distance(prev, p));
+      prev = p;
+    }
+  }
+}
+
+float SmoothPath::PathLength() const {
+  if (waypointCount() < 2) return 0;
+  EnsureTable();
+  return distances_.back();
+}
+
+float SmoothPath::ToNativePathUnits(float pos, PathPositionUnits units) const {
+  if (units == PathPositionUnits::PathUnits) return WrapPathUnits(pos);
+  float len = PathLength();
+  if (len <= 0) return 0;
+  float d = units == PathPositionUnits::Distance ? StandardizeUnit(pos, units)
+                                                 : StandardizeUnit(pos, PathPositionUnits::Normalized) * len;
+  auto it = std::upper_bound(distances_.begin(), distances_.end(), d);
+  size_t k = it == distances_.begin() ? 0 : static_cast<size_t>(it - distances_.begin()) - 1;
+  if (k + 1 >= distances_.size()) return m_Looped ? 0.f : MaxPos();
+  float span = distances_[k + 1] - distances_[k];
+  float frac = span > 0 ? (d - distances_[k]) / span : 0.f;
+  return WrapPathUnits(units_[k] + (units_[k + 1] - units_[k]) * frac);
+}
+
+float SmoothPath::FromPathNativeUnits(float pu, PathPositionUnits units) const {
+  if (units == PathPositionUnits::PathUnits) return WrapPathUnits(pu);
+  float len = PathLength();
+  if (len <= 0) return 0;
+  pu = WrapPathUnits(pu);
+  auto it = std::upper_bound(units_.begin(), units_.end(), pu);
+  size_t k = it == units_.begin() ? 0 : static_cast<size_t>(it - units_.begin()) - 1;
+  float d = distances_[k];
+  if (k + 1 < units_.size()) {
+    float span = units_[k + 1] - units_[k];
+    if (span > 0) d += (distances_[k + 1] - distances_[k]) * (pu - units_[k]) / span;
+  }
+  return units == PathPositionUnits::Distance ? d : d / len;
+}
+
+float SmoothPath::FindClosestPoint(Vector3 point, int startSegment, int searchRadius, int stepsPerSegment) const {
+  int n = waypointCount();
+  if (n < 2) return 0;
+  float max = MaxPos();
+  int segments = static_cast<int>(max);
+  float start = 0, end = max;
+  if (searchRadius >= 0 && 2 * searchRadius + 1 < segments) {
+    start = static_cast<float>(startSegment - searchRadius);
+    end = static_cast<float>(startSegment + searchRadius + 1);
+    if (!m_Looped) {
+      start = std::max(start, 0.f);
+      end = std::min(end, max);
+    }
+  }
+  int steps = std::max(1, stepsPerSegment);
+  float step = 1.f / static_cast<float>(steps);
+  auto dist2 = [&](float pu) { return (EvaluatePosition(pu) - point).SqrMagnitude(); };
+  float best = start, bestD = dist2(start);
+  int count = static_cast<int>(std::round((end - start) * static_cast<float>(steps)));
+  for (int k = 1; k <= count; ++k) {
+    float pu = start + static_cast<float>(k) * step;
+    float d = dist2(pu);
+    if (d < bestD) {
+      bestD = d;
+      best = pu;
+    }
+  }
+  // Refine between the neighbouring samples: the distance is smooth and single-dipped there.
+  float lo = best - step, hi = best + step;
+  if (!m_Looped) {
+    lo = std::max(lo, 0.f);
+    hi = std::min(hi, max);
+  }
+  constexpr float g = 0.6180339887f;
+  float x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
+  float f1 = dist2(x1), f2 = dist2(x2);
+  for (int i = 0; i < 40; ++i) {
+    if (f1 <= f2) {
+      hi = x2;
+      x2 = x1;
+      f2 = f1;
+      x1 = hi - g * (hi - lo);
+      f1 = dist2(x1);
+    } else {
+      lo = x1;
+      x1 = x2;
+      f1 = f2;
+      x2 = lo + g * (hi - lo);
+      f2 = dist2(x2);
+    }
+  }
+  float refined = (lo + hi) * 0.5f;
+  if (dist2(refined) < bestD) best = refined;
+  return WrapPathUnits(best);
+}
+
+}  // namespace engine

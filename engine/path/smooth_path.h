@@ -1,0 +1,73 @@
+#pragma once
+// A smooth path through waypoints (uniform Catmull-Rom, closed by default), placed by its
+// object's transform. Three kinds of position along it:
+//   path units  0..waypointCount: segment index plus the fraction along that segment;
+//   distance    0..PathLength() in world units;
+//   normalised  0..1 of the length (uniform speed along the path).
+// Positions outside the range wrap on a closed path (-0.03 is 0.97) and clamp on an open one.
+// A table of arc lengths maps between them: at least m_Resolution samples per segment, more on
+// long segments (one per 0.1 world units, at most 2000), rebuilt when the waypoints or the
+// object's world placement change.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class PathPositionUnits { PathUnits, Distance, Normalized };
+
+class SmoothPath : public Component {
+ public:
+  bool m_Looped = true;
+  int m_Resolution = 20;
+
+  const std::vector<Vector3>& waypoints() const { return m_Waypoints; }
+  void SetWaypoints(std::vector<Vector3> localPoints);
+  int waypointCount() const { return static_cast<int>(m_Waypoints.size()); }
+
+  float MinPos() const { return 0; }
+  float MaxPos() const;  // in path units
+  float PathLength() const;
+
+  // Wraps (closed) or clamps (open) a position in the given units.
+  float StandardizeUnit(float pos, PathPositionUnits units) const;
+  float ToNativePathUnits(float pos, PathPositionUnits units) const;
+  float FromPathNativeUnits(float pathUnits, PathPositionUnits units) const;
+
+  Vector3 EvaluatePosition(float pathUnits) const;  // world
+  Vector3 EvaluateTangent(float pathUnits) const;   // world, not normalised
+  Vector3 EvaluatePositionAtUnit(float pos, PathPositionUnits units) const {
+    return EvaluatePosition(ToNativePathUnits(pos, units));
+  }
+  Vector3 EvaluateTangentAtUnit(float pos, PathPositionUnits units) const {
+    return EvaluateTangent(ToNativePathUnits(pos, units));
+  }
+  Quaternion EvaluateOrientationAtUnit(float pos, PathPositionUnits units) const;
+
+  // The path-units position nearest to a world point: stepsPerSegment samples over the
+  // segments within searchRadius of startSegment (all when negative), then refined.
+  float FindClosestPoint(Vector3 point, int startSegment = 0, int searchRadius = -1, int stepsPerSegment = 10) const;
+  float FindClosestPointNormalized(Vector3 point) const {
+    return FromPathNativeUnits(FindClosestPoint(point), PathPositionUnits::Normalized);
+  }
+
+ private:
+  Vector3 LocalPosition(float pathUnits) const;
+  Vector3 LocalTangent(float pathUnits) const;
+  int Index(int i) const;
+  void EnsureTable() const;
+  float WrapPathUnits(float pu) const;
+
+  std::vector<Vector3> m_Waypoints;
+  std::uint64_t version_ = 1;
+  mutable std::uint64_t tableVersion_ = 0;
+  mutable Vector3 tablePos_, tableScale_;
+  mutable Quaternion tableRot_;
+  mutable int tableResolution_ = 0;
+  mutable std::vector<float> units_;      // path units of sample k, increasing
+  mutable std::vector<float> distances_;  // length from the start to sample k
+};
+
+}  // namespace engine

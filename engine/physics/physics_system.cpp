@@ -1,0 +1,267 @@
+#include "engine/physics/physics_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+namespace {
+bool SameKey(const auto& x, const auto& y) { return x.ida == y.ida && x.idb == y.idb; }
+bool KeyLess(const auto& x, const auto& y) { return x.ida != y.ida ? x.ida < y.ida : x.idb < y.idb; }
+}  // namespace
+
+// ---------------------------------------------------------------- registry
+
+void PhysicsSystem::Register(Collider& c) {
+  if (c.registryIndex_ >= 0) return;
+  c.registryIndex_ = static_cast<int>(colliders_.size());
+  colliders_.push_back(&c);
+}
+
+void PhysicsSystem::Unregister(Collider& c) {
+  int i = c.registryIndex_;
+  if (i < 0 || i >= static_cast<int>(colliders_.size()) || colliders_[i] != &c) return;
+  colliders_[i] = colliders_.back();
+  colliders_[i]->registryIndex_ = i;
+  colliders_.pop_back();
+  c.registryIndex_ = -1;
+}
+
+void PhysicsSystem::Register(Rigidbody& b) {
+  if (b.registryIndex_ >= 0) return;
+  b.registryIndex_ = static_cast<int>(bodies_.size());
+  bodies_.push_back(&b);
+}
+
+void PhysicsSystem::Unregister(Rigidbody& b) {
+  int i = b.registryIndex_;
+  if (i < 0 || i >= static_cast<int>(bodies_.size()) || bodies_[i] != &b) return;
+  bodies_[i] = bodies_.back();
+  bodies_[i]->registryIndex_ = i;
+  bodies_.pop_back();
+  b.registryIndex_ = -1;
+}
+
+// ---------------------------------------------------------------- layers
+
+void PhysicsSystem::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return;
+  auto set = [&](int x, int y) {
+    if (ignore) ignore_[x] |= (1u << y);
+    else ignore_[x] &= ~(1u << y);
+  };
+  set(a, b);
+  set(b, a);
+}
+
+bool PhysicsSystem::GetIgnoreLayerCollision(int a, int b) const { return !LayersCollide(a, b); }
+
+bool PhysicsSystem::LayersCollide(int a, int b) const {
+  if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return true;
+  return (ignore_[a] & (1u << b)) == 0;
+}
+
+void PhysicsSystem::SetLayerName(int layer, std::string name) {
+  if (layer >= 0 && layer < kLayerCount) layerNames_[layer] = std::move(name);
+}
+
+int PhysicsSystem::NameToLayer(std::string_view name) const {
+  for (int i = 0; i < kLayerCount; ++i)
+    if (!layerNames_[i].empty() && layerNames_[i] == name) return i;
+  return -1;
+}
+
+const std::string& PhysicsSystem::LayerToName(int layer) const {
+  static const std::string none;
+  return layer >= 0 && layer < kLayerCount ? layerNames_[layer] : none;
+}
+
+int PhysicsSystem::GetMask(std::initializer_list<std::string_view> names) const {
+  int mask = 0;
+  for (auto n : names)
+    if (int l = NameToLayer(n); l >= 0) mask |= (1 << l);
+  return mask;
+}
+
+// ---------------------------------------------------------------- the step
+
+void PhysicsSystem::Tick(Engine& engine) {
+  float dt = engine.time().deltaTime;
+  if (dt > 0) {
+    std::vector<Ref<Rigidbody>> bodies(bodies_.begin(), bodies_.end());
+    for (auto& r : bodies)
+      if (Rigidbody* b = r.Get(); b && b->isActiveAndEnabled()) b->Integrate(dt, *this);
+  }
+
+  std::vector<Pair> now;
+  FindPairs(now);
+
+  // Compare with the last step: both lists are sorted by key.
+  std::vector<Pair> exits, enters;
+  size_t i = 0, j = 0;
+  auto sameSerials = [](const Pair& x, const Pair& y) { return x.sa == y.sa && x.sb == y.sb; };
+  while (i < pairs_.size() || j < now.size()) {
+    if (j == now.size() || (i < pairs_.size() && KeyLess(pairs_[i], now[j]))) {
+      exits.push_back(pairs_[i++]);
+    } else if (i == pairs_.size() || KeyLess(now[j], pairs_[i])) {
+      enters.push_back(now[j++]);
+    } else {
+      if (!sameSerials(pairs_[i], now[j])) {  // switched off and on again since the last step
+        exits.push_back(pairs_[i]);
+        enters.push_back(now[j]);
+      }
+      ++i;
+      ++j;
+    }
+  }
+  pairs_ = std::move(now);
+
+  for (auto& p : exits) {
+    Collider* a = p.a.Get();
+    Collider* b = p.b.Get();
+    // Gone, disabled or switched off in between: the pair ends without an event.
+    if (!a || !b || !a->Live() || !b->Live() || a->enableSerial_ != p.sa || b->enableSerial_ != p.sb) continue;
+    Send(p, false);
+  }
+  for (auto& p : enters) Send(p, true);
+}
+
+void PhysicsSystem::FindPairs(std::vector<Pair>& out) {
+  entries_.clear();
+  entries_.reserve(colliders_.size());
+  for (Collider* c : colliders_) {
+    if (!c->Live()) continue;
+    Entry e{{}, c->WorldShape(), c, c->InstanceId(), 0, c->layer(), c->isTrigger};
+    e.box = shapes::Bounds(e.shape);
+    Rigidbody* rb = c->attachedRigidbody();
+    e.body = rb ? rb->gameObject().InstanceId() : c->gameObject().InstanceId();
+    entries_.push_back(std::move(e));
+  }
+  std::sort(entries_.begin(), entries_.end(), [](const Entry& x, const Entry& y) { return x.box.min.x < y.box.min.x; });
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& a = entries_[i];
+    for (size_t k = i + 1; k < entries_.size() && entries_[k].box.min.x <= a.box.max.x; ++k) {
+      const Entry& b = entries_[k];
+      if (!a.trigger && !b.trigger) continue;
+      if (a.body == b.body) continue;
+      if (!LayersCollide(a.layer, b.layer)) continue;
+      if (!a.box.Overlaps(b.box)) continue;
+      if (!shapes::Overlap(a.shape, b.shape)) continue;
+      const Entry& lo = a.id < b.id ? a : b;
+      const Entry& hi = a.id < b.id ? b : a;
+      out.push_back({lo.id, hi.id, lo.collider->enableSerial_, hi.collider->enableSerial_, lo.collider, hi.collider});
+    }
+  }
+  std::sort(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return KeyLess(x, y); });
+}
+
+namespace {
+// The objects a collider speaks for: its own, and its body's when that is another.
+std::vector<Ref<GameObject>> Recipients(Collider& c) {
+  std::vector<Ref<GameObject>> out{Ref<GameObject>(&c.gameObject())};
+  if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &c.gameObject())
+    out.emplace_back(&rb->gameObject());
+  return out;
+}
+}  // namespace
+
+void PhysicsSystem::Send(const Pair& p, bool enter) {
+  auto deliver = [&](const Ref<Collider>& selfRef, const Ref<Collider>& otherRef) {
+    Collider* self = selfRef.Get();
+    if (!self) return;
+    for (auto& objRef : Recipients(*self)) {
+      GameObject* obj = objRef.Get();
+      if (!obj) continue;
+      std::vector<Ref<Component>> comps;
+      for (auto& c : obj->components()) comps.emplace_back(c.get());
+      for (auto& cr : comps) {
+        // A handler may destroy or switch off either side: check before every call.
+        Collider* s = selfRef.Get();
+        Collider* o = otherRef.Get();
+        if (!s || !o || !s->Live() || !o->Live()) return;
+        Component* c = cr.Get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (enter) c->OnTriggerEnter(*o);
+        else c->OnTriggerExit(*o);
+      }
+    }
+  };
+  deliver(p.a, p.b);
+  deliver(p.b, p.a);
+}
+
+bool PhysicsSystem::WereTouching(const Collider& a, const Collider& b) const {
+  std::int64_t x = std::min(a.InstanceId(), b.InstanceId()), y = std::max(a.InstanceId(), b.InstanceId());
+  Pair key{x, y, 0, 0, {}, {}};
+  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& l, const Pair& r) { return KeyLess(l, r); });
+  return it != pairs_.end() && SameKey(*it, key);
+}
+
+// ---------------------------------------------------------------- queries
+
+bool PhysicsSystem::Accepts(const Collider& c, int layerMask, QueryTriggerInteraction q) const {
+  if (!c.Live()) return false;
+  int l = c.layer();
+  if (l < 0 || l >= kLayerCount || (layerMask & (1 << l)) == 0) return false;
+  return !(q == QueryTriggerInteraction::Ignore && c.isTrigger);
+}
+
+std::vector<Collider*> PhysicsSystem::Overlap(const Shape& shape, int layerMask, QueryTriggerInteraction q) const {
+  std::vector<Collider*> out;
+  Aabb box = shapes::Bounds(shape);
+  for (Collider* c : colliders_) {
+    if (!Accepts(*c, layerMask, q)) continue;
+    Shape s = c->WorldShape();
+    if (box.Overlaps(shapes::Bounds(s)) && shapes::Overlap(shape, s)) out.push_back(c);
+  }
+  return out;
+}
+
+std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius, int layerMask,
+                                                    QueryTriggerInteraction q) const {
+  return Overlap(SphereShape{center, radius}, layerMask, q);
+}
+
+std::vector<Collider*> PhysicsSystem::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation,
+                                                 int layerMask, QueryTriggerInteraction q) const {
+  BoxShape b;
+  b.center = center;
+  b.axis[0] = rotation * Vector3::right();
+  b.axis[1] = rotation * Vector3::up();
+  b.axis[2] = rotation * Vector3::forward();
+  b.half = halfExtents;
+  return Overlap(b, layerMask, q);
+}
+
+std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                                  QueryTriggerInteraction q) const {
+  std::vector<RaycastHit> hits;
+  for (Collider* c : colliders_) {
+    if (!Accepts(*c, layerMask, q)) continue;
+    Vector3 n;
+    if (auto t = shapes::Raycast(c->WorldShape(), ray, maxDistance, &n)) hits.push_back({ray.GetPoint(*t), n, *t, c});
+  }
+  if (groundPlane && std::fabs(ray.direction.y) > 1e-9f) {
+    float t = (groundHeight - ray.origin.y) / ray.direction.y;
+    if (t >= 0 && t <= maxDistance) {
+      Vector3 n = ray.origin.y >= groundHeight ? Vector3::up() : Vector3::down();
+      hits.push_back({ray.GetPoint(t), n, t, nullptr});
+    }
+  }
+  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return hits;
+}
+
+bool PhysicsSystem::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                            QueryTriggerInteraction q) const {
+  auto all = RaycastAll(ray, maxDistance, layerMask, q);
+  if (all.empty()) return false;
+  hit = all.front();
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,345 @@
+#include "engine/physics/physics_system.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/test_support.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+
+using namespace engine;
+
+namespace {
+
+struct Counter : Component {
+  int enters = 0, exits = 0;
+  std::vector<std::string> log;
+  void OnTriggerEnter(Collider& c) override {
+    ++enters;
+    log.push_back("enter:" + c.name());
+  }
+  void OnTriggerExit(Collider& c) override {
+    ++exits;
+    log.push_back("exit:" + c.name());
+  }
+};
+
+class PhysicsTest : public ::testing::Test {
+ protected:
+  test::TestEngine e;
+
+  template <class C = SphereCollider>
+  C* Make(const std::string& name, Vector3 at, bool trigger = true, GameObject* parent = nullptr) {
+    GameObject& g = e->CreateObject(name, parent);
+    g.transform().SetPosition(at);
+    C* c = g.AddComponent<C>();
+    c->isTrigger = trigger;
+    g.AddComponent<Counter>();
+    return c;
+  }
+  static Counter& Of(Collider* c) { return *c->GetComponent<Counter>(); }
+};
+
+TEST_F(PhysicsTest, EnterAndExitFireOncePerChangeOfOverlap) {
+  auto* weapon = Make("weapon", {0, 0, 0});
+  auto* enemy = Make("enemy", {5, 0, 0}, false);
+  e->RunFrames(2);
+  EXPECT_EQ(Of(weapon).enters, 0);
+
+  enemy->transform().SetPosition({0.5f, 0, 0});
+  e->RunFrames(5);
+  EXPECT_EQ(Of(weapon).enters, 1);
+  EXPECT_EQ(Of(enemy).enters, 1);
+  EXPECT_EQ(Of(weapon).log.front(), "enter:enemy");
+  EXPECT_EQ(Of(enemy).log.front(), "enter:weapon");
+
+  enemy->transform().SetPosition({5, 0, 0});
+  e->RunFrames(5);
+  EXPECT_EQ(Of(weapon).exits, 1);
+  EXPECT_EQ(Of(enemy).exits, 1);
+
+  enemy->transform().SetPosition({0, 0.2f, 0});
+  e->Step();
+  EXPECT_EQ(Of(weapon).enters, 2);
+}
+
+TEST_F(PhysicsTest, TwoSolidCollidersNeverFire) {
+  auto* a = Make("a", {0, 0, 0}, false);
+  Make("b", {0.1f, 0, 0}, false);
+  e->RunFrames(3);
+  EXPECT_EQ(Of(a).enters, 0);
+}
+
+TEST_F(PhysicsTest, SwitchedOnWhileOverlappingEntersAndSwitchedOffEndsSilently) {
+  auto* trap = Make("trap", {0, 0, 0});
+  auto* enemy = Make("enemy", {0.2f, 0, 0}, false);
+  enemy->SetEnabled(false);
+  e->RunFrames(3);
+  EXPECT_EQ(Of(trap).enters, 0);
+
+  enemy->SetEnabled(true);
+  e->Step();
+  EXPECT_EQ(Of(trap).enters, 1);
+
+  enemy->SetEnabled(false);
+  e->RunFrames(3);
+  EXPECT_EQ(Of(trap).exits, 0);
+
+  // Off and on again between two steps still counts as a new contact.
+  enemy->SetEnabled(true);
+  e->Step();
+  enemy->SetEnabled(false);
+  enemy->SetEnabled(true);
+  e->Step();
+  EXPECT_EQ(Of(trap).enters, 3);
+  EXPECT_EQ(Of(trap).exits, 0);
+}
+
+TEST_F(PhysicsTest, DestroyedOrDeactivatedObjectsGetNoEvents) {
+  auto* trap = Make("trap", {0, 0, 0});
+  auto* dying = Make("dying", {0.2f, 0, 0}, false);
+  auto* hidden = Make("hidden", {-0.2f, 0, 0}, false);
+  e->Step();
+  ASSERT_EQ(Of(trap).enters, 2);
+
+  e->Destroy(&dying->gameObject());
+  hidden->gameObject().SetActive(false);
+  e->RunFrames(3);
+  EXPECT_EQ(Of(trap).exits, 0);
+  EXPECT_EQ(Of(*&hidden).exits, 0);
+
+  // Reactivated while still inside: a fresh enter.
+  hidden->gameObject().SetActive(true);
+  e->Step();
+  EXPECT_EQ(Of(trap).enters, 3);
+}
+
+TEST_F(PhysicsTest, DestroyPendingObjectIsIgnoredInTheSameFrame) {
+  auto* trap = Make("trap", {0, 0, 0});
+  auto* enemy = Make("enemy", {5, 0, 0}, false);
+  e->Step();
+  enemy->transform().SetPosition({0, 0, 0});
+  e->Destroy(&enemy->gameObject());  // destroyed at the end of the next frame
+  e->Step();
+  EXPECT_EQ(Of(trap).enters, 0);
+}
+
+TEST_F(PhysicsTest, DisabledComponentsAreNotCalled) {
+  auto* trap = Make("trap", {0, 0, 0});
+  Make("enemy", {0.2f, 0, 0}, false);
+  Of(trap).SetEnabled(false);
+  e->Step();
+  EXPECT_EQ(Of(trap).enters, 0);
+}
+
+TEST_F(PhysicsTest, RigidbodyGathersItsChildrensColliders) {
+  GameObject& guardian = e->CreateObject("guardian");
+  guardian.AddComponent<Rigidbody>()->isKinematic = true;
+  auto* guardianCounter = guardian.AddComponent<Counter>();
+  // Two colliders of one body touch each other: no pair.
+  auto* blade = Make("blade", {0, 0, 0}, true, &guardian);
+  Make("hilt", {0.1f, 0, 0}, true, &guardian);
+  auto* enemy = Make("enemy", {0.3f, 0, 0}, false);
+  e->Step();
+  EXPECT_EQ(Of(blade).enters, 1);         // the collider's own object
+  EXPECT_EQ(guardianCounter->enters, 2);  // the body hears both of its colliders
+  EXPECT_EQ(Of(enemy).enters, 2);
+}
+
+TEST_F(PhysicsTest, LayerMatrixIgnoresPairs) {
+  auto& physics = PhysicsSystem::Of(*e);
+  auto* a = Make("a", {0, 0, 0});
+  auto* b = Make("b", {0.2f, 0, 0});
+  a->gameObject().SetLayer(8);
+  b->gameObject().SetLayer(9);
+  physics.IgnoreLayerCollision(8, 9);
+  e->Step();
+  EXPECT_EQ(Of(a).enters, 0);
+  physics.IgnoreLayerCollision(9, 8, false);
+  e->Step();
+  EXPECT_EQ(Of(a).enters, 1);
+}
+
+// A handler that kills what it touches: the victim hears nothing after its death.
+struct Killer : Component {
+  void OnTriggerEnter(Collider& c) override { c.gameObject().SetActive(false); }
+};
+
+TEST_F(PhysicsTest, HandlerThatDisablesTheOtherSideStopsFurtherDelivery) {
+  auto* trap = Make("trap", {0, 0, 0});
+  trap->gameObject().AddComponent<Killer>();
+  auto* enemy = Make("enemy", {0.2f, 0, 0}, false);
+  e->RunFrames(3);
+  EXPECT_EQ(Of(enemy).enters, 0);
+  EXPECT_EQ(Of(enemy).exits, 0);
+}
+
+// Each shape pair, including cases where world boxes overlap but the shapes do not.
+TEST(ShapeOverlap, ExactTestsAgreeWithGeometry) {
+  auto rot45 = Quaternion::Euler(0, 45, 0);
+  auto box = [](Vector3 c, Vector3 half, Quaternion q = {}) {
+    BoxShape b;
+    b.center = c;
+    b.axis[0] = q * Vector3::right();
+    b.axis[1] = q * Vector3::up();
+    b.axis[2] = q * Vector3::forward();
+    b.half = half;
+    return b;
+  };
+  struct Case {
+    const char* name;
+    Shape a, b;
+    bool overlap;
+  };
+  std::vector<Case> cases = {
+      {"spheres touching", SphereShape{{0, 0, 0}, 1}, SphereShape{{2, 0, 0}, 1}, true},
+      {"spheres apart", SphereShape{{0, 0, 0}, 1}, SphereShape{{2.01f, 0, 0}, 1}, false},
+      {"sphere near box corner, outside", SphereShape{{1.6f, 1.6f, 0}, 0.8f}, box({0, 0, 0}, {1, 1, 1}), false},
+      {"sphere near box face", SphereShape{{1.7f, 0, 0}, 0.8f}, box({0, 0, 0}, {1, 1, 1}), true},
+      {"sphere against turned box", SphereShape{{1.3f, 0, 1.3f}, 0.4f}, box({0, 0, 0}, {1, 1, 1}, rot45), false},
+      {"boxes turned apart (aabbs overlap)", box({0, 0, 0}, {1, 1, 1}, rot45), box({2.5f, 0, 0}, {1, 1, 1}), false},
+      {"boxes turned touching", box({0, 0, 0}, {1, 1, 1}, rot45), box({2.3f, 0, 0}, {1, 1, 1}), true},
+      {"box edge-edge separated",
+       box({0, 0, 0}, {1, 1, 1}, Quaternion::Euler(45, 0, 0)), box({0, 2.3f, 2.3f}, {1, 1, 1}, Quaternion::Euler(0, 45, 0)), false},
+      {"capsule across box", CapsuleShape{{-3, 0, 0}, {3, 0, 0}, 0.1f}, box({0, 0, 0}, {0.5f, 0.5f, 0.5f}), true},
+      {"capsule above box", CapsuleShape{{-3, 0.7f, 0}, {3, 0.7f, 0}, 0.1f}, box({0, 0, 0}, {0.5f, 0.5f, 0.5f}), false},
+      {"capsule grazing box corner", CapsuleShape{{-3, 0.55f, 0.55f}, {3, 0.55f, 0.55f}, 0.08f},
+       box({0, 0, 0}, {0.5f, 0.5f, 0.5f}), true},
+      {"capsules crossing", CapsuleShape{{-1, 0, 0}, {1, 0, 0}, 0.1f}, CapsuleShape{{0, -1, 0.15f}, {0, 1, 0.15f}, 0.1f}, true},
+      {"capsules skew apart", CapsuleShape{{-1, 0, 0}, {1, 0, 0}, 0.1f}, CapsuleShape{{0, -1, 0.25f}, {0, 1, 0.25f}, 0.1f}, false},
+      {"sphere at capsule end", SphereShape{{0, 1.9f, 0}, 0.5f}, CapsuleShape{{0, -1, 0}, {0, 1, 0}, 0.5f}, true},
+      {"sphere beyond capsule end", SphereShape{{0, 2.1f, 0}, 0.5f}, CapsuleShape{{0, -1, 0}, {0, 1, 0}, 0.5f}, false},
+  };
+  for (auto& c : cases) {
+    EXPECT_EQ(shapes::Overlap(c.a, c.b), c.overlap) << c.name;
+    EXPECT_EQ(shapes::Overlap(c.b, c.a), c.overlap) << c.name << " (swapped)";
+  }
+}
+
+// The sweep must find exactly the pairs a test of every pair finds.
+TEST_F(PhysicsTest, BroadPhaseAgreesWithTestingEveryPair) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> pos(-10, 10), size(0.2f, 2), angle(0, 360);
+  std::vector<Collider*> all;
+  for (int i = 0; i < 150; ++i) {
+    GameObject& g = e->CreateObject("c" + std::to_string(i));
+    g.transform().SetPosition({pos(rng), pos(rng) * 0.2f, pos(rng)});
+    g.transform().SetRotation(Quaternion::Euler(angle(rng), angle(rng), angle(rng)));
+    Collider* c;
+    switch (i % 3) {
+      case 0: c = g.AddComponent<SphereCollider>(); static_cast<SphereCollider*>(c)->radius = size(rng); break;
+      case 1: c = g.AddComponent<BoxCollider>(); static_cast<BoxCollider*>(c)->size = {size(rng), size(rng), size(rng)}; break;
+      default: {
+        auto* cap = g.AddComponent<CapsuleCollider>();
+        cap->radius = size(rng) * 0.5f;
+        cap->height = size(rng) * 3;
+        cap->direction = static_cast<CapsuleDirection>(i % 3);
+        c = cap;
+      }
+    }
+    c->isTrigger = true;
+    all.push_back(c);
+  }
+  e->Step();
+  auto& physics = PhysicsSystem::Of(*e);
+  size_t expected = 0;
+  for (size_t i = 0; i < all.size(); ++i)
+    for (size_t j = i + 1; j < all.size(); ++j) {
+      bool touch = all[i]->Overlaps(*all[j]);
+      expected += touch;
+      EXPECT_EQ(physics.WereTouching(*all[i], *all[j]), touch) << i << "," << j;
+    }
+  EXPECT_EQ(physics.pairCount(), expected);
+  EXPECT_GT(expected, 10u);
+}
+
+TEST_F(PhysicsTest, QueriesFindCollidersAndTheGround) {
+  auto* near = Make("near", {0, 1, 5});
+  auto* far = Make<BoxCollider>("far", {0, 1, 10});
+  auto& physics = PhysicsSystem::Of(*e);
+
+  RaycastHit hit;
+  ASSERT_TRUE(physics.Raycast(Ray({0, 1, 0}, {0, 0, 1}), hit));
+  EXPECT_EQ(hit.collider, near);
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+  EXPECT_NEAR(hit.normal.z, -1, 1e-4f);
+
+  near->gameObject().SetLayer(3);
+  ASSERT_TRUE(physics.Raycast(Ray({0, 1, 0}, {0, 0, 1}), hit, 100, ~(1 << 3)));
+  EXPECT_EQ(hit.collider, far);
+  EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
+
+  ASSERT_TRUE(physics.Raycast(Ray({3, 4, 0}, {0, -1, 0}), hit));
+  EXPECT_EQ(hit.collider, nullptr);  // the ground plane
+  EXPECT_NEAR(hit.point.y, 0, 1e-5f);
+  physics.groundPlane = false;
+  EXPECT_FALSE(physics.Raycast(Ray({3, 4, 0}, {0, -1, 0}), hit));
+
+  auto found = physics.OverlapSphere({0, 1, 6}, 0.6f);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0], near);
+  EXPECT_TRUE(physics.OverlapSphere({0, 1, 6}, 0.6f, kAllLayers, QueryTriggerInteraction::Ignore).empty());
+  EXPECT_EQ(physics.OverlapBox({0, 1, 7.5f}, {0.5f, 0.5f, 3}).size(), 2u);
+}
+
+TEST_F(PhysicsTest, RaycastHitsCapsuleSideAndCap) {
+  auto* cap = Make<CapsuleCollider>("cap", {0, 2, 0});
+  auto& physics = PhysicsSystem::Of(*e);
+  RaycastHit hit;
+  ASSERT_TRUE(physics.Raycast(Ray({-5, 2, 0}, {1, 0, 0}), hit));
+  EXPECT_EQ(hit.collider, cap);
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+  ASSERT_TRUE(physics.Raycast(Ray({0, 9, 0}, {0, -1, 0}), hit));
+  EXPECT_NEAR(hit.point.y, 3, 1e-4f);  // top of the cap (height 2 about y = 2)
+}
+
+TEST_F(PhysicsTest, CharacterControllerStandsOnTheGround) {
+  GameObject& g = e->CreateObject("walker");
+  g.transform().SetPosition({0, 3, 0});
+  auto* cc = g.AddComponent<CharacterController>();
+  e->Step();
+  cc->Move({1, -1, 0});
+  EXPECT_FALSE(cc->isGrounded());
+  cc->Move({0, -5, 0});
+  EXPECT_TRUE(cc->isGrounded());
+  EXPECT_NEAR(g.transform().position().y, 1, 1e-5f);  // feet at 0, height 2
+  EXPECT_NEAR(g.transform().position().x, 1, 1e-5f);
+
+  cc->groundHeight = 2.f;
+  cc->Move({0, 0, 0});
+  EXPECT_NEAR(g.transform().position().y, 3, 1e-5f);
+  cc->Move({0, 1, 0});
+  EXPECT_FALSE(cc->isGrounded());
+
+  for (int i = 0; i < 120; ++i) {
+    cc->SimpleMove({0, 0, 1});
+    e->Step();
+  }
+  EXPECT_TRUE(cc->isGrounded());
+  EXPECT_NEAR(g.transform().position().z, 2, 0.05f);
+}
+
+TEST_F(PhysicsTest, BodiesFallUnderGravityUntilTheGroundUnlessKinematic) {
+  GameObject& rock = e->CreateObject("rock");
+  rock.transform().SetPosition({0, 5, 0});
+  rock.AddComponent<Rigidbody>();
+  GameObject& held = e->CreateObject("held");
+  held.transform().SetPosition({0, 5, 0});
+  held.AddComponent<Rigidbody>()->isKinematic = true;
+  e->RunFrames(30);
+  float y = rock.transform().position().y;
+  EXPECT_LT(y, 5);
+  EXPECT_GT(y, 0);
+  e->RunFrames(120);
+  EXPECT_FLOAT_EQ(rock.transform().position().y, 0);
+  EXPECT_FLOAT_EQ(held.transform().position().y, 5);
+}
+
+}  // namespace

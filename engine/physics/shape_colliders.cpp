@@ -1,0 +1,53 @@
+// World shapes of the three collider kinds.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/sphere_collider.h"
+
+namespace engine {
+
+namespace {
+Vector3 AbsScale(const Transform& t) {
+  Vector3 s = t.lossyScale();
+  return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+}
+}  // namespace
+
+Shape SphereCollider::WorldShape() const {
+  const Transform& t = transform();
+  Vector3 s = AbsScale(t);
+  return SphereShape{t.TransformPoint(center), std::fabs(radius) * std::max({s.x, s.y, s.z})};
+}
+
+Shape BoxCollider::WorldShape() const {
+  const Transform& t = transform();
+  Quaternion q = t.rotation();
+  Vector3 s = AbsScale(t);
+  BoxShape b;
+  b.center = t.TransformPoint(center);
+  b.axis[0] = q * Vector3::right();
+  b.axis[1] = q * Vector3::up();
+  b.axis[2] = q * Vector3::forward();
+  b.half = {std::fabs(size.x) * s.x * 0.5f, std::fabs(size.y) * s.y * 0.5f, std::fabs(size.z) * s.z * 0.5f};
+  return b;
+}
+
+CapsuleShape CapsuleCollider::Build(const Transform& t, Vector3 c, float r, float h, CapsuleDirection dir) {
+  Vector3 s = AbsScale(t);
+  int d = static_cast<int>(dir);
+  float along = (&s.x)[d];
+  float across = std::max((&s.x)[(d + 1) % 3], (&s.x)[(d + 2) % 3]);
+  float wr = std::fabs(r) * across;
+  float half = std::max(0.f, std::fabs(h) * along * 0.5f - wr);
+  Vector3 axisLocal = d == 0 ? Vector3::right() : d == 1 ? Vector3::up() : Vector3::forward();
+  Vector3 axis = t.rotation() * axisLocal;
+  Vector3 mid = t.TransformPoint(c);
+  return {mid - axis * half, mid + axis * half, wr};
+}
+
+Shape CapsuleCollider::WorldShape() const { return Build(transform(), center, radius, height, direction); }
+
+}  // namespace engine
