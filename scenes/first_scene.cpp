@@ -1,12 +1,21 @@
 #include "scenes/first_scene.h"
 
 #include "engine/core/engine.h"
+#include "framework/game_manager.h"
+#include "framework/keep_alive.h"
+#include "framework/save_manager.h"
+#include "services/remote/remote_config_manager.h"
 
 namespace scenes {
 
 void BuildFirstScene(engine::Scene& scene) {
+  // The managers of the whole run. The remote reader comes first so that every value has
+  // its built-in default before anything reads it.
   engine::GameObject& managers = scene.CreateObject("Managers");
-  scene.engine().DontDestroyOnLoad(&managers);
+  managers.AddComponent<framework::KeepAlive>();
+  managers.AddComponent<services::RemoteConfigManager>();
+  managers.AddComponent<framework::GameManager>();
+  managers.AddComponent<framework::SaveManager>();
 }
 
 }  // namespace scenes
