@@ -4,6 +4,7 @@
 #include "framework/game_manager.h"
 #include "framework/keep_alive.h"
 #include "framework/save_manager.h"
+#include "services/backend/add_backend.h"
 #include "services/remote/remote_config_manager.h"
 
 namespace scenes {
@@ -16,6 +17,8 @@ void BuildFirstScene(engine::Scene& scene) {
   managers.AddComponent<services::RemoteConfigManager>();
   managers.AddComponent<framework::GameManager>();
   managers.AddComponent<framework::SaveManager>();
+  // The backend client stands on its own kept object.
+  services::AddBackend(scene);
 }
 
 }  // namespace scenes

@@ -5,12 +5,19 @@
 #include "engine/anim/gradient.h"
 #include "engine/anim/line_renderer.h"
 #include "engine/anim/skinned_mesh_renderer.h"
+#include "engine/anim/sprite_renderer.h"
 #include "engine/anim/trail_renderer.h"
 #include "engine/core/test_support.h"
+#include "engine/tween/tweens.h"
 
 using namespace engine;
 
 namespace {
+
+// Colour, fade and blend-shape tweens take these.
+static_assert(ColorTarget<Material> && NamedColorTarget<Material>);
+static_assert(ColorTarget<SpriteRenderer>);
+static_assert(BlendShapeTarget<SkinnedMeshRenderer>);
 
 TEST(Renderer, OwnMaterialIsACopyOfTheSharedOne) {
   test::TestEngine e;

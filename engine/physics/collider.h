@@ -1,7 +1,8 @@
 #pragma once
 // Base of the trigger shapes. A collider counts for its own object and, when a Rigidbody sits
 // on it or on an ancestor, for that body's object too: the body gathers its children's
-// colliders, and colliders of one body never pair with each other.
+// colliders, and colliders of one body never pair with each other. A subclass that overrides
+// OnEnable or OnDisable calls these as well: they register the collider with the physics.
 #include <cstdint>
 
 #include "engine/core/game_object.h"

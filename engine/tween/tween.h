@@ -235,8 +235,8 @@ class Tween : public TweenSettings<Tween> {
 };
 
 // A timeline of tweens and callbacks. Items are added before the sequence's first frame; a
-// tween added to a sequence belongs to it (its own loops, delay and ease still apply; its
-// time stream, link and controls are the sequence's).
+// tween added to a sequence belongs to it (its own loops, delay and ease still apply, as they
+// are when it is added; its time stream, link and controls are the sequence's).
 class Sequence : public TweenSettings<Sequence> {
  public:
   Sequence() = default;

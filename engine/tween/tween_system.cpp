@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -44,6 +45,12 @@ Position Split(const TweenCore& c, double local) {
     p.pos = 0;
   }
   return p;
+}
+
+// A rectangle is its object's transform: its tweens have the object as target.
+const Object* Key(const Object& target) {
+  if (auto* r = dynamic_cast<const ui::RectTransform*>(&target)) return &r->gameObject();
+  return &target;
 }
 
 bool Backwards(const Position& from, const Position& to) {
@@ -454,12 +461,12 @@ int TweenSystem::Kill(const TweenId& id, bool complete) {
 }
 
 int TweenSystem::CompleteTweensOf(const Object& target) {
-  return ForEachRoot([&](TweenCore& c) { return c.hasTarget && c.target.Get() == &target; },
+  return ForEachRoot([&](TweenCore& c) { return c.hasTarget && c.target.Get() == Key(target); },
                      [this](TweenCore& c) { CompleteCore(c); });
 }
 
 int TweenSystem::KillTweensOf(const Object& target, bool complete) {
-  return ForEachRoot([&](TweenCore& c) { return c.hasTarget && c.target.Get() == &target; },
+  return ForEachRoot([&](TweenCore& c) { return c.hasTarget && c.target.Get() == Key(target); },
                      [this, complete](TweenCore& c) { KillCore(c, complete); });
 }
 
@@ -480,39 +487,32 @@ int TweenSystem::Play(const TweenId& id) {
 }
 
 int TweenSystem::PauseTweensOf(const Object& target) {
-  return ForEachRoot([&](TweenCore& c) { return c.hasTarget && c.target.Get() == &target; },
+  return ForEachRoot([&](TweenCore& c) { return c.hasTarget && c.target.Get() == Key(target); },
                      [this](TweenCore& c) { PauseCore(c); });
 }
 
 int TweenSystem::PlayTweensOf(const Object& target) {
-  return ForEachRoot([&](TweenCore& c) { return c.hasTarget && c.target.Get() == &target; },
+  return ForEachRoot([&](TweenCore& c) { return c.hasTarget && c.target.Get() == Key(target); },
                      [this](TweenCore& c) { PlayCore(c); });
 }
 
-namespace {
-template <class Sys, class Pred>
-std::vector<Tween> Collecting(const Sys& sys, const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b,
-                              Pred pred) {
-  std::vector<Tween> out;
-  for (const auto* list : {&a, &b})
-    for (std::uint32_t slot : *list) pred(slot, out);
-  (void)sys;
-  return out;
-}
-}  // namespace
-
 std::vector<Tween> TweenSystem::TweensById(const TweenId& id) const {
-  return Collecting(*this, roots_, pending_, [&](std::uint32_t slot, std::vector<Tween>& out) {
-    if (TweenCore* c = At(slot); c && !c->killed && c->parent == kNoSlot && !id.empty() && c->id == id)
-      out.push_back(TweenOf(*c));
-  });
+  std::vector<Tween> out;
+  if (id.empty()) return out;
+  for (const auto* list : {&roots_, &pending_})
+    for (std::uint32_t slot : *list)
+      if (TweenCore* c = At(slot); c && !c->killed && c->parent == kNoSlot && c->id == id) out.push_back(TweenOf(*c));
+  return out;
 }
 
 std::vector<Tween> TweenSystem::TweensOf(const Object& target) const {
-  return Collecting(*this, roots_, pending_, [&](std::uint32_t slot, std::vector<Tween>& out) {
-    if (TweenCore* c = At(slot); c && !c->killed && c->parent == kNoSlot && c->hasTarget && c->target.Get() == &target)
-      out.push_back(TweenOf(*c));
-  });
+  std::vector<Tween> out;
+  const Object* key = Key(target);
+  for (const auto* list : {&roots_, &pending_})
+    for (std::uint32_t slot : *list)
+      if (TweenCore* c = At(slot); c && !c->killed && c->parent == kNoSlot && c->hasTarget && c->target.Get() == key)
+        out.push_back(TweenOf(*c));
+  return out;
 }
 
 bool TweenSystem::IsTweening(const TweenId& id) const {

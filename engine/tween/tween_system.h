@@ -37,7 +37,8 @@ class TweenSystem final : public System {
 
   void Tick(Engine& engine) override;
 
-  // Each returns how many top-level tweens it affected.
+  // Each returns how many top-level tweens it affected. A rectangle (ui::RectTransform)
+  // stands for its object, as a transform does.
   int CompleteAll();                      // completion callbacks run
   int KillAll(bool complete = false);
   int Complete(const TweenId& id);

@@ -44,7 +44,8 @@ TEST_F(UiTweenTest, RectanglePositionAndSizeTweens) {
   Scale(panel->transform(), 2, 1);
   e->Step();
   // Tweens of the rectangle and of the transform share the object as target.
-  EXPECT_EQ(KillTweens(*rect), 2);
+  EXPECT_TRUE(TweenSystem::Of(*e).IsTweening(*rect));
+  EXPECT_EQ(TweenSystem::Of(*e).KillTweensOf(static_cast<const Component&>(*rect)), 2);
 }
 
 TEST_F(UiTweenTest, GraphicColourFadeAndFillTweensKeepWhatTheyDoNotTween) {

@@ -1,0 +1,144 @@
+#include "services/backend/request_queue_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "services/backend/wexlo.h"
+#include "services/backend/wexlo_logger.h"
+#include "services/backend/wexlo_network.h"
+#include "services/backend/wexlo_utilities.h"
+
+namespace services {
+namespace {
+
+std::vector<WexloRequest> g_inFlight;
+// Data texts delivered since the last save: the file still lists them until the next save.
+std::set<std::string> g_deliveredSinceSave;
+// A save clears the lists; until the next reload the file is the only holder of them.
+bool g_savedSinceReload = false;
+
+ENGINE_STATIC_RESET([] {
+  RequestQueueSystem::requestQueue.clear();
+  RequestQueueSystem::failedRequestQueue.clear();
+  RequestQueueSystem::processQueues = true;
+  g_inFlight.clear();
+  g_deliveredSinceSave.clear();
+  g_savedSinceReload = false;
+});
+
+bool Contains(const std::vector<WexloRequest>& list, const std::string& data) {
+  return std::any_of(list.begin(), list.end(), [&](const WexloRequest& r) { return r.data == data; });
+}
+
+}  // namespace
+
+void RequestQueueSystem::AddToQueue(WexloRequest request) {
+  WexloLogger::Log(WexloRequest::TypeName(request.requestType));
+  requestQueue.push_back(std::move(request));
+}
+
+std::int64_t RequestQueueSystem::BackOffMs(std::int32_t tryCount) {
+  int exponent = ((tryCount % 6) + 6) % 6;  // a negative count from a damaged file stays in range
+  return static_cast<std::int64_t>(1000.0 * std::pow(2.0, exponent));
+}
+
+void RequestQueueSystem::ProcessQueues(bool force) {
+  if (!Wexlo::IsInit() || !WexloNetwork::isOpenRequestSuccess || !(force || processQueues)) return;
+  while (!requestQueue.empty()) {
+    WexloRequest next = std::move(requestQueue.front());
+    requestQueue.pop_front();
+    Wexlo::SendProcessQueue(std::move(next));
+    if (!force) break;
+  }
+  std::int64_t now = WexloUtilities::Timestamp();
+  for (std::size_t i = failedRequestQueue.size(); i-- > 0;) {
+    if (BackOffMs(failedRequestQueue[i].tryCount) < now - failedRequestQueue[i].lastTryTS) {
+      WexloRequest due = std::move(failedRequestQueue[i]);
+      failedRequestQueue.erase(failedRequestQueue.begin() + static_cast<std::ptrdiff_t>(i));
+      AddToQueue(std::move(due));
+    }
+  }
+}
+
+bool RequestQueueSystem::TryAddFailedRequest(WexloRequest request) {
+  if (failedRequestQueue.size() > MAX_FAILED_COUNT - 1) {
+    engine::log::Info("Failed Queue size -> " + std::to_string(failedRequestQueue.size()));
+    return false;
+  }
+  failedRequestQueue.push_back(std::move(request));
+  return true;
+}
+
+void RequestQueueSystem::SaveQueues() {
+  // A second save without a reload between would otherwise replace the file with less.
+  if (g_savedSinceReload) RebuildQueue();
+  while (!requestQueue.empty()) {
+    failedRequestQueue.push_back(std::move(requestQueue.front()));
+    requestQueue.pop_front();
+  }
+  QueueData data;
+  data.queue = failedRequestQueue;
+  for (const WexloRequest& r : g_inFlight)
+    if (!Contains(*data.queue, r.data)) data.queue->push_back(r);
+  nlohmann::json j = data;
+  std::string text = DumpJson(j);
+  WexloLogger::Log("QUEUE -> " + text);
+  if (WexloUtilities::SaveToFile(QUEUE_DATA_FILE, text)) {
+    g_deliveredSinceSave.clear();
+    failedRequestQueue.clear();
+    g_savedSinceReload = true;
+  }
+  // When the file could not be written the list stays in memory and is saved next time.
+}
+
+void RequestQueueSystem::RebuildQueue() {
+  g_savedSinceReload = false;
+  if (!WexloUtilities::IsFileExists(QUEUE_DATA_FILE)) return;
+  std::optional<QueueData> data;
+  if (!WexloUtilities::TryJsonConvertByFileName(QUEUE_DATA_FILE, data) || !data || !data->queue) return;
+  std::vector<WexloRequest> rebuilt;
+  for (WexloRequest& r : *data->queue) {
+    // Still out with the native part, or delivered since the file was written.
+    if (Contains(g_inFlight, r.data) || g_deliveredSinceSave.count(r.data)) continue;
+    if (Contains(rebuilt, r.data)) continue;
+    r.ReCreateUrl();
+    r.tryCount = 0;
+    rebuilt.push_back(std::move(r));
+  }
+  // Failures answered after the save are in the file already; anything else is kept.
+  for (WexloRequest& r : failedRequestQueue)
+    if (!Contains(rebuilt, r.data)) rebuilt.push_back(std::move(r));
+  failedRequestQueue = std::move(rebuilt);
+  g_deliveredSinceSave.clear();
+}
+
+void RequestQueueSystem::MarkInFlight(const WexloRequest& request) {
+  EraseInFlight(request.data);
+  g_inFlight.push_back(request);
+}
+
+void RequestQueueSystem::EraseInFlight(const std::string& data) {
+  std::erase_if(g_inFlight, [&](const WexloRequest& r) { return r.data == data; });
+}
+
+void RequestQueueSystem::OnPostSucceeded(const std::string& data) {
+  EraseInFlight(data);
+  g_deliveredSinceSave.insert(data);
+}
+
+void RequestQueueSystem::OnPostFailed(WexloRequest request) {
+  EraseInFlight(request.data);
+  TryAddFailedRequest(std::move(request));
+}
+
+void RequestQueueSystem::ReturnUnsent(WexloRequest request) {
+  EraseInFlight(request.data);
+  TryAddFailedRequest(std::move(request));
+}
+
+const std::vector<WexloRequest>& RequestQueueSystem::InFlight() { return g_inFlight; }
+
+}  // namespace services
