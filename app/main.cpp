@@ -1,9 +1,12 @@
 // camp-patrol: runs the game. Without a window renderer in this build it always runs
-// headless on fixed 1/60 s frames.
+// headless on fixed 1/60 s frames; with --autoplay a bot plays the levels.
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/autoplay.h"
 #include "app/options.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -28,6 +31,16 @@ int main(int argc, char** argv) {
   eo.seed = opt.seed;
   engine::Engine engine(eo);
   scenes::RegisterAll(engine);
+
+  if (opt.autoplay) {
+    // Only the per-level lines (and errors) on the terminal.
+    engine::log::SetTerminal(engine::log::Terminal::ErrorsOnly);
+    app::AutoplayOptions ao;
+    ao.levels = opt.levels.value_or(1);
+    ao.seed = engine.random().seed();
+    ao.progress = isatty(fileno(stdout)) != 0;
+    return app::RunAutoplay(engine, ao, stdout);
+  }
 
   auto op = engine.LoadSceneAsync(scenes::kFirstScene);
   if (!op) return 1;

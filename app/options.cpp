@@ -58,9 +58,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
 std::string HelpText() {
   return "usage: camp-patrol [flags]\n"
          "  --headless        run without a window (fixed 1/60 s frames)\n"
-         "  --autoplay        let the bot play and print a line per level\n"
+         "  --autoplay        let the bot play the levels from the stored level on and\n"
+         "                    print a line per level\n"
          "  --levels N        with --autoplay: how many levels to play (default 1)\n"
-         "  --frames N        stop after N frames\n"
+         "  --frames N        without --autoplay: stop after N frames (default 600)\n"
          "  --seed S          fix every random source\n"
          "  --data-dir DIR    folder for settings and saved files\n"
          "                    (default $XDG_DATA_HOME/camp-patrol or ~/.local/share/camp-patrol)\n"

@@ -4,6 +4,8 @@
 #include "framework/game_manager.h"
 #include "framework/keep_alive.h"
 #include "framework/save_manager.h"
+#include "services/ads/add_ads.h"
+#include "services/analytics/add_analytics.h"
 #include "services/backend/add_backend.h"
 #include "services/remote/remote_config_manager.h"
 
@@ -17,8 +19,11 @@ void BuildFirstScene(engine::Scene& scene) {
   managers.AddComponent<services::RemoteConfigManager>();
   managers.AddComponent<framework::GameManager>();
   managers.AddComponent<framework::SaveManager>();
-  // The backend client stands on its own kept object.
+  // The backend client on its own kept object; analytics (which leaves this scene once the
+  // handshake has ended) and the ad layer on the managers' object.
   services::AddBackend(scene);
+  services::AddAnalytics(managers);
+  services::AddAds(managers);
 }
 
 }  // namespace scenes

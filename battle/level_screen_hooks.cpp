@@ -1,0 +1,29 @@
+#include "battle/level_screen_hooks.h"
+
+#include "battle/player.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace battle {
+
+std::function<void()> LevelHooks::ResetPiggyBankEarning;
+
+bool RequestLevelSuccess(engine::Engine& engine, float successPanelDelay) {
+  if (Player* player = Player::Instance(); player && player->HasDecidedDeath()) {
+    engine::log::Info("level: the player has already lost; no success");
+    return false;
+  }
+  ILevelScreen* screen = FindLevelScreen(engine);
+  if (!screen) return false;
+  screen->SuccessGame(successPanelDelay);
+  return true;
+}
+
+ILevelScreen* FindLevelScreen(engine::Engine& engine) { return engine.FindObjectOfType<ILevelScreen>(); }
+ILevelStartSource* FindLevelStartSource(engine::Engine& engine) { return engine.FindObjectOfType<ILevelStartSource>(); }
+IReviveOffer* FindReviveOffer(engine::Engine& engine) { return engine.FindObjectOfType<IReviveOffer>(); }
+IHealthBar* FindHealthBar(engine::Engine& engine) { return engine.FindObjectOfType<IHealthBar>(); }
+ISkillBar* FindSkillBar(engine::Engine& engine) { return engine.FindObjectOfType<ISkillBar>(); }
+IMergeButton* FindMergeButton(engine::Engine& engine) { return engine.FindObjectOfType<IMergeButton>(); }
+
+}  // namespace battle

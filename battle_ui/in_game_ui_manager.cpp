@@ -1,0 +1,65 @@
+#include "battle_ui/in_game_ui_manager.h"
+
+#include "battle/dolly_manager.h"
+#include "battle/player.h"
+#include "battle/tent.h"
+#include "battle_ui/in_game_ui.h"
+#include "engine/anim/particle_system.h"
+#include "engine/core/log.h"
+#include "framework/game_manager.h"
+#include "framework/level_manager.h"
+
+namespace battle_ui {
+
+namespace {
+bool DeathDecided() {
+  battle::Player* player = battle::Player::Instance();
+  return player && player->HasDecidedDeath();
+}
+}  // namespace
+
+InGameUI* InGameUIManager::InGameUI() {
+  if (!inGameUI_) {
+    inGameUI_ = GetComponentInChildren<battle_ui::InGameUI>(true);
+    if (!inGameUI_) engine::log::Info("InGameUI missing !");
+  }
+  return inGameUI_.Get();
+}
+
+void InGameUIManager::Start() { framework::GameManager::StopGameScene(); }
+
+void InGameUIManager::SuccessGame(float successPanelDelay) {
+  // The last wave may run out while the camp collapses after a death without lives.
+  if (DeathDecided()) return;
+  if (battle::DollyManager* dolly = battle::DollyManager::Instance()) dolly->SaveGuardiansAnim();
+  if (battle::Player* player = battle::Player::Instance())
+    if (battle::Tent* tent = player->tent.Get())
+      if (engine::ParticleSystem* confetti = tent->confetti.Get()) confetti->Play();
+  if (isContinueOrFailed_) return;
+  isContinueOrFailed_ = true;
+  outcome_ = LevelOutcome::Won;
+  StartRoutine(OpenSuccessPanelLater(successPanelDelay));
+}
+
+engine::Routine InGameUIManager::OpenSuccessPanelLater(float delay) {
+  co_await engine::WaitRealSeconds(delay);
+  if (DeathDecided()) {
+    Fail();
+    co_return;
+  }
+  if (battle_ui::InGameUI* screen = InGameUI()) screen->OpenSuccessPanel();
+}
+
+void InGameUIManager::FailGame() {
+  if (isContinueOrFailed_) return;
+  isContinueOrFailed_ = true;
+  Fail();
+}
+
+void InGameUIManager::Fail() {
+  outcome_ = LevelOutcome::Lost;
+  framework::LevelManager::InitLevelFail();
+  if (battle_ui::InGameUI* screen = InGameUI()) screen->OpenFailPanel();
+}
+
+}  // namespace battle_ui

@@ -1,0 +1,41 @@
+#pragma once
+// The root of a level's interface and the level's single end: whichever of SuccessGame and
+// FailGame comes first decides, the other opens nothing.
+#include "battle/level_screen_hooks.h"
+#include "engine/core/object.h"
+#include "engine/time/routine.h"
+#include "framework/singleton.h"
+
+namespace battle_ui {
+
+class InGameUI;
+
+enum class LevelOutcome { Playing, Won, Lost };
+
+class InGameUIManager : public framework::Singleton<InGameUIManager>, public battle::ILevelScreen {
+ public:
+  // The main screen among the children (inactive ones included), found on first use.
+  battle_ui::InGameUI* InGameUI();
+
+  // Level won. Every call replays the win animation and the confetti; the first one (before
+  // any failure, and never after the player's death was decided) opens the success panel
+  // `successPanelDelay` seconds of real time later. A death decided during that delay turns
+  // the end into a failure.
+  void SuccessGame(float successPanelDelay) override;
+  // Level lost: the level-fail record and the fail panel, once.
+  void FailGame() override;
+
+  bool isContinueOrFailed() const { return isContinueOrFailed_; }
+  LevelOutcome Outcome() const { return outcome_; }
+
+  void Start() override;
+
+ private:
+  engine::Routine OpenSuccessPanelLater(float delay);
+  void Fail();
+  engine::Ref<battle_ui::InGameUI> inGameUI_;
+  bool isContinueOrFailed_ = false;
+  LevelOutcome outcome_ = LevelOutcome::Playing;
+};
+
+}  // namespace battle_ui

@@ -1,0 +1,306 @@
+#include "battle_ui/level_screen_builder.h"
+
+#include <string>
+
+#include "battle_ui/add_button.h"
+#include "battle_ui/base_fill_bar.h"
+#include "battle_ui/count_down_panel.h"
+#include "battle_ui/environment_objects.h"
+#include "battle_ui/in_game_ui.h"
+#include "battle_ui/in_game_ui_manager.h"
+#include "battle_ui/income_button.h"
+#include "battle_ui/merge_button.h"
+#include "battle_ui/no_revive_offer.h"
+#include "battle_ui/panels/continue_button.h"
+#include "battle_ui/panels/fail_ui.h"
+#include "battle_ui/panels/pause_panel.h"
+#include "battle_ui/panels/settings_panel.h"
+#include "battle_ui/panels/success_ui.h"
+#include "battle_ui/pause_button.h"
+#include "battle_ui/reward_offer_ui.h"
+#include "battle_ui/skill_bar.h"
+#include "battle_ui/stats_ui.h"
+#include "battle_ui/tap_screen.h"
+#include "battle_ui/ticket_in_game_ui.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace battle_ui {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::ui::RectTransform;
+
+// A child rectangle: `anchor` is where in the parent it hangs (0..1 each way), `pos` the
+// pivot's offset from there, `size` its size.
+GameObject& Rect(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
+  GameObject& g = engine::ui::CreateUIObject(parent, name);
+  RectTransform& r = *g.GetComponent<RectTransform>();
+  r.SetAnchors(anchor, anchor);
+  r.SetSizeDelta(size);
+  r.SetAnchoredPosition(pos);
+  return g;
+}
+
+// A rectangle that fills its parent.
+GameObject& Fill(GameObject& parent, const std::string& name) {
+  GameObject& g = engine::ui::CreateUIObject(parent, name);
+  RectTransform& r = *g.GetComponent<RectTransform>();
+  r.SetAnchors({0, 0}, {1, 1});
+  r.SetSizeDelta({0, 0});
+  r.SetAnchoredPosition({0, 0});
+  return g;
+}
+
+engine::ui::Image& Picture(GameObject& g, const std::string& sprite, engine::Color color = engine::Color::white()) {
+  auto* image = g.AddComponent<engine::ui::Image>();
+  image->SetSprite(sprite);
+  image->SetColor(color);
+  return *image;
+}
+
+engine::ui::Text& Label(GameObject& parent, const std::string& name, const std::string& text, Vector2 anchor,
+                        Vector2 pos, Vector2 size, float fontSize = 48) {
+  GameObject& g = Rect(parent, name, anchor, pos, size);
+  auto* label = g.AddComponent<engine::ui::Text>();
+  label->SetText(text);
+  label->SetFontSize(fontSize);
+  label->SetRaycastTarget(false);  // labels never take presses from their buttons
+  return *label;
+}
+
+engine::ui::Button& MakeButton(GameObject& g, const std::string& sprite) {
+  Picture(g, sprite);
+  return *g.AddComponent<engine::ui::Button>();
+}
+
+// A popup: a full-screen catcher (so presses beside the box reach nothing behind it) with
+// the scaled box inside.
+template <class Panel>
+Panel& Popup(GameObject& parent, const std::string& name, GameObject& overlay, GameObject*& box) {
+  GameObject& g = Fill(parent, name);
+  Picture(g, "", engine::Color{0, 0, 0, 0});
+  auto* panel = g.AddComponent<Panel>();
+  box = &Rect(g, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 1100});
+  Picture(*box, "panel_background");
+  panel->panelTransform = box;
+  panel->overlayImage = &overlay;
+  return *panel;
+}
+
+void BuildCoinButtons(GameObject& screen) {
+  GameObject& row = Rect(screen, "Buttons", {0.5f, 0}, {0, 0}, {1080, 10});
+  const Vector2 size{280, 220};
+  auto place = [&](IncrementalButtonBase& b, engine::Vector3 opened, engine::Vector3 closed) {
+    b.StartPoint = opened;
+    b.EndPoint = closed;
+    b.transform().SetLocalPosition(closed);
+  };
+  {
+    GameObject& g = Rect(row, kIncomeButtonName, {0.5f, 0.5f}, {0, 0}, size);
+    MakeButton(g, "button_income");
+    auto* b = g.AddComponent<IncomeButton>();
+    b->priceText = &Label(g, "Price", "0", {0.5f, 0.2f}, {0, 0}, {260, 70});
+    b->levelText = &Label(g, "Level", "X 1", {0.5f, 0.75f}, {0, 0}, {260, 70});
+    place(*b, {-330, 200, 0}, {-160, 200, 0});
+  }
+  {
+    GameObject& g = Rect(row, kMergeButtonName, {0.5f, 0.5f}, {0, 0}, size);
+    MakeButton(g, "button_merge");
+    auto* b = g.AddComponent<MergeButton>();
+    b->priceText = &Label(g, "Price", "0", {0.5f, 0.2f}, {0, 0}, {260, 70});
+    Label(g, "Title", "MERGE", {0.5f, 0.75f}, {0, 0}, {260, 70});
+    place(*b, {0, 200, 0}, {0, -400, 0});  // hidden below the screen while no merge is possible
+  }
+  {
+    GameObject& g = Rect(row, kAddButtonName, {0.5f, 0.5f}, {0, 0}, size);
+    MakeButton(g, "button_add");
+    auto* b = g.AddComponent<AddButton>();
+    b->priceText = &Label(g, "Price", "0", {0.5f, 0.2f}, {0, 0}, {260, 70});
+    GameObject& cap = Rect(g, "Capacity", {0.5f, 0.75f}, {0, 0}, {260, 70});
+    b->capObject = &cap;
+    b->capacityText = &Label(cap, "Text", "0/7", {0.5f, 0.5f}, {0, 0}, {260, 70});
+    GameObject& max = Rect(g, "Max", {0.5f, 0.75f}, {0, 0}, {260, 70});
+    Label(max, "Text", "MAX", {0.5f, 0.5f}, {0, 0}, {260, 70});
+    max.SetActive(false);
+    b->maxObject = &max;
+    place(*b, {330, 200, 0}, {160, 200, 0});
+  }
+}
+
+void BuildBars(GameObject& screen) {
+  {
+    GameObject& g = Rect(screen, "HealthBar", {0.5f, 1}, {0, -260}, {700, 50});
+    Picture(g, "bar_background").SetRaycastTarget(false);
+    auto* bar = g.AddComponent<HealthFillBar>();
+    GameObject& fill = Fill(g, "Fill");
+    auto& image = Picture(fill, "bar_health");
+    image.SetType(engine::ui::ImageType::Filled);
+    image.SetFillMethod(engine::ui::FillMethod::Horizontal);
+    image.SetRaycastTarget(false);
+    bar->FillBar = &image;
+    bar->scaleAnimation = engine::AnimationCurve::EaseInOut(0, 1, 0.5f, 1.1f);
+    bar->scaleAnimation.AddKey(1, 1);
+    bar->minAcceptableFillRate = 0;
+  }
+  {
+    GameObject& g = Rect(screen, "SkillBar", {0.5f, 1}, {0, -340}, {700, 50});
+    Picture(g, "bar_background").SetRaycastTarget(false);
+    auto* bar = g.AddComponent<SkillBar>();
+    GameObject& fill = Fill(g, "Fill");
+    auto& image = Picture(fill, "bar_xp");
+    image.SetType(engine::ui::ImageType::Filled);
+    image.SetFillMethod(engine::ui::FillMethod::Horizontal);
+    image.SetRaycastTarget(false);
+    image.SetFillAmount(0);
+    bar->FillBar = &image;
+    GameObject& cover = Fill(g, "Cover");
+    auto& coverImage = Picture(cover, "bar_xp_cover");
+    coverImage.SetRaycastTarget(false);
+    bar->FillBarCover = &coverImage;
+    bar->LevelText = &Label(g, "LevelText", "1", {0, 0.5f}, {-60, 0}, {100, 80});
+    bar->LevelUpTextStartPoint = &Rect(g, "LevelUpStart", {0.5f, 0.5f}, {0, 0}, {10, 10});
+    bar->LevelUpTextEndPoint = &Rect(g, "LevelUpEnd", {0.5f, 0.5f}, {0, -160}, {10, 10});
+    engine::ui::Text& up = Label(g, "LevelUpText", "LEVEL UP!", {0.5f, 0.5f}, {0, 0}, {500, 90}, 64);
+    up.gameObject().SetActive(false);
+    bar->LevelUpText = &up.gameObject();
+  }
+}
+
+void BuildStats(GameObject& screen) {
+  GameObject& g = Rect(screen, "Stats", {0.5f, 1}, {0, -120}, {1080, 140});
+  auto* stats = g.AddComponent<StatsUI>();
+  stats->KillCountText = &Label(g, "Kills", "0", {0.15f, 0.5f}, {0, 0}, {200, 80});
+  stats->WaveCountText = &Label(g, "Wave", "WAVE 1", {0.5f, 0.5f}, {0, 0}, {300, 80});
+  stats->InGameMoneyText = &Label(g, "Coins", "0", {0.7f, 0.5f}, {0, 0}, {200, 80});
+  stats->TicketText = &Label(g, "Tickets", "0", {0.3f, 0.5f}, {0, 0}, {120, 80});
+  GameObject& pause = Rect(g, kPauseButtonName, {1, 0.5f}, {-90, 0}, {120, 120});
+  MakeButton(pause, "button_pause");
+  pause.AddComponent<PauseButton>();
+
+  GameObject& badge = Rect(screen, "TicketBadge", {0, 1}, {120, -220}, {140, 80});
+  auto* tickets = badge.AddComponent<TicketInGameUI>();
+  GameObject& icon = Rect(badge, "Ticket", {0.5f, 0.5f}, {0, 0}, {140, 80});
+  Picture(icon, "ticket_icon").SetRaycastTarget(false);
+  tickets->ticketObject = &icon;
+  tickets->labelTicketAmount = &Label(icon, "Amount", "0", {0.5f, 0.5f}, {0, 0}, {100, 60});
+}
+
+void BuildPausePanel(GameObject& screen, GameObject& overlay) {
+  GameObject* box = nullptr;
+  auto& panel = Popup<PausePanel>(screen, "PausePanel", overlay, box);
+  Label(*box, "Title", "PAUSED", {0.5f, 1}, {0, -100}, {600, 100}, 72);
+
+  GameObject& exit = Rect(*box, kPauseExitButtonName, {1, 1}, {-70, -70}, {110, 110});
+  panel.exitButtons.emplace_back(&MakeButton(exit, "button_close"));
+
+  GameObject& settings = Rect(*box, "Settings", {0.5f, 0.6f}, {0, 0}, {700, 160});
+  auto* s = settings.AddComponent<SettingsPanel>();
+  GameObject& toggle = Rect(settings, "VibrationButton", {0.5f, 0.5f}, {0, 0}, {300, 120});
+  s->vibrationButton = &MakeButton(toggle, "toggle_background");
+  s->toggleBgColor = toggle.GetComponent<engine::ui::Image>();
+  s->toggleOpenColor = engine::Color{0.30f, 0.80f, 0.35f, 1};
+  s->toggleCloseColor = engine::Color{0.55f, 0.55f, 0.55f, 1};
+  GameObject& on = Rect(toggle, "On", {0.75f, 0.5f}, {0, 0}, {100, 100});
+  Picture(on, "toggle_on").SetRaycastTarget(false);
+  GameObject& off = Rect(toggle, "Off", {0.25f, 0.5f}, {0, 0}, {100, 100});
+  Picture(off, "toggle_off").SetRaycastTarget(false);
+  s->toggleOpen = &on;
+  s->toggleClose = &off;
+
+  GameObject& menu = Rect(*box, "MainMenuButton", {0.5f, 0.3f}, {0, 0}, {500, 140});
+  panel.mainMenuButton = &MakeButton(menu, "button_menu");
+  Label(menu, "Text", "MAIN MENU", {0.5f, 0.5f}, {0, 0}, {480, 100});
+
+  GameObject& sub = Rect(*box, "SubMainMenu", {0.5f, 0.5f}, {0, 0}, {800, 500});
+  Picture(sub, "panel_background");
+  Label(sub, "Question", "LEAVE THE LEVEL?", {0.5f, 0.8f}, {0, 0}, {700, 100});
+  GameObject& yes = Rect(sub, "YesButton", {0.3f, 0.3f}, {0, 0}, {260, 130});
+  panel.subMainMenuYesButton = &MakeButton(yes, "button_yes");
+  GameObject& no = Rect(sub, "NoButton", {0.7f, 0.3f}, {0, 0}, {260, 130});
+  panel.subMainMenuNoButton = &MakeButton(no, "button_no");
+  sub.SetActive(false);
+  panel.subMainMenu = &sub;
+  panel.settingsPanel = s;
+  panel.gameObject().SetActive(false);
+}
+
+template <class Panel>
+Panel& BuildEndPanel(GameObject& screen, GameObject& overlay, const std::string& name, const std::string& title,
+                     const char* continueName, bool withRetry) {
+  GameObject* box = nullptr;
+  auto& panel = Popup<Panel>(screen, name, overlay, box);
+  Label(*box, "Title", title, {0.5f, 1}, {0, -120}, {800, 120}, 80);
+  panel.deathCountText = &Label(*box, "Kills", "0", {0.5f, 0.65f}, {0, 0}, {400, 100}, 64);
+  if (withRetry) {
+    GameObject& retry = Rect(*box, kRetryButtonName, {0.5f, 0.4f}, {0, 0}, {500, 140});
+    MakeButton(retry, "button_retry");
+    Label(retry, "Text", "RETRY", {0.5f, 0.5f}, {0, 0}, {480, 100});
+  }
+  GameObject& cont = Rect(*box, continueName, {0.5f, 0.2f}, {0, 0}, {500, 140});
+  MakeButton(cont, "button_continue");
+  Label(cont, "Text", "CONTINUE", {0.5f, 0.5f}, {0, 0}, {480, 100});
+  auto* button = cont.AddComponent<ContinueButton>();
+  panel.buttons.emplace_back(button);
+  panel.gameObject().SetActive(false);
+  return panel;
+}
+
+}  // namespace
+
+GameObject& BuildLevelScreen(engine::Scene& scene) {
+  GameObject& camp = scene.CreateObject("EnvironmentObjects");
+  camp.AddComponent<EnvironmentObjects>();
+
+  GameObject& root = scene.CreateObject("UISystems");
+  auto* canvas = root.AddComponent<engine::ui::Canvas>();
+  canvas->SetReferenceResolution({1080, 1920});
+  root.AddComponent<InGameUIManager>();
+
+  // First child: drawn under everything, so it takes only the presses nothing else takes.
+  GameObject& tapArea = Fill(root, kTapScreenName);
+  auto* tap = tapArea.AddComponent<TapScreen>();
+  tap->tapButton = &MakeButton(tapArea, "");
+  tapArea.GetComponent<engine::ui::Image>()->SetColor(engine::Color{0, 0, 0, 0});
+
+  GameObject& screenObject = Fill(root, "InGameUI");
+  auto* screen = screenObject.AddComponent<InGameUI>();
+
+  GameObject& levelBar = Rect(screenObject, "LevelBar", {0.5f, 1}, {0, -40}, {400, 70});
+  Label(levelBar, "Text", "LEVEL", {0.5f, 0.5f}, {0, 0}, {400, 70});
+  BuildStats(screenObject);
+  BuildBars(screenObject);
+  BuildCoinButtons(screenObject);
+
+  GameObject& banner = Rect(screenObject, "CountDownPanel", {0.5f, 0.7f}, {0, 0}, {900, 160});
+  auto* countDown = banner.AddComponent<CountDownPanel>();
+  countDown->CountDownText = &Label(banner, "Text", "", {0.5f, 0.5f}, {0, 0}, {900, 160}, 80);
+  banner.SetActive(false);
+  screen->countDownPanel = countDown;
+
+  screenObject.CreateChild("RewardOfferUI").AddComponent<RewardOfferUI>();
+  screenObject.CreateChild("ReviveOffer").AddComponent<NoReviveOffer>();
+
+  GameObject& tapToStart = Fill(screenObject, kTapToStartName);
+  Picture(tapToStart, "", engine::Color{0, 0, 0, 0});
+  tapToStart.AddComponent<engine::ui::EventTrigger>();
+  Label(tapToStart, "Text", "TAP TO START", {0.5f, 0.4f}, {0, 0}, {800, 120}, 72);
+
+  GameObject& overlay = Fill(screenObject, "Overlay");
+  Picture(overlay, "", engine::Color{0, 0, 0, 0.6f});
+  overlay.SetActive(false);
+
+  BuildPausePanel(screenObject, overlay);
+  BuildEndPanel<SuccessUI>(screenObject, overlay, "SuccessPanel", "LEVEL COMPLETE", kSuccessContinueName, false);
+  BuildEndPanel<FailUI>(screenObject, overlay, "FailPanel", "LEVEL FAILED", kFailContinueName, true);
+  return root;
+}
+
+}  // namespace battle_ui

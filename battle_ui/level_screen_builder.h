@@ -1,0 +1,32 @@
+#pragma once
+// The level screen of a level scene, built in code: the canvas with the level's root and main
+// screen, the tap area, counters and bars, the coin buttons, the pause, success and fail
+// popups, and the camp's collapse holder. One call from the level scene's builder.
+//
+// The layout is on the 1080 x 1920 reference canvas. Parts of the screen that later parts of
+// the game provide (the level-up offer, revive offer, reward buttons, level-end chests) have
+// stand-ins here until they exist: the revive offer counts as declined (NoReviveOffer) and
+// each end panel carries a continue button that pays nothing (ContinueButton).
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace battle_ui {
+
+// Names of the objects a bot or a test presses.
+inline constexpr const char* kTapScreenName = "TapScreen";
+inline constexpr const char* kTapToStartName = "FullscreenTapToStart";
+inline constexpr const char* kPauseButtonName = "PauseButton";
+inline constexpr const char* kAddButtonName = "AddButton";
+inline constexpr const char* kMergeButtonName = "MergeButton";
+inline constexpr const char* kIncomeButtonName = "IncomeButton";
+inline constexpr const char* kPauseExitButtonName = "PauseExitButton";
+inline constexpr const char* kSuccessContinueName = "SuccessContinueButton";
+inline constexpr const char* kFailContinueName = "FailContinueButton";
+inline constexpr const char* kRetryButtonName = "RetryButton";
+
+// Builds the level screen under a new root "UISystems"; returns it.
+engine::GameObject& BuildLevelScreen(engine::Scene& scene);
+
+}  // namespace battle_ui

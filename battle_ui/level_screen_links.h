@@ -1,0 +1,80 @@
+#pragma once
+// The level screen's calls to other parts of the game. Parts of the level screen that are not
+// in this build yet are small interfaces that the later part implements, found among the
+// level screen's children; services of other subsystems are hooks that their owners connect
+// (the analytics and ad layers do, where they install themselves). With nothing there the
+// call is skipped, so the level plays on its own.
+//
+// Hooks are reset for every fresh engine: connect them after the Engine is constructed.
+#include <functional>
+#include <string>
+
+#include "engine/core/event.h"
+
+namespace engine::ui {
+class Button;
+}
+
+namespace battle_ui {
+
+class IPanel;
+struct RewardChoiceSO;
+
+// Services of other subsystems.
+struct LevelScreenLinks {
+  // The level-quit analytics record, with the played level as text. Empty: not sent.
+  static std::function<void(const std::string& level)> LogLevelQuitFailEvent;
+  // The ad layer's banner on or off. Empty: no banner.
+  static std::function<void(bool shown)> SetBannerShown;
+
+  static void Reset();
+};
+
+// The level-up offer popup (a panel of the scheduler). Without one in the level screen a
+// level-up shows its cue and opens nothing.
+class ILevelUpPanel {
+ public:
+  virtual ~ILevelUpPanel() = default;
+  virtual IPanel& Panel() = 0;
+};
+
+// A level-end gem button: pays its gems (ticket, video or free), then raises OnButtonClicked.
+class IGemEarnButton {
+ public:
+  virtual ~IGemEarnButton() = default;
+  virtual engine::Event<>& OnButtonClicked() = 0;
+  // Paid with a ticket or a rewarded video (those take the end panel's analytics tags).
+  virtual bool IsRewarded() const = 0;
+  virtual void SetRewardTags(const std::string& claimTag, const std::string& failTag) = 0;
+  virtual engine::ui::Button* B() = 0;
+};
+
+// The free-merge offer under the merge button: re-checks whether it may show.
+class IFreeMergeOffer {
+ public:
+  virtual ~IFreeMergeOffer() = default;
+  virtual void InitReward() = 0;
+};
+
+// The merge reward popup that the merge prompt opens.
+class IMergeRewardPanel {
+ public:
+  virtual ~IMergeRewardPanel() = default;
+  virtual IPanel& Panel() = 0;
+  virtual RewardChoiceSO* RewardChoiceSo() = 0;  // null: the prompt never opens it
+};
+
+// The level-end chest screen (the chest choice and its card draw). Without one, the success
+// panel's gem button leaves the level at once.
+class IChestRewardScreen {
+ public:
+  virtual ~IChestRewardScreen() = default;
+};
+
+// The skill slots of the level screen.
+class ISlotUI {
+ public:
+  virtual ~ISlotUI() = default;
+};
+
+}  // namespace battle_ui

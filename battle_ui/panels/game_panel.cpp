@@ -1,0 +1,78 @@
+#include "battle_ui/panels/game_panel.h"
+
+#include "battle_ui/panels/panel_manager.h"
+#include "battle_ui/tap_screen.h"
+#include "engine/tween/tweens.h"
+
+namespace battle_ui {
+
+void GamePanel::OnEnable() {
+  for (auto& b : exitButtons)
+    if (engine::ui::Button* button = b.Get())
+      exitListeners_.emplace_back(b, button->onClick.AddListener([this] { Exit(); }));
+}
+
+void GamePanel::OnDisable() {
+  for (auto& [b, id] : exitListeners_)
+    if (engine::ui::Button* button = b.Get()) button->onClick.RemoveListener(id);
+  exitListeners_.clear();
+}
+
+void GamePanel::Appear(std::function<void()> onComplete, float duration, engine::Ease ease) {
+  TapScreen::SetCanTap(false);
+  canClick_ = false;
+  isOpened_ = true;
+  gameObject().SetActive(true);
+  if (overlayImage) overlayImage->SetActive(true);
+  engine::GameObject* target = panelTransform ? panelTransform.Get() : &gameObject();
+  target->transform().SetLocalScale(engine::Vector3{kStartScale, kStartScale, kStartScale});
+  engine::Scale(target->transform(), 1.f, duration)
+      .SetEase(ease)
+      .SetUpdate(engine::TimeStream::Real)
+      .SetLink(gameObject())
+      .OnComplete([this, onComplete = std::move(onComplete)] {
+        canClick_ = true;
+        if (onComplete) onComplete();
+      });
+}
+
+void GamePanel::Disappear(std::function<void()> onComplete, float, engine::Ease) {
+  canClick_ = false;
+  isOpened_ = true;
+  TapScreen::SetCanTap(true);
+  engine::GameObject* target = panelTransform ? panelTransform.Get() : &gameObject();
+  target->transform().SetLocalScale(engine::Vector3{1, 1, 1});
+  gameObject().SetActive(false);
+  if (onComplete) onComplete();
+}
+
+void GamePanel::HideOverlay() {
+  if (overlayImage) overlayImage->SetActive(false);
+}
+
+void GamePanel::Exit() {
+  if (!canClick_) return;
+  engine::Ref<GamePanel> self(this);
+  PanelManager::ClosePanel(
+      this,
+      [self] {
+        if (self) self->HideOverlay();
+      },
+      kExitDuration, engine::Ease::OutCubic);
+}
+
+void GamePanel::ExitForMainMenu() {
+  if (!canClick_) return;
+  const PanelRequestPtr& current = PanelManager::CurrentPanel();
+  const float duration = current ? current->Duration : 0.f;
+  const engine::Ease ease = current ? current->Ease : engine::kDefaultEase;
+  engine::Ref<GamePanel> self(this);
+  PanelManager::ClosePanelMainMenu(
+      this,
+      [self] {
+        if (self) self->HideOverlay();
+      },
+      duration, ease);
+}
+
+}  // namespace battle_ui

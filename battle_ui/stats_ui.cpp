@@ -1,0 +1,76 @@
+#include "battle_ui/stats_ui.h"
+
+#include <string>
+
+#include "battle_ui/pause_button.h"
+#include "engine/core/statics.h"
+#include "framework/game_economy.h"
+#include "framework/money_formatter.h"
+#include "framework/ticket_manager.h"
+
+namespace battle_ui {
+
+using framework::MoneyFormatter;
+
+ENGINE_STATIC_RESET([] {
+  StatsUI::onKillCount.Clear();
+  StatsUI::onWaveFinished.Clear();
+  StatsUI::SetKillCount(0);
+  StatsUI::SetWaveCount(0);
+});
+
+void StatsUI::SetKillCount(int value) {
+  killCount = value;
+  onKillCount.Raise();
+}
+
+void StatsUI::SetWaveCount(int value) {
+  waveCount = value;
+  onWaveFinished.Raise();
+}
+
+PauseButton* StatsUI::pauseButton() {
+  if (!pauseButton_) pauseButton_ = GetComponentInChildren<PauseButton>(true);
+  return pauseButton_.Get();
+}
+
+void StatsUI::OnEnable() {
+  killToken_ = onKillCount.Subscribe([this] { WriteKills(); });
+  waveToken_ = onWaveFinished.Subscribe([this] { WriteWave(); });
+  ticketToken_ = framework::TicketManager::OnTicketValueChange.Subscribe([this] { WriteTickets(); });
+  moneyToken_ = framework::GameEconomy::OnInGameMoneyUpdate.Subscribe([this] { WriteMoney(); });
+  subscribed_ = true;
+  WriteTickets();
+}
+
+void StatsUI::OnDisable() {
+  if (!subscribed_) return;
+  onKillCount.Unsubscribe(killToken_);
+  onWaveFinished.Unsubscribe(waveToken_);
+  framework::TicketManager::OnTicketValueChange.Unsubscribe(ticketToken_);
+  framework::GameEconomy::OnInGameMoneyUpdate.Unsubscribe(moneyToken_);
+  subscribed_ = false;
+}
+
+void StatsUI::Start() {
+  WriteWave();
+  SetKillCount(0);
+}
+
+void StatsUI::WriteKills() {
+  if (KillCountText) KillCountText->SetText(MoneyFormatter::FormatMoney(killCount, ""));
+}
+
+void StatsUI::WriteWave() {
+  if (WaveCountText) WaveCountText->SetText("WAVE " + std::to_string(waveCount + 1));
+}
+
+void StatsUI::WriteMoney() {
+  if (InGameMoneyText) InGameMoneyText->SetText(MoneyFormatter::FormatMoney(framework::GameEconomy::InGameMoney(), ""));
+}
+
+void StatsUI::WriteTickets() {
+  if (TicketText) TicketText->SetText(MoneyFormatter::FormatMoney(framework::TicketManager::TicketCount(), ""));
+}
+
+}  // namespace battle_ui

@@ -1,0 +1,114 @@
+// The speed and memory goals of a headless level:
+//   BM_FrameAtAliveLimit  one frame of level 1 with the wave's alive limit of enemies on the field
+//   BM_HeadlessLevel      a whole level played by the bot; reports game seconds per wall second
+// and, after the runs, the peak resident memory of the process (getrusage).
+//
+//   cmake -S . -B build-bench -DCAMP_PATROL_BENCH=ON -DCAMP_PATROL_TESTS=OFF && cmake --build build-bench
+//   build-bench/level_bench
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "battle/spawn_manager.h"
+#include "battle/wave_data.h"
+#include "battle_ui/in_game_ui.h"
+#include "battle_ui/in_game_ui_manager.h"
+#include "battle_ui/level_bot.h"
+#include "battle_ui/testing/ui_level.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/test_support.h"
+#include "framework/game_manager.h"
+#include "framework/haptic_manager.h"
+#include "scenes/level_scene.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+constexpr int kLevel = 1;
+
+// A fresh engine on a temporary data folder with level 1 loaded and its screen shown.
+struct BenchLevel {
+  engine::test::TempFolder folder;
+  std::unique_ptr<engine::Engine> engine;
+
+  explicit BenchLevel(std::uint64_t seed) {
+    engine::log::SetTerminal(engine::log::Terminal::Off);
+    engine::EngineOptions o;
+    o.dataFolder = folder.path();
+    o.seed = seed;
+    engine = std::make_unique<engine::Engine>(o);
+    scenes::RegisterAll(*engine);
+    if (!engine->HasScene(scenes::LevelSceneName(kLevel))) scenes::RegisterLevelScenes(*engine, 21);
+    battle_ui::testing::EnsureRunManagers(*engine);
+    engine->LoadSceneAsync(scenes::LevelSceneName(kLevel));
+    engine->RunUntil([] { return battle_ui::InGameUIManager::Instance() != nullptr; }, 600);
+  }
+  bool Ended() const {
+    auto* m = battle_ui::InGameUIManager::Instance();
+    return !m || m->Outcome() != battle_ui::LevelOutcome::Playing;
+  }
+};
+
+void BM_FrameAtAliveLimit(benchmark::State& state) {
+  BenchLevel level(7);
+  battle_ui::LevelBot bot(*level.engine, 7);
+  // Play until the field holds the wave's alive limit.
+  auto atLimit = [] {
+    auto* s = battle::SpawnManager::Instance();
+    return s && s->currentWaveStats && s->spawnCount >= s->currentWaveStats->MaxAliveLimit;
+  };
+  for (int i = 0; i < 60 * 600 && !atLimit() && !level.Ended(); ++i) {
+    bot.Act();
+    level.engine->Step();
+  }
+  if (!atLimit()) {
+    state.SkipWithError("the level never reached its alive limit");
+    return;
+  }
+  auto* spawner = battle::SpawnManager::Instance();
+  for (auto _ : state) {
+    level.engine->Step();
+    // Hold the field at its limit: the spawner refills what the guardians clear.
+    benchmark::DoNotOptimize(spawner->spawnCount);
+  }
+  state.counters["alive"] = spawner->spawnCount;
+  state.counters["alive_limit"] = spawner->currentWaveStats ? spawner->currentWaveStats->MaxAliveLimit : 0;
+}
+BENCHMARK(BM_FrameAtAliveLimit)->Unit(benchmark::kMillisecond);
+
+void BM_HeadlessLevel(benchmark::State& state) {
+  double gameSeconds = 0, wallSeconds = 0;
+  for (auto _ : state) {
+    BenchLevel level(11);
+    battle_ui::LevelBot bot(*level.engine, 11);
+    const double gameStart = level.engine->time().time;
+    const auto wallStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < 60 * 60 * 60 && !level.Ended(); ++i) {
+      bot.Act();
+      level.engine->Step();
+    }
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    gameSeconds += level.engine->time().time - gameStart;
+  }
+  state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
+  state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+}
+BENCHMARK(BM_HeadlessLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("peak_rss_mb=%.1f\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+  return 0;
+}

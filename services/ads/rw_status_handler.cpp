@@ -1,0 +1,27 @@
+#include "services/ads/rw_status_handler.h"
+
+#include "services/ads/ad_mediation_manager.h"
+
+namespace services {
+
+void RWStatusHandler::SetRwStatus(RWStatus value) {
+  if (_rwStatus == value) return;
+  _rwStatus = value;
+  OnRwStatusChange.Raise(value);
+}
+
+void RWStatusHandler::Setup() {
+  if (_rwCheckCor.Running()) return;
+  _rwCheckCor = StartRoutine(Poll());
+}
+
+engine::Routine RWStatusHandler::Poll() {
+  while (true) {
+    // Watching ends only with the video's result, so a second tap meanwhile is refused.
+    if (_rwStatus != RWStatus::Watching)
+      SetRwStatus(AdMediationManager::IsRewardedAdReady() ? RWStatus::Available : RWStatus::Unavailable);
+    co_await engine::WaitSeconds(kCheckRewardedWaitTime, engine::TimeStream::Real);
+  }
+}
+
+}  // namespace services

@@ -1,0 +1,141 @@
+// A whole level with no input but the scripted bot: the real level screen, player and patrol,
+// and the camp, spawner, drops and floating numbers of the level's data. Enemies come in
+// batches on the wave clock, walk to the fences and strike the camp, take the patrol's hits,
+// die, drop gold for the carts and experience for the player, and the level ends by itself.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "battle/base_enemy.h"
+#include "battle/fence.h"
+#include "battle/floating_text_pooler.h"
+#include "battle/level_builder.h"
+#include "battle/player.h"
+#include "battle/spawn_manager.h"
+#include "battle/spawn_timer.h"
+#include "battle/stats_counters.h"
+#include "battle_ui/in_game_ui_manager.h"
+#include "battle_ui/level_bot.h"
+#include "battle_ui/testing/ui_level.h"
+#include "framework/game_economy.h"
+
+namespace {
+
+using battle_ui::LevelOutcome;
+
+struct LevelRun {
+  LevelOutcome outcome = LevelOutcome::Playing;
+  int kills = 0;
+  int coinsEarned = 0;
+  int waves = 0;
+  int maxAlive = 0;
+  int maxAtFences = 0;
+  int maxNumbers = 0;
+  float lowestHealth = 100;
+  int playerLevel = 0;
+  int xpSeen = 0;
+  int batches = 0;
+  int frames = 0;
+  bool operator==(const LevelRun&) const = default;
+};
+
+LevelRun PlayLevel(int level, std::uint64_t seed, int maxFrames) {
+  battle_ui::testing::UiLevel ui([level](engine::Scene& scene) { battle::BuildCamp(scene.CreateObject("Battle"), level); });
+  auto& e = *ui.e;
+  e.random().Seed(seed);
+  LevelRun run;
+  int lastMoney = framework::GameEconomy::InGameMoney();
+  framework::GameEconomy::OnInGameMoneyUpdate.Subscribe([&] {
+    int now = framework::GameEconomy::InGameMoney();
+    if (now > lastMoney) run.coinsEarned += now - lastMoney;
+    lastMoney = now;
+  });
+  // The hero listens for the level start from its first frame; a tap before that would leave
+  // it unscaled (reported to the patrol's owner), so the bot waits two frames.
+  e.RunFrames(2);
+  battle_ui::LevelBot bot(e, seed);
+  battle::SpawnManager* spawner = battle::SpawnManager::Instance();
+  int lastCount = 0, quietFrames = 1000;
+  for (; run.frames < maxFrames && ui.Manager().Outcome() == LevelOutcome::Playing; ++run.frames) {
+    bot.Act();
+    e.Step();
+    run.maxAlive = std::max(run.maxAlive, spawner->spawnCount);
+    // A batch brings its enemies a few frames apart; a new batch follows a quiet spell.
+    if (spawner->spawnCount > lastCount) {
+      if (quietFrames > 30) ++run.batches;
+      quietFrames = 0;
+    } else {
+      ++quietFrames;
+    }
+    lastCount = spawner->spawnCount;
+    int atFences = 0;
+    for (battle::Fence* f : e.FindObjectsOfType<battle::Fence>()) atFences += f->EnemyCount;
+    run.maxAtFences = std::max(run.maxAtFences, atFences);
+    if (auto* numbers = battle::FloatingTextPooler::Instance())
+      run.maxNumbers = std::max(run.maxNumbers, static_cast<int>(numbers->ActiveTexts().size()));
+    battle::Player& player = ui.ThePlayer();
+    run.lowestHealth = std::min(run.lowestHealth, player.Health());
+    run.xpSeen = std::max(run.xpSeen, player.SkillPoint() + player.CurrentLevel() * 1000);
+  }
+  run.outcome = ui.Manager().Outcome();
+  run.kills = battle::StatsCounters::KillCount();
+  run.waves = battle::SpawnManager::WaveCount;
+  run.playerLevel = ui.ThePlayer().CurrentLevel();
+  return run;
+}
+
+TEST(CampLevel, TheFirstLevelPlaysToItsEndWithTheBotAndReproduces) {
+  const LevelRun run = PlayLevel(1, 20240611, 60 * 60 * 6);
+  ASSERT_NE(run.outcome, LevelOutcome::Playing) << "the level did not end in " << run.frames << " frames";
+  EXPECT_GT(run.batches, 3);
+  EXPECT_GT(run.maxAtFences, 0);
+  EXPECT_LT(run.lowestHealth, 100);  // the fences were struck
+  EXPECT_GT(run.maxNumbers, 0);
+  EXPECT_GT(run.kills, 0);
+  EXPECT_GT(run.coinsEarned, 0);  // gold collected by the carts
+  EXPECT_GT(run.xpSeen, 0);
+  if (run.outcome == LevelOutcome::Won) {
+    EXPECT_EQ(run.waves, 3);
+  } else {
+    EXPECT_LE(run.lowestHealth, 0);
+  }
+  EXPECT_EQ(run.outcome, LevelOutcome::Won);  // level 1 is meant to be easy
+
+  const LevelRun again = PlayLevel(1, 20240611, 60 * 60 * 6);
+  EXPECT_EQ(again.outcome, run.outcome);
+  EXPECT_EQ(again.kills, run.kills);
+  EXPECT_EQ(again.coinsEarned, run.coinsEarned);
+  EXPECT_EQ(again.frames, run.frames);
+}
+
+TEST(CampLevel, TheBossWaveHoldsTheClockAndItsDeathWinsTheLevel) {
+  battle_ui::testing::UiLevel ui([](engine::Scene& scene) { battle::BuildCamp(scene.CreateObject("Battle"), 5); });
+  auto& e = *ui.e;
+  e.RunFrames(2);
+  battle_ui::LevelBot bot(e, 7);
+  battle::SpawnManager* spawner = battle::SpawnManager::Instance();
+  battle::Player& player = ui.ThePlayer();
+  auto play = [&](int frames) {
+    for (int f = 0; f < frames && ui.Manager().Outcome() == LevelOutcome::Playing; ++f) {
+      if (player.Health() < 50) player.IncreaseHealth(50);  // a healer keeps the camp standing
+      bot.Act();
+      e.Step();
+    }
+  };
+  for (int f = 0; f < 60 * 60 * 10 && spawner->BossCount == 0 && ui.Manager().Outcome() == LevelOutcome::Playing; ++f)
+    play(1);
+  ASSERT_EQ(spawner->BossCount, 1) << "no boss came";
+  EXPECT_EQ(battle::SpawnManager::WaveCount, spawner->WaveTotal() - 1);
+  play(60 * 20);
+  EXPECT_FALSE(battle::SpawnTimer::Counting);
+  EXPECT_EQ(battle::SpawnTimer::Timer, 0);
+  EXPECT_EQ(ui.Manager().Outcome(), LevelOutcome::Playing);
+  battle::BaseEnemy* boss = spawner->FirstLivingBoss();
+  ASSERT_NE(boss, nullptr);
+  boss->TakeDamage({1e6f, true, engine::Color::white()}, true, true);
+  play(60 * 3);
+  EXPECT_EQ(spawner->BossCount, 0);
+  EXPECT_EQ(ui.Manager().Outcome(), LevelOutcome::Won);
+}
+
+}  // namespace
