@@ -391,10 +391,10 @@ std::vector<Scene*> Engine::SearchOrder() const {
   return out;
 }
 
-GameObject* Engine::FindWithTag(std::string_view tag) const {
+GameObject* Engine::FindFirstActive(const std::function<bool(const GameObject&)>& match) const {
   std::function<GameObject*(GameObject&)> walk = [&](GameObject& g) -> GameObject* {
     if (!g.activeInHierarchy()) return nullptr;
-    if (g.tag() == tag && !g.destroyPending_) return &g;
+    if (!g.destroyPending_ && match(g)) return &g;
     for (auto& c : g.children_)
       if (auto* f = walk(*c)) return f;
     return nullptr;
@@ -405,18 +405,12 @@ GameObject* Engine::FindWithTag(std::string_view tag) const {
   return nullptr;
 }
 
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+  return FindFirstActive([tag](const GameObject& g) { return g.tag() == tag; });
+}
+
 GameObject* Engine::Find(std::string_view name) const {
-  std::function<GameObject*(GameObject&)> walk = [&](GameObject& g) -> GameObject* {
-    if (!g.activeInHierarchy()) return nullptr;
-    if (g.name() == name && !g.destroyPending_) return &g;
-    for (auto& c : g.children_)
-      if (auto* f = walk(*c)) return f;
-    return nullptr;
-  };
-  for (Scene* s : SearchOrder())
-    for (auto& r : s->roots_)
-      if (auto* f = walk(*r)) return f;
-  return nullptr;
+  return FindFirstActive([name](const GameObject& g) { return g.name() == name; });
 }
 
 std::size_t Engine::objectCount() const {

@@ -161,6 +161,7 @@ class Engine {
 
   void Reparent(GameObject& object, GameObject* newParent);
   std::vector<Scene*> SearchOrder() const;
+  GameObject* FindFirstActive(const std::function<bool(const GameObject&)>& match) const;
   void RunSystems(Phase phase);
   void ProcessSceneOperations();
   void ProcessDestroyQueue();
