@@ -1,6 +1,7 @@
 #include "app/autoplay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -78,6 +79,10 @@ void Autoplay::Progress(const LevelResult& r, bool done) {
     std::fputs("\r\033[K", stdout);
     return;
   }
+  // The display only: a few updates a second of wall time, whatever the game's speed.
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastProgress_ < std::chrono::milliseconds(100)) return;
+  lastProgress_ = now;
   std::fprintf(stdout, "\r\033[Klevel %d  wave %d/%d  kills %d  coins %d  game %.0fs", r.level, r.wavesReached,
                r.waveTotal, r.kills, r.coins, r.gameSeconds);
   std::fflush(stdout);

@@ -3,6 +3,7 @@
 // through its real screen, as a player would (taps to start and to steer, the add, merge and
 // income buttons through the interface input), leaves each level through its end panel, and
 // reports one line per level. The same seed gives the same lines.
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -55,6 +56,7 @@ class Autoplay {
   engine::Engine& engine_;
   AutoplayOptions options_;
   int levelScenes_ = 0;
+  std::chrono::steady_clock::time_point lastProgress_{};
 };
 
 // The whole program mode: prints the lines to `out`; returns the exit code.

@@ -262,6 +262,30 @@ TEST_F(EnemyTest, AShockStunsBrieflyAndFlashesThreeTimes) {
   EXPECT_FALSE(enemy->Stunned());  // below 1 s: no wobble, only the slowed recovery
 }
 
+TEST_F(EnemyTest, TheStunEffectHitsWithoutKnockBackShowsItsColourAndEnds) {
+  AddPool("StunEffect");
+  BattleSettings settings;
+  settings.Stun = {2, 1, 7, engine::Color::clear()};
+  BaseEnemy* enemy = MakeEnemy(Stats(100, 0));
+  enemy->Stun(2);  // the skill stuns the enemy itself
+  engine::Vector3 at = enemy->transform().position();
+  enemy->TakeEffect(*Templates(settings).StunTemplate());
+  e->Step();  // starts: the hit, the colour and the particle
+  EXPECT_FLOAT_EQ(enemy->Health(), 93);
+  EXPECT_FALSE(enemy->IsDamaged());
+  auto* renderer = enemy->gameObject().GetComponentInChildren<engine::MeshRenderer>();
+  EXPECT_EQ(renderer->sharedMaterial(), stunMat);
+  engine::Ref<engine::ParticleSystem> particle = enemy->TakingEffects()[0]->Particle();
+  ASSERT_TRUE(particle);
+  EXPECT_EQ(particle->transform().parent(), &enemy->transform());
+  Seconds(2.2f);
+  EXPECT_TRUE(enemy->TakingEffects().empty());
+  EXPECT_EQ(renderer->sharedMaterial(), bodyMat);
+  EXPECT_FALSE(particle->gameObject().activeSelf());  // back in its pool
+  EXPECT_EQ(engine::Vector2(enemy->transform().position().x, enemy->transform().position().z),
+            engine::Vector2(at.x, at.z));
+}
+
 TEST_F(EnemyTest, AHitFlashesForATenthOfASecond) {
   BaseEnemy* enemy = MakeEnemy(Stats(100, 0));
   auto* renderer = enemy->gameObject().GetComponentInChildren<engine::MeshRenderer>();

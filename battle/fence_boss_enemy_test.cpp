@@ -73,8 +73,11 @@ TEST_F(FenceBossTest, AVolleyTrapsEachFenceOnceAndTheNextDisarmsItFirst) {
   std::vector<engine::Ref<FenceTrapper>> first = boss->TrapperList;
   e->RunFrames(60 * 4);  // the next volley
   EXPECT_EQ(boss->TrapperList.size(), 3u);
-  for (auto& old : first)
-    if (old) EXPECT_FALSE(old->DamageTrigger->enabled());  // disarmed, going within 2 s
+  for (auto& old : first) {
+    if (old) {
+      EXPECT_FALSE(old->DamageTrigger->enabled());  // disarmed, going within 2 s
+    }
+  }
   e->RunFrames(60 * 2 + 10);
   for (auto& old : first) EXPECT_FALSE(old);
 }

@@ -8,6 +8,7 @@
 #include "battle/player.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/path/camera.h"
 #include "framework/qv_debug.h"
 
 namespace battle {
@@ -16,6 +17,7 @@ void ItemDrop::Start() {
   std::stable_sort(goldSpriteList.begin(), goldSpriteList.end(),
                    [](const GoldStat& a, const GoldStat& b) { return a.Value < b.Value; });
   CollectAnimationCurve = collectAnimationCurve;
+  _camera = engine::Camera::main(engine());
   started_ = true;
 }
 
@@ -70,6 +72,7 @@ Gold* ItemDrop::CreateCollectable(const GoldStat& tier, engine::Vector3 position
   gold->SetCollectRange(collectRange);
   gold->CollectDuration = collectDuration;
   gold->PlayerTf = HeroCart();
+  if (engine::Camera* camera = _camera.Get()) object.transform().LookAt(camera->transform().position());
   return gold;
 }
 

@@ -11,6 +11,10 @@
 #include "engine/tween/animation_curve.h"
 #include "framework/singleton.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace battle {
 
 class Gold;
@@ -41,7 +45,7 @@ class ItemDrop : public framework::Singleton<ItemDrop> {
 
  private:
   engine::GameObject* HeroCart() const;
-  engine::Ref<engine::Component> _camera;
+  engine::Ref<engine::Camera> _camera;  // the main camera, found when the component starts
   bool started_ = false;
 };
 

@@ -17,6 +17,8 @@
 #include "engine/core/test_support.h"
 #include "engine/storage/assets.h"
 #include "framework/level_manager.h"
+#include "services/remote/remote_config_manager.h"
+#include "services/remote/remote_configs.h"
 
 namespace battle {
 namespace {
@@ -68,6 +70,22 @@ TEST(LevelData, GroupsShareTheirStatAssets) {
   auto level = LoadLevelData(*e, 4, catalog);
   auto stats = e->assets().Load<EnemyStats>("enemies/" + level->Waves->Waves[0]->EnemyGroups[0].EnemyStatsName);
   EXPECT_EQ(level->Waves->Waves[0]->EnemyGroups[0].EnemyStats, stats);  // what remote values overwrite
+}
+
+TEST(LevelData, TheRemoteEnemyStatListReachesTheSpawnedEnemies) {
+  engine::test::TestEngine e;
+  auto* remote = e->CreateObject("Remote").AddComponent<services::RemoteConfigManager>();
+  ASSERT_FALSE(remote->enemyStatSOList.empty());  // the stat assets in "enemies/enemy_stat_order"
+  services::RemoteConfigs::SetRemoteConfigs(
+      {{"enemy-stat-list", R"({"EnemyStats": [{"Health": 77, "Speed": 2, "Damage": 0.5, "Level": 3, "GoldDrop": 9, "XpDrop": 11}]})"}});
+  auto settings = e->assets().Load<BattleSettings>(kBattleSettingsAsset);
+  EnemyCatalog catalog(*settings);
+  auto level = LoadLevelData(*e, 7, catalog);
+  for (const auto& w : level->Waves->Waves)
+    for (const auto& g : w->EnemyGroups) {
+      EXPECT_FLOAT_EQ(g.EnemyStats->Health, 77) << g.EnemyStatsName;  // a one-entry list repeats for all
+      EXPECT_EQ(g.EnemyStats->GoldDrop, 9);
+    }
 }
 
 TEST(LevelData, UnknownKindsAndMissingFilesAreLoggedAndDropped) {

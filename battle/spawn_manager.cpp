@@ -15,9 +15,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/path/camera.h"
 #include "framework/enumerable_extensions.h"
 #include "framework/helper.h"
-#include "engine/path/camera.h"
 
 namespace battle {
 
@@ -35,7 +35,7 @@ constexpr float kGridScatter = 3;        // spread around a grid spawn point
 void SpawnManager::OnEnable() {
   if (WaveHooks::PickLevelUpSkills) WaveHooks::PickLevelUpSkills();
   if (ILevelStartSource* source = FindLevelStartSource(engine())) {
-    levelStartSource_ = dynamic_cast<engine::Component*>(source);
+    levelStartSource_ = source;
     levelStartToken_ = source->OnLevelStart().Subscribe([this] { InitSpawnSettings(); });
   }
   timeStartedToken_ = SpawnTimer::OnTimeStarted.Subscribe([this] { AllowSpawn(); });
@@ -44,8 +44,7 @@ void SpawnManager::OnEnable() {
 
 void SpawnManager::OnDisable() {
   // The level screen may already be gone (scene teardown).
-  if (auto* source = dynamic_cast<ILevelStartSource*>(levelStartSource_.Get()))
-    source->OnLevelStart().Unsubscribe(levelStartToken_);
+  if (ILevelStartSource* source = levelStartSource_.Get()) source->OnLevelStart().Unsubscribe(levelStartToken_);
   levelStartSource_.Reset();
   SpawnTimer::OnTimeStarted.Unsubscribe(timeStartedToken_);
   SpawnTimer::OnTimeEnded.Unsubscribe(timeEndedToken_);
@@ -103,8 +102,12 @@ void SpawnManager::NextWave() {
     if (SpawnTimer) SpawnTimer->StartTimer(currentWaveStats->WaveTimePeriod);
     return;
   }
-  BossCount += 1;
   BaseEnemy* boss = Spawn(bossGroup->Enemy, bossGroup->EnemyStats);
+  if (!boss) {  // already logged: the template has no enemy
+    if (SpawnTimer) SpawnTimer->StartTimer(currentWaveStats->WaveTimePeriod);
+    return;
+  }
+  BossCount += 1;
   std::erase_if(EnemyList, [boss](const engine::Ref<BaseEnemy>& e) { return e.Get() == boss; });
   BossEnemyList.emplace_back(boss);
   BossEnemy = boss;
@@ -185,7 +188,7 @@ engine::GameObject* SpawnManager::SpawnPointAt(int column, int row) const {
   if (!missingPointLogged_) {
     engine::log::Error("SpawnManager: no spawn point at (" + std::to_string(column) + ", " + std::to_string(row) +
                        "); enemies there come on the ring");
-    const_cast<SpawnManager*>(this)->missingPointLogged_ = true;
+    missingPointLogged_ = true;
   }
   return nullptr;
 }

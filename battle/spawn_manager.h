@@ -87,11 +87,11 @@ class SpawnManager : public framework::Singleton<SpawnManager> {
                    engine::Vector3 position);
   engine::Vector2 RandomOnUnitCircle();
 
-  engine::Ref<engine::Component> levelStartSource_;
+  engine::Ref<ILevelStartSource> levelStartSource_;
   engine::EventToken levelStartToken_ = 0;
   engine::EventToken timeStartedToken_ = 0;
   engine::EventToken timeEndedToken_ = 0;
-  bool missingPointLogged_ = false;
+  mutable bool missingPointLogged_ = false;
 };
 
 }  // namespace battle

@@ -10,6 +10,7 @@
 #include "battle/stats_counters.h"
 #include "battle/testing/wave_test_scene.h"
 #include "engine/core/log.h"
+#include "engine/path/camera.h"
 
 namespace battle {
 namespace {
@@ -272,6 +273,22 @@ TEST(Waves, KillAllEnemyKillsOrdinaryEnemiesNotBosses) {
   EXPECT_EQ(StatsCounters::KillCount(), 3);
   ASSERT_NE(s.spawner->FirstLivingBoss(), nullptr);
   EXPECT_EQ(s.spawner->spawnCount, 1);
+}
+
+TEST(Waves, TheAimingLookupReturnsAnEnemyInTheCamerasView) {
+  WaveTestScene s(Waves({Wave(100, 10, 2, 50, {{100, Stats(10, 0)}})}));
+  s.Start();
+  s.Seconds(1);
+  ASSERT_EQ(s.Enemies().size(), 2u);
+  EXPECT_EQ(s.spawner->GetEnemyInsideCam(), nullptr);  // no camera
+  BaseEnemy* target = s.Enemies()[0];
+  engine::GameObject& cam = s.e->CreateObject("Camera");
+  cam.SetTag(engine::Camera::kMainCameraTag);
+  engine::Vector3 at = target->transform().position();
+  cam.transform().SetPosition(at + engine::Vector3{0, 3, 0});
+  cam.transform().LookAt(at);
+  cam.AddComponent<engine::Camera>()->fieldOfView = 20;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(s.spawner->GetEnemyInsideCam(), target);
 }
 
 TEST(Waves, ALevelWithoutWavesIsLoggedAndDoesNotStart) {

@@ -6,6 +6,7 @@
 #include "battle_ui/in_game_ui.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/log.h"
+#include "framework/currency_ui.h"
 #include "framework/game_manager.h"
 #include "framework/level_manager.h"
 
@@ -24,6 +25,14 @@ InGameUI* InGameUIManager::InGameUI() {
     if (!inGameUI_) engine::log::Info("InGameUI missing !");
   }
   return inGameUI_.Get();
+}
+
+framework::CurrencyUI* InGameUIManager::CurrencyUI() {
+  if (!currencyUI_) {
+    currencyUI_ = GetComponentInChildren<framework::CurrencyUI>(true);
+    if (!currencyUI_) engine::log::Info("CurrencyUI missing !");
+  }
+  return currencyUI_.Get();
 }
 
 void InGameUIManager::Start() { framework::GameManager::StopGameScene(); }

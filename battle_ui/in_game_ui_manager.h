@@ -6,6 +6,10 @@
 #include "engine/time/routine.h"
 #include "framework/singleton.h"
 
+namespace framework {
+class CurrencyUI;
+}
+
 namespace battle_ui {
 
 class InGameUI;
@@ -14,8 +18,10 @@ enum class LevelOutcome { Playing, Won, Lost };
 
 class InGameUIManager : public framework::Singleton<InGameUIManager>, public battle::ILevelScreen {
  public:
-  // The main screen among the children (inactive ones included), found on first use.
+  // The main screen and the gem counter among the children (inactive ones included), found
+  // on first use; a missing one is reported on the console.
   battle_ui::InGameUI* InGameUI();
+  framework::CurrencyUI* CurrencyUI();
 
   // Level won. Every call replays the win animation and the confetti; the first one (before
   // any failure, and never after the player's death was decided) opens the success panel
@@ -34,6 +40,7 @@ class InGameUIManager : public framework::Singleton<InGameUIManager>, public bat
   engine::Routine OpenSuccessPanelLater(float delay);
   void Fail();
   engine::Ref<battle_ui::InGameUI> inGameUI_;
+  engine::Ref<framework::CurrencyUI> currencyUI_;
   bool isContinueOrFailed_ = false;
   LevelOutcome outcome_ = LevelOutcome::Playing;
 };

@@ -1,5 +1,6 @@
-// The speed and memory goals of a headless level:
-//   BM_FrameAtAliveLimit  one frame of level 1 with the wave's alive limit of enemies on the field
+// The speed and memory goals of a headless level (argument: the level number):
+//   BM_FrameAtAliveLimit  one frame with the wave's alive limit of enemies on the field, over
+//                         ten seconds of play from the moment the limit is reached
 //   BM_HeadlessLevel      a whole level played by the bot; reports game seconds per wall second
 // and, after the runs, the peak resident memory of the process (getrusage).
 //
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/player.h"
 #include "battle/spawn_manager.h"
 #include "battle/wave_data.h"
 #include "battle_ui/in_game_ui.h"
@@ -29,23 +31,21 @@
 
 namespace {
 
-constexpr int kLevel = 1;
-
 // A fresh engine on a temporary data folder with level 1 loaded and its screen shown.
 struct BenchLevel {
   engine::test::TempFolder folder;
   std::unique_ptr<engine::Engine> engine;
 
-  explicit BenchLevel(std::uint64_t seed) {
+  BenchLevel(int levelNumber, std::uint64_t seed) {
     engine::log::SetTerminal(engine::log::Terminal::Off);
     engine::EngineOptions o;
     o.dataFolder = folder.path();
     o.seed = seed;
     engine = std::make_unique<engine::Engine>(o);
     scenes::RegisterAll(*engine);
-    if (!engine->HasScene(scenes::LevelSceneName(kLevel))) scenes::RegisterLevelScenes(*engine, 21);
+    if (!engine->HasScene(scenes::LevelSceneName(levelNumber))) scenes::RegisterLevelScenes(*engine, 21);
     battle_ui::testing::EnsureRunManagers(*engine);
-    engine->LoadSceneAsync(scenes::LevelSceneName(kLevel));
+    engine->LoadSceneAsync(scenes::LevelSceneName(levelNumber));
     engine->RunUntil([] { return battle_ui::InGameUIManager::Instance() != nullptr; }, 600);
   }
   bool Ended() const {
@@ -54,8 +54,14 @@ struct BenchLevel {
   }
 };
 
+// Keeps the camp standing, so a measurement is never cut short by a lost level.
+void Heal() {
+  if (battle::Player* p = battle::Player::Instance())
+    if (p->Health() < 50) p->IncreaseHealth(50);
+}
+
 void BM_FrameAtAliveLimit(benchmark::State& state) {
-  BenchLevel level(7);
+  BenchLevel level(static_cast<int>(state.range(0)), 7);
   battle_ui::LevelBot bot(*level.engine, 7);
   // Play until the field holds the wave's alive limit.
   auto atLimit = [] {
@@ -63,6 +69,7 @@ void BM_FrameAtAliveLimit(benchmark::State& state) {
     return s && s->currentWaveStats && s->spawnCount >= s->currentWaveStats->MaxAliveLimit;
   };
   for (int i = 0; i < 60 * 600 && !atLimit() && !level.Ended(); ++i) {
+    Heal();
     bot.Act();
     level.engine->Step();
   }
@@ -71,20 +78,23 @@ void BM_FrameAtAliveLimit(benchmark::State& state) {
     return;
   }
   auto* spawner = battle::SpawnManager::Instance();
+  double alive = 0;
   for (auto _ : state) {
+    Heal();
+    bot.Act();
     level.engine->Step();
-    // Hold the field at its limit: the spawner refills what the guardians clear.
-    benchmark::DoNotOptimize(spawner->spawnCount);
+    alive += spawner->spawnCount;  // the spawner refills what the guardians clear
   }
-  state.counters["alive"] = spawner->spawnCount;
+  if (level.Ended()) state.SkipWithError("the level ended while it was measured");
+  state.counters["alive_mean"] = alive / static_cast<double>(state.iterations());
   state.counters["alive_limit"] = spawner->currentWaveStats ? spawner->currentWaveStats->MaxAliveLimit : 0;
 }
-BENCHMARK(BM_FrameAtAliveLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameAtAliveLimit)->Arg(1)->Arg(21)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessLevel(benchmark::State& state) {
   double gameSeconds = 0, wallSeconds = 0;
   for (auto _ : state) {
-    BenchLevel level(11);
+    BenchLevel level(static_cast<int>(state.range(0)), 11);
     battle_ui::LevelBot bot(*level.engine, 11);
     const double gameStart = level.engine->time().time;
     const auto wallStart = std::chrono::steady_clock::now();
@@ -98,7 +108,7 @@ void BM_HeadlessLevel(benchmark::State& state) {
   state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
   state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
 }
-BENCHMARK(BM_HeadlessLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HeadlessLevel)->Arg(1)->Arg(21)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "scenes/level_scene.h"
 
+#include "battle/level_builder.h"
 #include "battle_ui/level_screen_builder.h"
 #include "engine/core/engine.h"
 #include "scenes/camp_layout.h"
@@ -10,14 +11,14 @@ namespace scenes {
 std::string LevelSceneName(int levelNumber) { return "B_LevelScene_" + std::to_string(levelNumber); }
 
 void BuildLevelScene(engine::Scene& scene, int levelNumber) {
-  (void)levelNumber;  // the waves and spawner read it
   const CampLayout camp = LoadCampLayout(scene.engine());
   PatrolObjects patrol;
   BuildPlayer(scene, patrol);
   BuildPatrol(scene, camp, patrol);
+  battle::BuildCamp(scene.CreateObject("Battle"), levelNumber);
   battle_ui::BuildLevelScreen(scene);
-  // Further parts of the level, one call each (the camp's fences and tent, the spawner and
-  // waves, the drops, the level screen), take the same camp layout and level number.
+  // The camp (tent, fences, spawner and waves, drops) reads the level's data; the level
+  // screen sits over it. Further parts of the level come in as one call each.
 }
 
 void RegisterLevelScenes(engine::Engine& engine, int count) {

@@ -8,11 +8,13 @@
 #include "battle/fellow_guardian.h"
 #include "battle/guardian_animator.h"
 #include "battle/patrol_manager.h"
+#include "battle/passive_effect.h"
 #include "battle/patrol_movement.h"
 #include "battle/player.h"
 #include "battle/player_guardian.h"
 #include "battle/weapon.h"
 #include "battle/weapon_hit_trigger.h"
+#include "battle/weapon_skill.h"
 #include "battle/weapon_store_data_list.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/renderer.h"
@@ -107,6 +109,9 @@ engine::Prefab WeaponTemplate(const CampLayout& camp) {
     engine::GameObject& tip = o.CreateChild("Trail");
     tip.transform().SetLocalPosition({camp.weapon.hitLength / 2, 0, 0});
     tip.AddComponent<engine::TrailRenderer>()->time = weapon->TrailTime;
+
+    // The equipped weapon's skill (fire, freeze, poison, shock) rides on every copy.
+    if (auto& d = battle::EquippedWeapon::EquipedWeaponData) battle::AddWeaponSkill(o, d->Skill);
   };
 }
 

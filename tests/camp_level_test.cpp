@@ -28,15 +28,12 @@ struct LevelRun {
   int kills = 0;
   int coinsEarned = 0;
   int waves = 0;
-  int maxAlive = 0;
   int maxAtFences = 0;
   int maxNumbers = 0;
   float lowestHealth = 100;
-  int playerLevel = 0;
-  int xpSeen = 0;
+  int xpSeen = 0;  // experience points and levels the player gained
   int batches = 0;
   int frames = 0;
-  bool operator==(const LevelRun&) const = default;
 };
 
 LevelRun PlayLevel(int level, std::uint64_t seed, int maxFrames) {
@@ -59,7 +56,6 @@ LevelRun PlayLevel(int level, std::uint64_t seed, int maxFrames) {
   for (; run.frames < maxFrames && ui.Manager().Outcome() == LevelOutcome::Playing; ++run.frames) {
     bot.Act();
     e.Step();
-    run.maxAlive = std::max(run.maxAlive, spawner->spawnCount);
     // A batch brings its enemies a few frames apart; a new batch follows a quiet spell.
     if (spawner->spawnCount > lastCount) {
       if (quietFrames > 30) ++run.batches;
@@ -80,7 +76,6 @@ LevelRun PlayLevel(int level, std::uint64_t seed, int maxFrames) {
   run.outcome = ui.Manager().Outcome();
   run.kills = battle::StatsCounters::KillCount();
   run.waves = battle::SpawnManager::WaveCount;
-  run.playerLevel = ui.ThePlayer().CurrentLevel();
   return run;
 }
 

@@ -1,0 +1,68 @@
+// `camp-patrol --headless --autoplay` as a player or CI runs it: one line per level, and the
+// same lines for the same seed.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/test_support.h"
+
+namespace {
+
+struct ProgramRun {
+  int status = -1;
+  std::string out;
+};
+
+// Standard output only (errors stay on the test's terminal).
+ProgramRun Autoplay(const std::string& args) {
+  std::string cmd = std::string(CAMP_PATROL_BINARY) + " --headless --autoplay " + args;
+  ProgramRun r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+  int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::stringstream ss(text);
+  for (std::string line; std::getline(ss, line);) out.push_back(line);
+  return out;
+}
+
+// "level 1: won waves=5/5 kills=120 coins=840 game_s=182.4", nothing more or less.
+bool WellFormed(const std::string& line) {
+  int level, waves, total, kills, coins, used = 0;
+  char outcome[16] = {};
+  double seconds;
+  if (std::sscanf(line.c_str(), "level %d: %15s waves=%d/%d kills=%d coins=%d game_s=%lf%n", &level, outcome, &waves,
+                  &total, &kills, &coins, &seconds, &used) != 7)
+    return false;
+  const std::string o = outcome;
+  char again[160];
+  std::snprintf(again, sizeof again, "level %d: %s waves=%d/%d kills=%d coins=%d game_s=%.1f", level, outcome, waves,
+                total, kills, coins, seconds);
+  return (o == "won" || o == "lost") && waves <= total && line == again;
+}
+
+TEST(AutoplayProgram, TwoRunsWithTheSameSeedPrintTheSameLevelLines) {
+  engine::test::TempFolder first, second;
+  ProgramRun a = Autoplay("--levels 2 --seed 5 --data-dir " + first.path().string());
+  ProgramRun b = Autoplay("--levels 2 --seed 5 --data-dir " + second.path().string());
+  ASSERT_EQ(a.status, 0) << a.out;
+  ASSERT_EQ(b.status, 0) << b.out;
+  std::vector<std::string> lines = Lines(a.out);
+  ASSERT_EQ(lines.size(), 2u) << a.out;
+  for (const std::string& line : lines) EXPECT_TRUE(WellFormed(line)) << line;
+  EXPECT_EQ(lines[0].rfind("level 1: ", 0), 0u) << lines[0];
+  EXPECT_EQ(a.out, b.out);
+}
+
+}  // namespace
