@@ -10,8 +10,21 @@
 #include "app/options.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/net/web_request.h"
 #include "engine/storage/data_folder.h"
 #include "scenes/scenes.h"
+
+namespace {
+
+// Leaving the program is a focus loss for the game: the backend client sends its session
+// record and saves its queue. The last web answers are given a few seconds to arrive.
+void Leave(engine::Engine& engine) {
+  engine.SetFocus(false);
+  engine.web().WaitIdle(5);
+  engine.Step();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -39,13 +52,16 @@ int main(int argc, char** argv) {
     ao.levels = opt.levels.value_or(1);
     ao.seed = engine.random().seed();
     ao.progress = isatty(fileno(stdout)) != 0;
-    return app::RunAutoplay(engine, ao, stdout);
+    int status = app::RunAutoplay(engine, ao, stdout);
+    Leave(engine);
+    return status;
   }
 
   auto op = engine.LoadSceneAsync(scenes::kFirstScene);
   if (!op) return 1;
   const int frames = opt.frames.value_or(600);
   engine.RunFrames(frames);
+  Leave(engine);
 
   std::string scene = engine.activeScene() ? engine.activeScene()->name() : "none";
   std::printf("camp-patrol: %d frames, %.1f s game time, scene %s, seed %llu\n", frames, engine.time().time,
