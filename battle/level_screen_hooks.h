@@ -33,6 +33,8 @@ class ILevelStartSource {
  public:
   virtual ~ILevelStartSource() = default;
   virtual engine::Event<>& OnLevelStart() = 0;
+  // True once the level has started (a listener that arrives late acts at once).
+  virtual bool HasLevelStarted() const = 0;
 };
 
 // ReviveUI.

@@ -19,6 +19,8 @@ void PlayerGuardian::Start() {
   if (ILevelStartSource* source = FindLevelStartSource(engine())) {
     levelStart_ = source;
     levelStartToken_ = source->OnLevelStart().Subscribe([this] { ScaleUp(); });
+    // A first tap can start the level before the hero's first frame.
+    if (source->HasLevelStarted()) ScaleUp();
   }
 }
 

@@ -57,6 +57,7 @@ class InGameUI : public engine::Component, public battle::ILevelStartSource {
   // Raised once when the level starts.
   engine::Event<> onLevelStart;
   engine::Event<>& OnLevelStart() override { return onLevelStart; }
+  bool HasLevelStarted() const override { return isStarted_; }
 
   // ---- parts of the screen, found among the children (inactive ones included) and cached
   battle_ui::HealthFillBar* HealthFillBar();

@@ -44,6 +44,7 @@ class LevelScreenRecorder : public engine::Component,
     calls.push_back("FailGame");
   }
   engine::Event<>& OnLevelStart() override { return levelStart; }
+  bool HasLevelStarted() const override { return false; }
   void InitReviving() override {
     ++reviveOffers;
     calls.push_back("InitReviving");
