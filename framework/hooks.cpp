@@ -13,6 +13,10 @@ std::function<void(int)> Hooks::StageCompletedAttributionEvent;
 std::function<void()> Hooks::LevelSuccessAttributionEvent;
 std::function<bool(FTUEType)> Hooks::IsFTUEOver;
 std::function<std::optional<std::string>()> Hooks::TicketIconSprite;
+std::function<void(const std::string&)> Hooks::LogPromptOfferedEvent;
+std::function<void(const std::string&)> Hooks::LogPromptDeclinedEvent;
+std::function<std::optional<std::string>(const engine::ui::Text&, engine::Vector2)> Hooks::LinkAt;
+std::function<void(const std::string&)> Hooks::OpenURL;
 
 void Hooks::Reset() {
   LogLevelStartEvent = nullptr;
@@ -22,6 +26,10 @@ void Hooks::Reset() {
   LevelSuccessAttributionEvent = nullptr;
   IsFTUEOver = nullptr;
   TicketIconSprite = nullptr;
+  LogPromptOfferedEvent = nullptr;
+  LogPromptDeclinedEvent = nullptr;
+  LinkAt = nullptr;
+  OpenURL = nullptr;
 }
 
 ENGINE_STATIC_RESET([] { Hooks::Reset(); });

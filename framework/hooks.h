@@ -10,7 +10,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "framework/ftue_type.h"
+
+namespace engine::ui {
+class Text;
+}
 
 namespace framework {
 
@@ -31,6 +36,15 @@ struct Hooks {
 
   // Ad manager: its ticket icon sprite name; empty hook or no manager: nothing.
   static std::function<std::optional<std::string>()> TicketIconSprite;
+
+  // Analytics facade: a rewarded prompt was offered or declined (its prompt id).
+  static std::function<void(const std::string& promptID)> LogPromptOfferedEvent;
+  static std::function<void(const std::string& promptID)> LogPromptDeclinedEvent;
+
+  // The link under a screen point of an interface text (its link id), and the platform's URL
+  // opener. Empty: no link is found, nothing opens.
+  static std::function<std::optional<std::string>(const engine::ui::Text& text, engine::Vector2 screen)> LinkAt;
+  static std::function<void(const std::string& url)> OpenURL;
 
   // Every hook back to empty.
   static void Reset();

@@ -1,7 +1,10 @@
 #include "services/backend/add_backend.h"
 
 #include "engine/core/scene.h"
+#include "framework/hooks.h"
+#include "services/backend/url_opener.h"
 #include "services/backend/wexlo.h"
+#include "services/backend/wexlo_link_catcher.h"
 #include "services/clock/world_time_api_handler.h"
 
 namespace services {
@@ -14,6 +17,11 @@ engine::GameObject& AddBackend(engine::Scene& scene, const BackendOptions& optio
   w->isLogModeActive = options.isLogModeActive;
   w->isNetworkCheckActive = options.isNetworkCheckActive;
   object.AddComponent<WorldTimeApiHandler>();
+  // Interface texts with links open them through the same lookup and opener as the prompts.
+  framework::Hooks::LinkAt = [](const engine::ui::Text& text, engine::Vector2 screen) {
+    return WexloLinkCatcher::LinkAt(text, screen);
+  };
+  framework::Hooks::OpenURL = [](const std::string& url) { UrlOpener::Open(url); };
   return object;
 }
 

@@ -61,10 +61,14 @@ std::optional<std::string> WexloLinkCatcher::EstimateLinkAt(const engine::ui::Te
   return std::nullopt;
 }
 
+std::optional<std::string> WexloLinkCatcher::LinkAt(const engine::ui::Text& text, engine::Vector2 screen) {
+  return g_lookup ? g_lookup(text, screen) : EstimateLinkAt(text, screen);
+}
+
 void WexloLinkCatcher::OnPointerClick(engine::ui::PointerEventData& data) {
   auto* text = GetComponent<engine::ui::Text>();
   if (!text) return;
-  std::optional<std::string> link = g_lookup ? g_lookup(*text, data.position) : EstimateLinkAt(*text, data.position);
+  std::optional<std::string> link = LinkAt(*text, data.position);
   if (!link) return;
   engine::log::Info(*link);
   UrlOpener::Open(*link);

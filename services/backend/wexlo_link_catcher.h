@@ -32,6 +32,8 @@ class WexloLinkCatcher : public engine::Component, public engine::ui::IPointerCl
   // across its rectangle.
   using LinkLookup = std::function<std::optional<std::string>(const engine::ui::Text&, engine::Vector2 screen)>;
   static void SetLinkLookup(LinkLookup lookup);
+  // The link under the point: the lookup set, else the estimate.
+  static std::optional<std::string> LinkAt(const engine::ui::Text& text, engine::Vector2 screen);
   static std::optional<std::string> EstimateLinkAt(const engine::ui::Text& text, engine::Vector2 screen);
 
   void OnPointerClick(engine::ui::PointerEventData& data) override;
