@@ -17,6 +17,7 @@
 #include "battle_ui/panels/success_ui.h"
 #include "battle_ui/reward_offer_ui.h"
 #include "battle_ui/skill_bar.h"
+#include "battle_ui/slot_ui.h"
 #include "battle_ui/stats_ui.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -45,7 +46,7 @@ battle::IReviveOffer* InGameUI::ReviveUI() { return Find(reviveUI_, true); }
 battle_ui::PausePanel* InGameUI::PausePanel() { return Find(pausePanel_, true); }
 battle_ui::RewardOfferUI* InGameUI::RewardOfferUI() { return Find(rewardOfferUI_, true); }
 IChestRewardScreen* InGameUI::ChestRewardPanel() { return Find(chestRewardPanel_, true); }
-ISlotUI* InGameUI::SlotUI() { return Find(slotUI_, true); }
+battle_ui::SlotUI* InGameUI::SlotUI() { return Find(slotUI_, true); }
 battle_ui::MergeButton* InGameUI::MergeButton() { return Find(mergeButton_, false); }
 battle_ui::AddButton* InGameUI::AddButton() { return Find(addButton_, false); }
 battle_ui::IncomeButton* InGameUI::IncomeButton() { return Find(incomeButton_, false); }

@@ -30,6 +30,7 @@ class MergeButton;
 class PausePanel;
 class RewardOfferUI;
 class SkillBar;
+class SlotUI;
 class StatsUI;
 class SuccessUI;
 
@@ -68,7 +69,7 @@ class InGameUI : public engine::Component, public battle::ILevelStartSource {
   battle_ui::PausePanel* PausePanel();
   battle_ui::RewardOfferUI* RewardOfferUI();
   IChestRewardScreen* ChestRewardPanel();
-  ISlotUI* SlotUI();
+  battle_ui::SlotUI* SlotUI();
   // ... and among the active children only
   battle_ui::MergeButton* MergeButton();
   battle_ui::AddButton* AddButton();
@@ -115,7 +116,7 @@ class InGameUI : public engine::Component, public battle::ILevelStartSource {
   engine::Ref<battle_ui::PausePanel> pausePanel_;
   engine::Ref<battle_ui::RewardOfferUI> rewardOfferUI_;
   engine::Ref<IChestRewardScreen> chestRewardPanel_;
-  engine::Ref<ISlotUI> slotUI_;
+  engine::Ref<battle_ui::SlotUI> slotUI_;
   engine::Ref<battle_ui::MergeButton> mergeButton_;
   engine::Ref<battle_ui::AddButton> addButton_;
   engine::Ref<battle_ui::IncomeButton> incomeButton_;

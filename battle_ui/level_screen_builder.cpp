@@ -19,6 +19,10 @@
 #include "battle_ui/pause_button.h"
 #include "battle_ui/reward_offer_ui.h"
 #include "battle_ui/skill_bar.h"
+#include "battle_ui/slot.h"
+#include "battle_ui/slot_icon.h"
+#include "battle_ui/slot_manager.h"
+#include "battle_ui/slot_ui.h"
 #include "battle_ui/stats_ui.h"
 #include "battle_ui/tap_screen.h"
 #include "battle_ui/ticket_in_game_ui.h"
@@ -174,6 +178,33 @@ void BuildBars(GameObject& screen) {
   }
 }
 
+// Three skill slots in a row under the bars, each waiting above the screen until a skill
+// takes it (it then slides to anchored Y 0).
+void BuildSkillSlots(GameObject& screen) {
+  GameObject& row = Rect(screen, "SkillSlots", {0.5f, 1}, {0, -470}, {660, 180});
+  auto* slotUI = row.AddComponent<SlotUI>();
+  auto* manager = row.AddComponent<SlotManager>();
+  slotUI->SlotManager = manager;
+  for (int i = 0; i < manager->MaxSlot; ++i) {
+    GameObject& g = Rect(row, "Slot_" + std::to_string(i), {(static_cast<float>(i) + 0.5f) / 3.f, 0.5f},
+                         {0, kSkillSlotHiddenY}, {180, 180});
+    Picture(g, "slot_background").SetRaycastTarget(false);
+    g.AddComponent<Slot>();
+    GameObject& face = Fill(g, "SlotIcon");
+    auto* icon = face.AddComponent<SlotIcon>();
+    GameObject& iconObject = Fill(face, "Icon");
+    icon->skillIcon = &Picture(iconObject, "");
+    icon->skillIcon->SetRaycastTarget(false);
+    GameObject& fillObject = Fill(face, "Cooldown");
+    auto& fill = Picture(fillObject, "slot_cooldown", engine::Color{0, 0, 0, 0.5f});
+    fill.SetType(engine::ui::ImageType::Filled);
+    fill.SetFillMethod(engine::ui::FillMethod::Vertical);
+    fill.SetFillAmount(0);
+    fill.SetRaycastTarget(false);
+    icon->cooldownImage = &fill;
+  }
+}
+
 void BuildStats(GameObject& screen) {
   GameObject& g = Rect(screen, "Stats", {0.5f, 1}, {0, -120}, {1080, 140});
   auto* stats = g.AddComponent<StatsUI>();
@@ -277,6 +308,7 @@ GameObject& BuildLevelScreen(engine::Scene& scene) {
   Label(levelBar, "Text", "LEVEL", {0.5f, 0.5f}, {0, 0}, {400, 70});
   BuildStats(screenObject);
   BuildBars(screenObject);
+  BuildSkillSlots(screenObject);
   BuildCoinButtons(screenObject);
 
   GameObject& banner = Rect(screenObject, "CountDownPanel", {0.5f, 0.7f}, {0, 0}, {900, 160});

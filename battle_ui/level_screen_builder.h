@@ -1,7 +1,7 @@
 #pragma once
 // The level screen of a level scene, built in code: the canvas with the level's root and main
 // screen, the tap area, counters and bars, the coin buttons, the pause, success and fail
-// popups, and the camp's collapse holder. One call from the level scene's builder.
+// popups, the skill slots, and the camp's collapse holder. One call from the level scene's builder.
 //
 // The layout is on the 1080 x 1920 reference canvas. Parts of the screen that later parts of
 // the game provide (the level-up offer, revive offer, reward buttons, level-end chests) have
@@ -25,6 +25,8 @@ inline constexpr const char* kPauseExitButtonName = "PauseExitButton";
 inline constexpr const char* kSuccessContinueName = "SuccessContinueButton";
 inline constexpr const char* kFailContinueName = "FailContinueButton";
 inline constexpr const char* kRetryButtonName = "RetryButton";
+// A skill slot's anchored Y while no skill holds it (above the top of the screen).
+inline constexpr float kSkillSlotHiddenY = 700;
 
 // Builds the level screen under a new root "UISystems"; returns it.
 engine::GameObject& BuildLevelScreen(engine::Scene& scene);

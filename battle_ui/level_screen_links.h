@@ -71,10 +71,4 @@ class IChestRewardScreen {
   virtual ~IChestRewardScreen() = default;
 };
 
-// The skill slots of the level screen.
-class ISlotUI {
- public:
-  virtual ~ISlotUI() = default;
-};
-
 }  // namespace battle_ui

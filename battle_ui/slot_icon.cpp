@@ -1,0 +1,13 @@
+#include "battle_ui/slot_icon.h"
+
+#include "engine/ui/image.h"
+
+namespace battle_ui {
+
+void SlotIcon::Start() {
+  if (IsOccupied) return;
+  if (auto* fill = cooldownImage.Get()) fill->SetFillAmount(0);
+  if (auto* icon = skillIcon.Get()) icon->SetSprite("");
+}
+
+}  // namespace battle_ui
