@@ -118,7 +118,7 @@ bool Autoplay::PlayOne(LevelResult& result) {
     result.coins = framework::GameEconomy::InGameMoney();
     if (auto* spawner = battle::SpawnManager::Instance()) {
       result.waveTotal = spawner->WaveTotal();
-      result.wavesReached = std::min(battle::SpawnManager::WaveCount + 1, result.waveTotal);
+      result.wavesReached = std::min(battle::SpawnManager::WaveCount() + 1, result.waveTotal);
     }
     const double now = endedAt >= 0 ? endedAt : engine_.time().time;
     result.gameSeconds = startedAt >= 0 ? now - startedAt : 0;

@@ -22,7 +22,6 @@
 namespace battle {
 
 ENGINE_STATIC_RESET([] {
-  SpawnManager::WaveCount = 0;
   SpawnManager::OnWaveInit.Clear();
 });
 
@@ -59,7 +58,6 @@ void SpawnManager::InitSpawnSettings() {
     engine::log::Error("SpawnManager: no wave timer in the scene");
     return;
   }
-  WaveCount = 0;
   StatsCounters::SetWaveCount(0);
   currentWaveStats = WaveStatsSO->Waves[0];
   currentArray2DInt = currentWaveStats->SpawnCountArrays;
@@ -69,11 +67,10 @@ void SpawnManager::InitSpawnSettings() {
 
 void SpawnManager::NextWave() {
   if (SpawnTimer) SpawnTimer->IsTimeEnded = false;
-  WaveCount += 1;
-  StatsCounters::SetWaveCount(StatsCounters::WaveCount() + 1);
+  StatsCounters::SetWaveCount(WaveCount() + 1);
   engine::log::Info("ENDED");
 
-  if (WaveCount >= WaveTotal() && BossCount <= 0) {
+  if (WaveCount() >= WaveTotal() && BossCount <= 0) {
     // Won. The clock stops here: left running it would end the last wave again and push
     // the wave count past the number of waves.
     SpawnTimer::Counting = false;
@@ -84,9 +81,9 @@ void SpawnManager::NextWave() {
   }
   engine::log::Info("BossCount>0");
   if (BossCount > 0) return;
-  if (WaveCount >= WaveTotal()) return;  // only reachable with a boss alive, kept for safety
+  if (WaveCount() >= WaveTotal()) return;  // only reachable with a boss alive, kept for safety
 
-  currentWaveStats = WaveStatsSO->Waves[static_cast<std::size_t>(WaveCount)];
+  currentWaveStats = WaveStatsSO->Waves[static_cast<std::size_t>(WaveCount())];
   currentArray2DInt = currentWaveStats->SpawnCountArrays;
   SetSpawnList(currentArray2DInt);
   engine::log::Info("SetSpawnList");
@@ -98,7 +95,7 @@ void SpawnManager::NextWave() {
   }
   const EnemyGroup* bossGroup = currentWaveStats->EnemyGroups.empty() ? nullptr : &currentWaveStats->EnemyGroups[0];
   if (!bossGroup || !bossGroup->Enemy) {
-    engine::log::Error("SpawnManager: boss wave " + std::to_string(WaveCount) + " has no boss; played as a normal wave");
+    engine::log::Error("SpawnManager: boss wave " + std::to_string(WaveCount()) + " has no boss; played as a normal wave");
     if (SpawnTimer) SpawnTimer->StartTimer(currentWaveStats->WaveTimePeriod);
     return;
   }
@@ -259,8 +256,8 @@ void SpawnManager::KillAllEnemy() {
 
 bool SpawnManager::IsBossComing() const {
   if (!WaveStatsSO) return false;
-  std::size_t next = static_cast<std::size_t>(WaveCount) + 1;
-  return WaveCount >= 0 && next < WaveStatsSO->Waves.size() && WaveStatsSO->Waves[next]->IsBoss;
+  std::size_t next = static_cast<std::size_t>(WaveCount()) + 1;
+  return WaveCount() >= 0 && next < WaveStatsSO->Waves.size() && WaveStatsSO->Waves[next]->IsBoss;
 }
 
 BaseEnemy* SpawnManager::GetEnemyInsideCam() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/stats_counters.h"
 #include "battle/wave_data.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
@@ -52,7 +53,8 @@ class SpawnManager : public framework::Singleton<SpawnManager> {
   float timer = 999;                 // since the last batch
   int BossCount = 0;                 // bosses alive
 
-  static inline int WaveCount = 0;  // the current wave; 0 at level start
+  // The current wave; 0 at level start. The same counter as the wave display's.
+  static int WaveCount() { return StatsCounters::WaveCount(); }
   static inline engine::Event<> OnWaveInit;  // declared for listeners; never raised
 
   void OnEnable() override;

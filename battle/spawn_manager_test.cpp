@@ -126,17 +126,17 @@ TEST(SpawnBatch, SpawnedEnemiesAppearOneToFourFramesApart) {
 TEST(Waves, ThreeWavesWinOnceAndTheClockStopsOnTheWin) {
   WaveTestScene s(Waves({Wave(3, 10, 0, 50, {}), Wave(3, 10, 0, 50, {}), Wave(3, 10, 0, 50, {})}));
   s.Start();
-  EXPECT_EQ(SpawnManager::WaveCount, 0);
+  EXPECT_EQ(SpawnManager::WaveCount(), 0);
   s.Seconds(14.9f);  // ends at 3, 8, 13; the last NextWave comes 2 s after 13
   EXPECT_EQ(s.screen->successGames, 0);
-  EXPECT_EQ(SpawnManager::WaveCount, 2);
+  EXPECT_EQ(SpawnManager::WaveCount(), 2);
   s.Seconds(0.2f);
   EXPECT_EQ(s.screen->successGames, 1);
   EXPECT_EQ(s.screen->Count("SuccessGame 2.000000"), 1);
   EXPECT_FALSE(SpawnTimer::Counting);
   // Left running, the clock would end the last wave again and count past the waves.
   s.Seconds(20);
-  EXPECT_EQ(SpawnManager::WaveCount, 3);
+  EXPECT_EQ(SpawnManager::WaveCount(), 3);
   EXPECT_EQ(StatsCounters::WaveCount(), 3);
   EXPECT_EQ(s.screen->successGames, 1);
 }
@@ -221,7 +221,7 @@ TEST(Waves, ABossThatGoesWithItsSceneStartsNothing) {
   b.s.e->Destroy(&b.Boss()->gameObject());  // as an unload does
   b.s.Seconds(2);
   EXPECT_EQ(b.s.spawner->BossCount, 1);
-  EXPECT_EQ(SpawnManager::WaveCount, 1);
+  EXPECT_EQ(SpawnManager::WaveCount(), 1);
   EXPECT_EQ(b.s.screen->successGames, 0);
   EXPECT_EQ(b.s.spawner->BossEnemyList.size(), 1u);
   EXPECT_FALSE(b.s.spawner->BossEnemyList[0]);  // reads as absent
@@ -232,7 +232,7 @@ TEST(Waves, TwoBossWavesInARowKeepTheClockPaused) {
   BaseEnemy* first = b.Boss();
   b.KillBoss();
   EXPECT_NE(b.Boss(), first);
-  EXPECT_EQ(SpawnManager::WaveCount, 2);
+  EXPECT_EQ(SpawnManager::WaveCount(), 2);
   EXPECT_FALSE(SpawnTimer::Counting);
   EXPECT_EQ(b.s.spawner->BossCount, 1);
   b.s.Seconds(20);

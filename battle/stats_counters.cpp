@@ -1,12 +1,24 @@
 #include "battle/stats_counters.h"
 
-#include "battle_ui/stats_ui.h"
+#include "engine/core/statics.h"
 
 namespace battle {
 
-int StatsCounters::KillCount() { return battle_ui::StatsUI::KillCount(); }
-void StatsCounters::SetKillCount(int value) { battle_ui::StatsUI::SetKillCount(value); }
-int StatsCounters::WaveCount() { return battle_ui::StatsUI::WaveCount(); }
-void StatsCounters::SetWaveCount(int value) { battle_ui::StatsUI::SetWaveCount(value); }
+ENGINE_STATIC_RESET([] {
+  StatsCounters::onKillCount.Clear();
+  StatsCounters::onWaveFinished.Clear();
+  StatsCounters::SetKillCount(0);
+  StatsCounters::SetWaveCount(0);
+});
+
+void StatsCounters::SetKillCount(int value) {
+  killCount_ = value;
+  onKillCount.Raise();
+}
+
+void StatsCounters::SetWaveCount(int value) {
+  waveCount_ = value;
+  onWaveFinished.Raise();
+}
 
 }  // namespace battle

@@ -48,7 +48,7 @@ TEST(WeaponTest, LevelTablesAreReadFromTheStartLevelAndClamped) {
 }
 
 TEST(WeaponTest, GuardianLevelsPickPowersAndTheFellowsMultiplier) {
-  PatrolLevel level([](scenes::CampLayout& camp) {
+  PatrolLevel level([](battle::PatrolLayout& camp) {
     battle::EquippedWeapon::EquipedWeaponData = FivePowers();
     camp.guardians.damageMultiplierList = {1, 1, 1.5f, 2, 3};
   });

@@ -5,13 +5,13 @@
 #include "battle/patrol_manager.h"
 #include "battle_ui/base_fill_bar.h"
 #include "battle_ui/panels/game_panel.h"
-#include "battle_ui/panels/panel_manager.h"
 #include "battle_ui/reward_choice_so.h"
 #include "battle_ui/reward_offer_ui.h"
 #include "battle_ui/stats_ui.h"
 #include "battle_ui/testing/ui_level.h"
 #include "battle_ui/ticket_in_game_ui.h"
 #include "engine/core/test_support.h"
+#include "framework/panel_manager.h"
 #include "framework/ticket_manager.h"
 
 namespace battle_ui {
@@ -93,7 +93,7 @@ TEST(Counters, TheWaveTextCountsFromOneAndTheTicketBadgeFollowsTheWallet) {
 struct MergePromptProbe : GamePanel, IMergeRewardPanel {
   RewardChoiceSO rule;
   bool hasRule = true;
-  IPanel& Panel() override { return *this; }
+  framework::IPanel& Panel() override { return *this; }
   RewardChoiceSO* RewardChoiceSo() override { return hasRule ? &rule : nullptr; }
 };
 
@@ -113,9 +113,9 @@ TEST(MergePrompt, OffersOncePerNewHighestMergeLevel) {
       patrol.MergingLevel = mergeLevel;
       offer.OnMergingStateEnter();
       level.e->RunSeconds(1.1f);
-      if (PanelManager::CurrentPanel() && PanelManager::CurrentPanel()->Panel.Get() == prompt) {
+      if (framework::PanelManager::CurrentPanel() && framework::PanelManager::CurrentPanel()->Panel.Get() == prompt) {
         ++appears;
-        PanelManager::ClosePanel(nullptr);
+        framework::PanelManager::ClosePanel(nullptr);
       }
     }
     EXPECT_EQ(appears, hasRule ? 2 : 0);

@@ -6,13 +6,15 @@
 #include "battle/spawn_manager.h"
 #include "battle/spawn_timer.h"
 #include "battle_ui/add_button.h"
+#include "battle_ui/add_incremental_stat.h"
+#include "battle_ui/base_fill_bar.h"
 #include "battle_ui/count_down_panel.h"
 #include "battle_ui/fill_bar.h"
-#include "battle_ui/base_fill_bar.h"
 #include "battle_ui/income_button.h"
+#include "battle_ui/income_incremental_stat.h"
 #include "battle_ui/merge_button.h"
+#include "battle_ui/merge_incremental_stat.h"
 #include "battle_ui/panels/fail_ui.h"
-#include "battle_ui/panels/panel_manager.h"
 #include "battle_ui/panels/pause_panel.h"
 #include "battle_ui/panels/success_ui.h"
 #include "battle_ui/reward_offer_ui.h"
@@ -25,6 +27,7 @@
 #include "framework/game_manager.h"
 #include "framework/helper.h"
 #include "framework/level_manager.h"
+#include "framework/panel_manager.h"
 #include "framework/player_pref_keys.h"
 #include "services/remote/remote_config_manager.h"
 
@@ -64,7 +67,7 @@ void InGameUI::Awake() {
 }
 
 void InGameUI::Start() {
-  PanelManager::InitPanels();
+  framework::PanelManager::InitPanels();
   if (LevelScreenLinks::SetBannerShown) LevelScreenLinks::SetBannerShown(true);
   if (engine::GameObject* bar = gameObject().Find("LevelBar")) levelText_ = bar->GetComponentInChildren<engine::ui::Text>(true);
   if (engine::GameObject* area = gameObject().Find("FullscreenTapToStart"))
@@ -144,14 +147,14 @@ void InGameUI::EndPanelsFirstSteps() {
   // Playing first, so the end panel opens at once under the in-level rules even when a popup
   // held the level.
   LevelManager::IsLevelPlaying = true;
-  PanelManager::CleanPanelQueue(nullptr);
-  PanelManager::ClosePanel(nullptr, nullptr, 0.5f, engine::Ease::OutCubic);
+  framework::PanelManager::CleanPanelQueue(nullptr);
+  framework::PanelManager::ClosePanel(nullptr, nullptr, 0.5f, engine::Ease::OutCubic);
 }
 
 void InGameUI::OpenSuccessPanel() {
   EndPanelsFirstSteps();
   if (SuccessUI* panel = successPanel_.Get())
-    PanelManager::RequestQueue(panel, nullptr, kEndPanelDuration, engine::Ease::OutCubic);
+    framework::PanelManager::RequestQueue(panel, nullptr, kEndPanelDuration, engine::Ease::OutCubic);
 }
 
 void InGameUI::OpenFailPanel() {
@@ -173,7 +176,7 @@ engine::Routine InGameUI::FailPanelLater() {
   }
   LevelManager::IsLevelPlaying = true;
   if (FailUI* panel = failPanel_.Get())
-    PanelManager::RequestQueue(panel, nullptr, kEndPanelDuration, engine::Ease::OutCubic);
+    framework::PanelManager::RequestQueue(panel, nullptr, kEndPanelDuration, engine::Ease::OutCubic);
 }
 
 void InGameUI::GoToMainMenu() {

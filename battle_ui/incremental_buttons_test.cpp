@@ -5,11 +5,14 @@
 
 #include "battle/patrol_manager.h"
 #include "battle_ui/add_button.h"
+#include "battle_ui/add_incremental_stat.h"
 #include "battle_ui/income_button.h"
+#include "battle_ui/income_incremental_stat.h"
 #include "battle_ui/level_screen_links.h"
-#include "engine/platform/haptics.h"
 #include "battle_ui/merge_button.h"
+#include "battle_ui/merge_incremental_stat.h"
 #include "battle_ui/testing/ui_level.h"
+#include "engine/platform/haptics.h"
 #include "framework/game_economy.h"
 #include "services/remote/remote_config_manager.h"
 

@@ -10,11 +10,11 @@
 #include "battle_ui/level_screen_builder.h"
 #include "battle_ui/merge_button.h"
 #include "battle_ui/panels/fail_ui.h"
-#include "battle_ui/panels/panel_manager.h"
 #include "battle_ui/panels/success_ui.h"
 #include "engine/core/engine.h"
 #include "engine/ui/input.h"
 #include "framework/game_economy.h"
+#include "framework/panel_manager.h"
 
 namespace battle_ui {
 
@@ -59,7 +59,7 @@ void LevelBot::Act() {
       if (start->activeInHierarchy()) input.ClickObject(*start);
     return;
   }
-  if (PanelManager::CurrentPanel()) return;  // a popup holds the game
+  if (framework::PanelManager::CurrentPanel()) return;  // a popup holds the game
 
   if (frame - lastBuyFrame_ >= kBuyPause && frame % kDecideEvery == 0) {
     AddButton* add = screen->AddButton();
@@ -94,7 +94,7 @@ bool LevelBot::LeaveThroughEndPanel() {
   if (!screen || manager->Outcome() == LevelOutcome::Playing) return false;
   const bool won = manager->Outcome() == LevelOutcome::Won;
   GamePanel* panel = won ? static_cast<GamePanel*>(screen->successPanel()) : static_cast<GamePanel*>(screen->failPanel());
-  const PanelRequestPtr& current = PanelManager::CurrentPanel();
+  const framework::PanelRequestPtr& current = framework::PanelManager::CurrentPanel();
   if (!panel || !current || current->Panel.Get() != panel || !panel->CanClick()) return false;
   engine::GameObject* button = FindDeep(panel->gameObject(), won ? kSuccessContinueName : kFailContinueName);
   return button && engine::ui::Input::Of(engine_).ClickObject(*button);

@@ -15,9 +15,12 @@ namespace engine::ui {
 class Button;
 }
 
+namespace framework {
+class IPanel;
+}
+
 namespace battle_ui {
 
-class IPanel;
 struct RewardChoiceSO;
 
 // Services of other subsystems.
@@ -35,7 +38,7 @@ struct LevelScreenLinks {
 class ILevelUpPanel {
  public:
   virtual ~ILevelUpPanel() = default;
-  virtual IPanel& Panel() = 0;
+  virtual framework::IPanel& Panel() = 0;
 };
 
 // A level-end gem button: pays its gems (ticket, video or free), then raises OnButtonClicked.
@@ -60,7 +63,7 @@ class IFreeMergeOffer {
 class IMergeRewardPanel {
  public:
   virtual ~IMergeRewardPanel() = default;
-  virtual IPanel& Panel() = 0;
+  virtual framework::IPanel& Panel() = 0;
   virtual RewardChoiceSO* RewardChoiceSo() = 0;  // null: the prompt never opens it
 };
 

@@ -8,7 +8,6 @@
 #include "battle_ui/environment_objects.h"
 #include "battle_ui/level_screen_links.h"
 #include "battle_ui/panels/fail_ui.h"
-#include "battle_ui/panels/panel_manager.h"
 #include "battle_ui/panels/pause_panel.h"
 #include "battle_ui/panels/success_ui.h"
 #include "battle_ui/pause_button.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/current_level_saver.h"
 #include "framework/level_manager.h"
+#include "framework/panel_manager.h"
 #include "framework/player_pref_keys.h"
 
 namespace battle_ui {
@@ -40,8 +40,8 @@ struct PayingGemButton : ButtonHandler, IGemEarnButton {
   void OnDisable() override { B()->onClick.RemoveListener(listener); }
 };
 
-bool Current(IPanel* panel) {
-  const auto& c = PanelManager::CurrentPanel();
+bool Current(framework::IPanel* panel) {
+  const auto& c = framework::PanelManager::CurrentPanel();
   return c && c->Panel.Get() == panel;
 }
 
@@ -100,14 +100,14 @@ TEST(PausePopup, ThreeQuickPausesOpenOnceAndTheExitDropsTheRest) {
   PausePanel& panel = *level.Screen().PausePanel();
   for (int i = 0; i < 3; ++i) pause.ClickFunc();
   EXPECT_TRUE(Current(&panel));
-  EXPECT_EQ(PanelManager::PanelQueue().size(), 2u);
+  EXPECT_EQ(framework::PanelManager::PanelQueue().size(), 2u);
   EXPECT_EQ(level.e->timeScale(), 0);
 
   level.RunRealSeconds(0.2f);
   level.Click(kPauseExitButtonName);
   level.e->RunFrames(3);
-  EXPECT_FALSE(PanelManager::CurrentPanel());
-  EXPECT_TRUE(PanelManager::PanelQueue().empty());
+  EXPECT_FALSE(framework::PanelManager::CurrentPanel());
+  EXPECT_TRUE(framework::PanelManager::PanelQueue().empty());
   EXPECT_FALSE(panel.gameObject().activeSelf());
   EXPECT_EQ(level.e->timeScale(), 1);
   EXPECT_TRUE(LevelManager::IsLevelPlaying);
@@ -165,7 +165,7 @@ TEST(LevelEnd, PlayStaysStoppedUntilTheFailPanelOpens) {
   EXPECT_FALSE(LevelManager::IsLevelPlaying);
   EXPECT_EQ(level.e->time().time, gameTime);
   EXPECT_EQ(battle::SpawnTimer::Timer, timer);
-  EXPECT_FALSE(PanelManager::CurrentPanel());
+  EXPECT_FALSE(framework::PanelManager::CurrentPanel());
   level.RunRealSeconds(0.6f);
   EXPECT_TRUE(Current(level.Screen().failPanel()));
   EXPECT_EQ(level.e->timeScale(), 0);

@@ -2,8 +2,8 @@
 
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
-#include "battle_ui/panels/panel_manager.h"
 #include "battle_ui/panels/pause_panel.h"
+#include "framework/panel_manager.h"
 
 namespace battle_ui {
 
@@ -26,7 +26,7 @@ void PauseButton::ClickFunc() {
     if (InGameUIManager* manager = InGameUIManager::Instance())
       if (InGameUI* screen = manager->InGameUI()) panel = screen->PausePanel();
   if (!panel) return;
-  PanelManager::RequestQueue(panel, nullptr, kAppearDuration, engine::Ease::OutCubic);
+  framework::PanelManager::RequestQueue(panel, nullptr, kAppearDuration, engine::Ease::OutCubic);
 }
 
 }  // namespace battle_ui

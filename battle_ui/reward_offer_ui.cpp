@@ -1,8 +1,8 @@
 #include "battle_ui/reward_offer_ui.h"
 
 #include "battle/patrol_manager.h"
-#include "battle_ui/panels/panel_manager.h"
 #include "framework/helper.h"
+#include "framework/panel_manager.h"
 
 namespace battle_ui {
 
@@ -29,7 +29,7 @@ void RewardOfferUI::OnMergingStateEnter() {
   StartRoutine(framework::Helper::InvokeAction(
       [ref] {
         if (IMergeRewardPanel* p = ref.Get())
-          PanelManager::RequestQueue(&p->Panel(), nullptr, kPromptDuration, engine::Ease::OutCubic);
+          framework::PanelManager::RequestQueue(&p->Panel(), nullptr, kPromptDuration, engine::Ease::OutCubic);
       },
       kPromptDelay));
 }

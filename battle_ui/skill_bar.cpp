@@ -4,8 +4,8 @@
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/level_screen_links.h"
-#include "battle_ui/panels/panel_manager.h"
 #include "engine/tween/tweens.h"
+#include "framework/panel_manager.h"
 
 namespace battle_ui {
 
@@ -34,7 +34,7 @@ void SkillBar::ShowLevelUpText() {
     if (InGameUIManager* manager = InGameUIManager::Instance())
       if (InGameUI* screen = manager->InGameUI())
         if (ILevelUpPanel* offer = screen->LevelUpUI())
-          PanelManager::RequestQueue(&offer->Panel(), nullptr, kLevelUpPanelDuration, engine::Ease::OutCubic);
+          framework::PanelManager::RequestQueue(&offer->Panel(), nullptr, kLevelUpPanelDuration, engine::Ease::OutCubic);
   };
   if (!label || !LevelUpTextEndPoint) {
     requestOffer();

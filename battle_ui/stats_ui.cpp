@@ -3,7 +3,6 @@
 #include <string>
 
 #include "battle_ui/pause_button.h"
-#include "engine/core/statics.h"
 #include "framework/game_economy.h"
 #include "framework/money_formatter.h"
 #include "framework/ticket_manager.h"
@@ -12,22 +11,7 @@ namespace battle_ui {
 
 using framework::MoneyFormatter;
 
-ENGINE_STATIC_RESET([] {
-  StatsUI::onKillCount.Clear();
-  StatsUI::onWaveFinished.Clear();
-  StatsUI::SetKillCount(0);
-  StatsUI::SetWaveCount(0);
-});
-
-void StatsUI::SetKillCount(int value) {
-  killCount = value;
-  onKillCount.Raise();
-}
-
-void StatsUI::SetWaveCount(int value) {
-  waveCount = value;
-  onWaveFinished.Raise();
-}
+using battle::StatsCounters;
 
 PauseButton* StatsUI::pauseButton() {
   if (!pauseButton_) pauseButton_ = GetComponentInChildren<PauseButton>(true);
@@ -35,8 +19,8 @@ PauseButton* StatsUI::pauseButton() {
 }
 
 void StatsUI::OnEnable() {
-  killToken_ = onKillCount.Subscribe([this] { WriteKills(); });
-  waveToken_ = onWaveFinished.Subscribe([this] { WriteWave(); });
+  killToken_ = StatsCounters::onKillCount.Subscribe([this] { WriteKills(); });
+  waveToken_ = StatsCounters::onWaveFinished.Subscribe([this] { WriteWave(); });
   ticketToken_ = framework::TicketManager::OnTicketValueChange.Subscribe([this] { WriteTickets(); });
   moneyToken_ = framework::GameEconomy::OnInGameMoneyUpdate.Subscribe([this] { WriteMoney(); });
   subscribed_ = true;
@@ -45,8 +29,8 @@ void StatsUI::OnEnable() {
 
 void StatsUI::OnDisable() {
   if (!subscribed_) return;
-  onKillCount.Unsubscribe(killToken_);
-  onWaveFinished.Unsubscribe(waveToken_);
+  StatsCounters::onKillCount.Unsubscribe(killToken_);
+  StatsCounters::onWaveFinished.Unsubscribe(waveToken_);
   framework::TicketManager::OnTicketValueChange.Unsubscribe(ticketToken_);
   framework::GameEconomy::OnInGameMoneyUpdate.Unsubscribe(moneyToken_);
   subscribed_ = false;
@@ -58,11 +42,11 @@ void StatsUI::Start() {
 }
 
 void StatsUI::WriteKills() {
-  if (KillCountText) KillCountText->SetText(MoneyFormatter::FormatMoney(killCount, ""));
+  if (KillCountText) KillCountText->SetText(MoneyFormatter::FormatMoney(KillCount(), ""));
 }
 
 void StatsUI::WriteWave() {
-  if (WaveCountText) WaveCountText->SetText("WAVE " + std::to_string(waveCount + 1));
+  if (WaveCountText) WaveCountText->SetText("WAVE " + std::to_string(WaveCount() + 1));
 }
 
 void StatsUI::WriteMoney() {

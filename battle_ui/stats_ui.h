@@ -1,7 +1,7 @@
 #pragma once
-// The level screen's counters (kills, wave, coins, tickets) and the static kill and wave
-// counters of the whole run, which enemies and the spawner raise. The counters live here;
-// the battle reaches them through battle::StatsCounters so it can count without this screen.
+// The level screen's counters (kills, wave, coins, tickets). The kill and wave counts of the
+// whole run are the battle's (battle::StatsCounters); this display listens to their events.
+#include "battle/stats_counters.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
@@ -19,13 +19,11 @@ class StatsUI : public engine::Component {
   engine::Ref<engine::ui::Text> InGameMoneyText;
   engine::Ref<engine::ui::Text> TicketText;
 
-  // ---- counters for the whole run: each setter stores, then raises its list
-  static int KillCount() { return killCount; }
-  static void SetKillCount(int value);
-  static int WaveCount() { return waveCount; }
-  static void SetWaveCount(int value);
-  static inline engine::Event<> onKillCount;
-  static inline engine::Event<> onWaveFinished;
+  // ---- the run's counters (battle::StatsCounters): each setter stores, then raises its event
+  static int KillCount() { return battle::StatsCounters::KillCount(); }
+  static void SetKillCount(int value) { battle::StatsCounters::SetKillCount(value); }
+  static int WaveCount() { return battle::StatsCounters::WaveCount(); }
+  static void SetWaveCount(int value) { battle::StatsCounters::SetWaveCount(value); }
 
   // The pause button among the children, found on first use.
   PauseButton* pauseButton();
@@ -40,8 +38,6 @@ class StatsUI : public engine::Component {
   void WriteTickets();
 
  private:
-  static inline int killCount = 0;
-  static inline int waveCount = 0;
   engine::Ref<PauseButton> pauseButton_;
   engine::EventToken killToken_ = 0, waveToken_ = 0, ticketToken_ = 0, moneyToken_ = 0;
   bool subscribed_ = false;

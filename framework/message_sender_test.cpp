@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "battle_ui/panels/panel_manager.h"
 #include "engine/core/test_support.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/i_alpha_group.h"
+#include "framework/panel_manager.h"
 #include "framework/ray_blocker.h"
 #include "framework/ui_manager.h"
 
@@ -129,8 +129,8 @@ TEST(UIManager, FindsItsPiecesAmongInactiveChildrenOnceAndSaysWhatIsMissing) {
 
   // Starting the menu leaves no popup current.
   e->Step();
-  EXPECT_EQ(battle_ui::PanelManager::CurrentPanel(), nullptr);
-  EXPECT_FALSE(battle_ui::PanelManager::IsPanelOpen());
+  EXPECT_EQ(framework::PanelManager::CurrentPanel(), nullptr);
+  EXPECT_FALSE(framework::PanelManager::IsPanelOpen());
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "framework/ui_manager.h"
 
-#include "battle_ui/panels/panel_manager.h"
+#include "framework/panel_manager.h"
 
 namespace framework {
 
 // The menu starts with no popup current or queued from the level it came from.
-void UIManager::Start() { battle_ui::PanelManager::ResetPanels(); }
+void UIManager::Start() { framework::PanelManager::ResetPanels(); }
 
 }  // namespace framework

@@ -1,20 +1,20 @@
 #include "scenes/level_scene.h"
 
 #include "battle/level_builder.h"
+#include "battle/patrol_builder.h"
+#include "battle/patrol_layout.h"
 #include "battle_ui/level_screen_builder.h"
 #include "engine/core/engine.h"
-#include "scenes/camp_layout.h"
-#include "scenes/patrol_builder.h"
 
 namespace scenes {
 
 std::string LevelSceneName(int levelNumber) { return "B_LevelScene_" + std::to_string(levelNumber); }
 
 void BuildLevelScene(engine::Scene& scene, int levelNumber) {
-  const CampLayout camp = LoadCampLayout(scene.engine());
-  PatrolObjects patrol;
-  BuildPlayer(scene, patrol);
-  BuildPatrol(scene, camp, patrol);
+  const battle::PatrolLayout patrolLayout = battle::LoadPatrolLayout(scene.engine());
+  battle::PatrolObjects patrol;
+  battle::BuildPlayer(scene, patrol);
+  battle::BuildPatrol(scene, patrolLayout, patrol);
   battle::BuildCamp(scene.CreateObject("Battle"), levelNumber);
   battle_ui::BuildLevelScreen(scene);
   // The camp (tent, fences, spawner and waves, drops) reads the level's data; the level

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/dolly_manager.h"
+#include "battle/patrol_layout.h"
 #include "battle/patrol_manager.h"
 #include "battle/patrol_movement.h"
 #include "battle/player.h"
@@ -10,7 +11,6 @@
 #include "engine/core/log.h"
 #include "engine/core/test_support.h"
 #include "engine/path/smooth_path.h"
-#include "scenes/camp_layout.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST(LevelSceneTest, ALevelSceneHasThePlayerAndThePatrolOnTheCampPath) {
 
 TEST(LevelSceneTest, TheCampAssetReadsAndAMissingOneFallsBackToARing) {
   engine::test::TestEngine e;
-  scenes::CampLayout camp = scenes::LoadCampLayout(*e);
+  battle::PatrolLayout camp = battle::LoadPatrolLayout(*e);
   EXPECT_GE(camp.waypoints.size(), 8u);
   EXPECT_EQ(camp.patrol.patrolCapacity, 8);
   EXPECT_EQ(camp.patrol.trailRendererColors.size(), 8u);
@@ -45,7 +45,7 @@ TEST(LevelSceneTest, TheCampAssetReadsAndAMissingOneFallsBackToARing) {
   EXPECT_EQ(camp.movement.rotateTurn, battle::RotateTurn::CounterClockWise);
 
   engine::log::Capture log;
-  scenes::CampLayout missing = scenes::LoadCampLayout(*e, "levels/no_such_camp");
+  battle::PatrolLayout missing = battle::LoadPatrolLayout(*e, "levels/no_such_camp");
   EXPECT_EQ(missing.waypoints.size(), 16u);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "built-in ring"));
 }

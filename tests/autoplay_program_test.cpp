@@ -2,32 +2,21 @@
 // same lines for the same seed.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/test_support.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-};
+using tests::ProgramRun;
 
 // Standard output only (errors stay on the test's terminal).
 ProgramRun Autoplay(const std::string& args) {
-  std::string cmd = std::string(CAMP_PATROL_BINARY) + " --headless --autoplay " + args;
-  ProgramRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-  int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
+  return tests::RunProgram("--headless --autoplay " + args, "", tests::ErrorOutput::Separate);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

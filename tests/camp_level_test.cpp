@@ -75,7 +75,7 @@ LevelRun PlayLevel(int level, std::uint64_t seed, int maxFrames) {
   }
   run.outcome = ui.Manager().Outcome();
   run.kills = battle::StatsCounters::KillCount();
-  run.waves = battle::SpawnManager::WaveCount;
+  run.waves = battle::SpawnManager::WaveCount();
   return run;
 }
 
@@ -120,7 +120,7 @@ TEST(CampLevel, TheBossWaveHoldsTheClockAndItsDeathWinsTheLevel) {
   for (int f = 0; f < 60 * 60 * 10 && spawner->BossCount == 0 && ui.Manager().Outcome() == LevelOutcome::Playing; ++f)
     play(1);
   ASSERT_EQ(spawner->BossCount, 1) << "no boss came";
-  EXPECT_EQ(battle::SpawnManager::WaveCount, spawner->WaveTotal() - 1);
+  EXPECT_EQ(battle::SpawnManager::WaveCount(), spawner->WaveTotal() - 1);
   play(60 * 20);
   EXPECT_FALSE(battle::SpawnTimer::Counting);
   EXPECT_EQ(battle::SpawnTimer::Timer, 0);

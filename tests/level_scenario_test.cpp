@@ -14,7 +14,6 @@
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/level_bot.h"
 #include "battle_ui/level_screen_builder.h"
-#include "battle_ui/panels/panel_manager.h"
 #include "battle_ui/panels/pause_panel.h"
 #include "battle_ui/stats_ui.h"
 #include "battle_ui/testing/ui_level.h"
@@ -26,6 +25,7 @@
 #include "framework/game_manager.h"
 #include "framework/haptic_manager.h"
 #include "framework/level_manager.h"
+#include "framework/panel_manager.h"
 #include "framework/player_pref_keys.h"
 #include "scenes/level_scene.h"
 #include "scenes/scenes.h"
@@ -128,7 +128,7 @@ TEST_F(LevelScenario, ALevelPlayedThroughItsScreenEndsOnceAndMovesTheStoredCount
   EXPECT_TRUE(Screen().isTyringLoadScene());
 
   if (outcome == LevelOutcome::Won) {
-    EXPECT_EQ(battle::SpawnManager::WaveCount, battle::SpawnManager::Instance()->WaveTotal());
+    EXPECT_EQ(battle::SpawnManager::WaveCount(), battle::SpawnManager::Instance()->WaveTotal());
     EXPECT_EQ(framework::CurrentLevelSaver::Load(), storedLevel + 1);
     EXPECT_EQ(framework::PlayerPrefKeys::CurrentLevel(), levelCounter + 1);
   } else {

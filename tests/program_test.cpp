@@ -1,30 +1,15 @@
 // Runs the real program the way a player or CI would.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include "engine/core/test_support.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
-struct ProgramRun {
-  int status;
-  std::string out;
-};
-
-ProgramRun RunProgram(const std::string& args) {
-  std::string cmd = std::string(CAMP_PATROL_BINARY) + " " + args + " 2>&1";
-  ProgramRun r{-1, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-  int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
+using tests::ProgramRun;
+using tests::RunProgram;
 
 TEST(Program, HeadlessRunLoadsFirstSceneAndPrintsASummary) {
   engine::test::TempFolder dir;

@@ -7,34 +7,34 @@
 #include "battle/dolly_cart.h"
 #include "battle/dolly_manager.h"
 #include "battle/guardian.h"
+#include "battle/patrol_builder.h"
+#include "battle/patrol_layout.h"
 #include "battle/patrol_manager.h"
 #include "battle/patrol_movement.h"
 #include "battle/player.h"
 #include "battle/testing/level_screen_recorder.h"
 #include "engine/core/engine.h"
 #include "engine/core/test_support.h"
-#include "scenes/camp_layout.h"
-#include "scenes/patrol_builder.h"
 
 namespace battle::testing {
 
 struct PatrolLevel {
   engine::test::TestEngine e;
-  scenes::CampLayout camp;
-  scenes::PatrolObjects objects;
+  battle::PatrolLayout camp;
+  battle::PatrolObjects objects;
   LevelScreenRecorder* screen = nullptr;
   HealthBarRecorder* health = nullptr;
 
   // `adjust` may change the layout before the scene is built.
-  explicit PatrolLevel(std::function<void(scenes::CampLayout&)> adjust = nullptr) {
-    camp = scenes::LoadCampLayout(*e);
+  explicit PatrolLevel(std::function<void(battle::PatrolLayout&)> adjust = nullptr) {
+    camp = battle::LoadPatrolLayout(*e);
     if (adjust) adjust(camp);
     e->RegisterScene("TestLevel", [this](engine::Scene& scene) {
       engine::GameObject& ui = scene.CreateObject("LevelScreen");
       screen = ui.AddComponent<LevelScreenRecorder>();
       health = ui.AddComponent<HealthBarRecorder>();
-      scenes::BuildPlayer(scene, objects);
-      scenes::BuildPatrol(scene, camp, objects);
+      battle::BuildPlayer(scene, objects);
+      battle::BuildPatrol(scene, camp, objects);
     });
     e->LoadSceneAsync("TestLevel");
     e->RunUntil([this] { return objects.patrol != nullptr && Dolly() && Dolly()->DollyCount() >= 1; }, 30);

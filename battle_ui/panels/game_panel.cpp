@@ -1,8 +1,8 @@
 #include "battle_ui/panels/game_panel.h"
 
-#include "battle_ui/panels/panel_manager.h"
 #include "battle_ui/tap_screen.h"
 #include "engine/tween/tweens.h"
+#include "framework/panel_manager.h"
 
 namespace battle_ui {
 
@@ -53,7 +53,7 @@ void GamePanel::HideOverlay() {
 void GamePanel::Exit() {
   if (!canClick_) return;
   engine::Ref<GamePanel> self(this);
-  PanelManager::ClosePanel(
+  framework::PanelManager::ClosePanel(
       this,
       [self] {
         if (self) self->HideOverlay();
@@ -63,11 +63,11 @@ void GamePanel::Exit() {
 
 void GamePanel::ExitForMainMenu() {
   if (!canClick_) return;
-  const PanelRequestPtr& current = PanelManager::CurrentPanel();
+  const framework::PanelRequestPtr& current = framework::PanelManager::CurrentPanel();
   const float duration = current ? current->Duration : 0.f;
   const engine::Ease ease = current ? current->Ease : engine::kDefaultEase;
   engine::Ref<GamePanel> self(this);
-  PanelManager::ClosePanelMainMenu(
+  framework::PanelManager::ClosePanelMainMenu(
       this,
       [self] {
         if (self) self->HideOverlay();

@@ -4,17 +4,17 @@
 #include <functional>
 #include <vector>
 
-#include "battle_ui/panels/i_panel.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_event.h"
+#include "framework/i_panel.h"
 
 namespace battle_ui {
 
-class GamePanel : public engine::Component, public IPanel {
+class GamePanel : public engine::Component, public framework::IPanel {
  public:
   static constexpr float kStartScale = 0.01f;
   static constexpr float kExitDuration = 0.5f;
@@ -24,7 +24,7 @@ class GamePanel : public engine::Component, public IPanel {
   engine::Ref<engine::GameObject> overlayImage;    // the dimming image behind the panel
   engine::Ref<engine::GameObject> panelTransform;  // the object whose transform is scaled in
 
-  // ---- IPanel
+  // ---- framework::IPanel
   // Taps off, shows the panel and its overlay, scales the panel from 0.01 to 1 over
   // `duration` on real time; at the end it accepts presses, then onComplete.
   void Appear(std::function<void()> onComplete, float duration, engine::Ease ease) override;
@@ -34,7 +34,7 @@ class GamePanel : public engine::Component, public IPanel {
   // In-level close through the scheduler, only while the panel accepts presses.
   void Exit() override;
   // The panel itself: requests match by panel object.
-  IPanel* PanelType() const override { return const_cast<GamePanel*>(this); }
+  framework::IPanel* PanelType() const override { return const_cast<GamePanel*>(this); }
   bool CanClick() const override { return canClick_; }
   void SetCanClick(bool v) override { canClick_ = v; }
   bool IsOpened() const override { return isOpened_; }

@@ -5,12 +5,12 @@
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/level_screen_links.h"
-#include "battle_ui/panels/panel_manager.h"
 #include "battle_ui/panels/settings_panel.h"
 #include "engine/tween/tweens.h"
 #include "framework/current_level_saver.h"
 #include "framework/game_manager.h"
 #include "framework/haptic_manager.h"
+#include "framework/panel_manager.h"
 
 namespace battle_ui {
 
@@ -32,12 +32,12 @@ void PausePanel::Disappear(std::function<void()> onComplete, float duration, eng
 void PausePanel::Exit() {
   if (!CanClick()) return;
   engine::Ref<PausePanel> self(this);
-  PanelManager::ClosePanel(
+  framework::PanelManager::ClosePanel(
       this,
       [self] {
         if (!self) return;
         self->HideOverlay();
-        PanelManager::CleanPanelQueue(self.Get());
+        framework::PanelManager::CleanPanelQueue(self.Get());
       },
       kExitDuration, engine::Ease::OutCubic);
 }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "battle/patrol_builder.h"
+#include "battle/patrol_layout.h"
 #include "battle/patrol_manager.h"
 #include "battle/patrol_movement.h"
 #include "battle/player.h"
@@ -17,9 +19,7 @@
 #include "engine/ui/input.h"
 #include "framework/game_manager.h"
 #include "framework/haptic_manager.h"
-#include "scenes/camp_layout.h"
 #include "services/remote/remote_config_manager.h"
-#include "scenes/patrol_builder.h"
 
 namespace battle_ui::testing {
 
@@ -44,20 +44,20 @@ struct UiLevel {
   static constexpr const char* kSceneName = "TestLevel";
 
   engine::test::TestEngine e;
-  scenes::CampLayout camp;
-  scenes::PatrolObjects objects;
+  battle::PatrolLayout camp;
+  battle::PatrolObjects objects;
   engine::GameObject* uiRoot = nullptr;
   int loads = 0;  // scene loads of the level scene
 
   // `extra` adds to the scene after the level screen (test doubles).
   explicit UiLevel(std::function<void(engine::Scene&)> extra = nullptr) {
     EnsureRunManagers(*e);
-    camp = scenes::LoadCampLayout(*e);
+    camp = battle::LoadPatrolLayout(*e);
     auto build = [this, extra](engine::Scene& scene) {
       ++loads;
       objects = {};
-      scenes::BuildPlayer(scene, objects);
-      scenes::BuildPatrol(scene, camp, objects);
+      battle::BuildPlayer(scene, objects);
+      battle::BuildPatrol(scene, camp, objects);
       uiRoot = &BuildLevelScreen(scene);
       if (extra) extra(scene);
     };

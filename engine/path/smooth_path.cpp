@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/golden_section.h"
 
 namespace engine {
 
@@ -182,26 +183,8 @@ float SmoothPath::FindClosestPoint(Vector3 point, int startSegment, int searchRa
     lo = std::max(lo, 0.f);
     hi = std::min(hi, max);
   }
-  constexpr float g = 0.6180339887f;
-  float x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
-  float f1 = dist2(x1), f2 = dist2(x2);
-  for (int i = 0; i < 40; ++i) {
-    if (f1 <= f2) {
-      hi = x2;
-      x2 = x1;
-      f2 = f1;
-      x1 = hi - g * (hi - lo);
-      f1 = dist2(x1);
-    } else {
-      lo = x1;
-      x1 = x2;
-      f1 = f2;
-      x2 = lo + g * (hi - lo);
-      f2 = dist2(x2);
-    }
-  }
-  float refined = (lo + hi) * 0.5f;
-  if (dist2(refined) < bestD) best = refined;
+  const SectionMinimum refined = GoldenSectionMinimum(dist2, lo, hi, 40);
+  if (refined.value < bestD) best = refined.x;
   return WrapPathUnits(best);
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/golden_section.h"
+
 namespace engine::shapes {
 
 namespace {
@@ -173,26 +175,8 @@ float SegmentBoxDistanceSq(Vector3 a, Vector3 b, const BoxShape& box) {
     Vector3 p = a + (b - a) * t;
     return (ClosestPointOnBox(box, p) - p).SqrMagnitude();
   };
-  constexpr float g = 0.6180339887f;
-  float lo = 0, hi = 1;
-  float x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
-  float f1 = f(x1), f2 = f(x2);
-  for (int i = 0; i < 48 && hi - lo > 1e-7f; ++i) {
-    if (f1 <= f2) {
-      hi = x2;
-      x2 = x1;
-      f2 = f1;
-      x1 = hi - g * (hi - lo);
-      f1 = f(x1);
-    } else {
-      lo = x1;
-      x1 = x2;
-      f1 = f2;
-      x2 = lo + g * (hi - lo);
-      f2 = f(x2);
-    }
-  }
-  return std::min({f1, f2, f(0), f(1), f((lo + hi) * 0.5f)});
+  const SectionMinimum m = GoldenSectionMinimum(f, 0, 1, 48, 1e-7f);
+  return std::min({m.value, f(0), f(1)});
 }
 
 std::optional<float> Raycast(const Shape& s, const Ray& ray, float maxDistance, Vector3* normal) {

@@ -6,10 +6,17 @@
 #include <string>
 #include <utility>
 
-#include "battle_ui/reward_choice_manager.h"
-#include "battle_ui/reward_choices.h"
+#include "battle/enemy_stats.h"
+#include "battle/enemy_stats_list.h"
 #include "battle/weapon_price_datas.h"
 #include "battle/weapon_stat_datas.h"
+#include "battle/weapon_store_data_list.h"
+#include "battle_ui/add_incremental_stat.h"
+#include "battle_ui/income_incremental_stat.h"
+#include "battle_ui/merge_incremental_stat.h"
+#include "battle_ui/reward_choice_manager.h"
+#include "battle_ui/reward_choice_so.h"
+#include "battle_ui/reward_choices.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
@@ -17,6 +24,12 @@
 #include "framework/convert_string.h"
 #include "framework/qv_debug.h"
 #include "framework/to_text.h"
+#include "menu/card_probability_so.h"
+#include "menu/shop/bundle_data.h"
+#include "menu/shop/bundle_data_list.h"
+#include "menu/shop/remote_piggy_bank_data.h"
+#include "menu/shop/store_gem_data_list.h"
+#include "menu/shop/store_ticket_data_list.h"
 #include "services/analytics/user_journey_timings.h"
 #include "services/remote/remote_configs.h"
 #include "services/remote/remote_value_parse.h"
@@ -375,10 +388,14 @@ void RemoteConfigManager::LoadReviveValues() {
   holders.rwReviveMinimumLevel = ReadD<int>("revive-rw_minimum-level", 1);
 }
 
+void RemoteConfigManager::SetEnemyStatList(const battle::EnemyStatsList* list) {
+  enemyStatList_ = list ? std::make_shared<const battle::EnemyStatsList>(*list) : nullptr;
+}
+
 void RemoteConfigManager::LoadEnemyStats() {
   std::optional<battle::EnemyStatsList> list = ReadJson<battle::EnemyStatsList>("enemy-stat-list", CheckEnemies);
   if (!list) return;
-  enemyStatList_ = list;
+  SetEnemyStatList(&*list);
   const std::vector<battle::EnemyStatData>& stats = list->EnemyStats;
   if (stats.empty()) return;
   for (std::size_t i = 0; i < enemyStatSOList.size(); ++i) {

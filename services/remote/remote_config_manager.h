@@ -19,26 +19,36 @@
 #include <optional>
 #include <vector>
 
-#include "battle/enemy_stats.h"
-#include "battle/enemy_stats_list.h"
-#include "battle/weapon_store_data_list.h"
-#include "battle_ui/add_incremental_stat.h"
-#include "battle_ui/income_incremental_stat.h"
-#include "battle_ui/merge_incremental_stat.h"
-#include "battle_ui/reward_choice_so.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "framework/value_so.h"
-#include "menu/card_probability_so.h"
-#include "menu/shop/bundle_data.h"
-#include "menu/shop/bundle_data_list.h"
-#include "menu/shop/remote_piggy_bank_data.h"
-#include "menu/shop/store_gem_data_list.h"
-#include "menu/shop/store_ticket_data_list.h"
 #include "services/remote/end_game_remote_values.h"
 #include "services/remote/main_menu_remote_values.h"
 #include "services/remote/prompt_remote_values.h"
 #include "services/remote/skill_effect_remote_values.h"
+
+// The records of the layers above are only named here; the reader's .cpp includes them.
+namespace battle {
+struct EnemyStats;
+struct EnemyStatsList;
+struct WeaponStoreDataList;
+}  // namespace battle
+
+namespace battle_ui {
+struct AddIncrementalStat;
+struct IncomeIncrementalStat;
+struct MergeIncrementalStat;
+struct RewardChoiceSO;
+}  // namespace battle_ui
+
+namespace menu {
+struct BundleData;
+struct BundleDataList;
+struct CardProbabilitySO;
+struct RemotePiggyBankData;
+struct StoreGemDataList;
+struct StoreTicketDataList;
+}  // namespace menu
 
 namespace services {
 
@@ -99,8 +109,8 @@ class RemoteConfigManager : public engine::Component {
   int EpicChestEpicCardRangeMax = 2;
 
   // The last remote enemy list; empty until one arrives.
-  const std::optional<battle::EnemyStatsList>& EnemyStatList() const { return enemyStatList_; }
-  void SetEnemyStatList(std::optional<battle::EnemyStatsList> list) { enemyStatList_ = std::move(list); }
+  const battle::EnemyStatsList* EnemyStatList() const { return enemyStatList_.get(); }
+  void SetEnemyStatList(const battle::EnemyStatsList* list);  // null: none
 
   // ---- lifecycle
   void Awake() override;
@@ -179,7 +189,7 @@ class RemoteConfigManager : public engine::Component {
   void LoadReviveHealth();
 
   bool isOnQA_ = false;
-  std::optional<battle::EnemyStatsList> enemyStatList_;
+  std::shared_ptr<const battle::EnemyStatsList> enemyStatList_;
   engine::EventToken loadedToken_ = 0;
   bool subscribed_ = false;
 };

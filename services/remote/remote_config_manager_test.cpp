@@ -8,12 +8,25 @@
 #include <string>
 #include <vector>
 
+#include "battle/enemy_stats.h"
+#include "battle/enemy_stats_list.h"
+#include "battle/weapon_store_data_list.h"
+#include "battle_ui/add_incremental_stat.h"
+#include "battle_ui/income_incremental_stat.h"
+#include "battle_ui/merge_incremental_stat.h"
 #include "battle_ui/reward_choice_manager.h"
+#include "battle_ui/reward_choice_so.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/storage/assets.h"
 #include "engine/core/test_support.h"
+#include "engine/storage/assets.h"
 #include "framework/convert_string.h"
+#include "menu/card_probability_so.h"
+#include "menu/shop/bundle_data.h"
+#include "menu/shop/bundle_data_list.h"
+#include "menu/shop/remote_piggy_bank_data.h"
+#include "menu/shop/store_gem_data_list.h"
+#include "menu/shop/store_ticket_data_list.h"
 #include "services/analytics/user_journey_timings.h"
 #include "services/remote/remote_configs.h"
 

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "menu/shop/bundle_data.h"
+#include "menu/shop/bundle_data_list.h"
+#include "menu/shop/store_gem_data_list.h"
+#include "menu/shop/store_ticket_data_list.h"
 #include "services/remote/remote_config_manager.h"
 
 namespace services {

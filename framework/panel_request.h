@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "battle_ui/panels/i_panel.h"
 #include "engine/core/object.h"
 #include "engine/tween/ease.h"
+#include "framework/i_panel.h"
 
-namespace battle_ui {
+namespace framework {
 
 struct PanelRequest {
   engine::Ref<IPanel> Panel;
@@ -24,4 +24,4 @@ struct PanelRequest {
 
 using PanelRequestPtr = std::shared_ptr<PanelRequest>;
 
-}  // namespace battle_ui
+}  // namespace framework

@@ -1,4 +1,4 @@
-#include "scenes/patrol_builder.h"
+#include "battle/patrol_builder.h"
 
 #include <algorithm>
 #include <string>
@@ -7,8 +7,8 @@
 #include "battle/equipped_weapon.h"
 #include "battle/fellow_guardian.h"
 #include "battle/guardian_animator.h"
-#include "battle/patrol_manager.h"
 #include "battle/passive_effect.h"
+#include "battle/patrol_manager.h"
 #include "battle/patrol_movement.h"
 #include "battle/player.h"
 #include "battle/player_guardian.h"
@@ -26,7 +26,7 @@
 #include "engine/storage/assets.h"
 #include "framework/equipped_weapon_saver.h"
 
-namespace scenes {
+namespace battle {
 
 namespace {
 
@@ -56,7 +56,7 @@ void AddModel(engine::GameObject& guardian, const char* mesh) {
   animator->SetDefaultState("Run");
 }
 
-engine::GameObject& AddWeaponHolder(engine::GameObject& guardian, const CampLayout& camp) {
+engine::GameObject& AddWeaponHolder(engine::GameObject& guardian, const PatrolLayout& camp) {
   engine::GameObject& holder = guardian.CreateChild("WeaponHolder");
   holder.transform().SetLocalPosition(camp.guardians.weaponHolder);
   return holder;
@@ -66,7 +66,7 @@ battle::Weapon::Color32 ToColor32(const std::array<std::uint8_t, 4>& c) { return
 
 }  // namespace
 
-engine::Prefab HeroTemplate(const CampLayout& camp) {
+engine::Prefab HeroTemplate(const PatrolLayout& camp) {
   return [camp](engine::GameObject& o) {
     o.SetName("Hero");
     auto* hero = o.AddComponent<battle::PlayerGuardian>();
@@ -77,7 +77,7 @@ engine::Prefab HeroTemplate(const CampLayout& camp) {
   };
 }
 
-engine::Prefab FellowTemplate(const CampLayout& camp) {
+engine::Prefab FellowTemplate(const PatrolLayout& camp) {
   return [camp](engine::GameObject& o) {
     o.SetName("Fellow");
     auto* fellow = o.AddComponent<battle::FellowGuardian>();
@@ -88,7 +88,7 @@ engine::Prefab FellowTemplate(const CampLayout& camp) {
   };
 }
 
-engine::Prefab WeaponTemplate(const CampLayout& camp) {
+engine::Prefab WeaponTemplate(const PatrolLayout& camp) {
   return [camp](engine::GameObject& o) {
     o.SetName("Weapon");
     auto* weapon = o.AddComponent<battle::Weapon>();
@@ -115,7 +115,7 @@ engine::Prefab WeaponTemplate(const CampLayout& camp) {
   };
 }
 
-void EnsureEquippedWeapon(engine::Engine& engine, const CampLayout& camp) {
+void EnsureEquippedWeapon(engine::Engine& engine, const PatrolLayout& camp) {
   std::shared_ptr<battle::WeaponInGameStatData>& equipped = battle::EquippedWeapon::EquipedWeaponData;
   if (!equipped) {
     std::shared_ptr<battle::WeaponStoreDataList> list = engine.assets().Load<battle::WeaponStoreDataList>(kWeaponListAsset);
@@ -145,7 +145,7 @@ void BuildPlayer(engine::Scene& scene, PatrolObjects& out) {
   out.player = &player;
 }
 
-void BuildPatrol(engine::Scene& scene, const CampLayout& camp, PatrolObjects& out) {
+void BuildPatrol(engine::Scene& scene, const PatrolLayout& camp, PatrolObjects& out) {
   EnsureEquippedWeapon(scene.engine(), camp);
 
   engine::GameObject& patrol = scene.CreateObject("Patrol");
@@ -186,4 +186,4 @@ void BuildPatrol(engine::Scene& scene, const CampLayout& camp, PatrolObjects& ou
   out.patrol = &patrol;
 }
 
-}  // namespace scenes
+}  // namespace battle

@@ -1,4 +1,4 @@
-#include "battle_ui/panels/panel_manager.h"
+#include "framework/panel_manager.h"
 
 #include <algorithm>
 #include <string>
@@ -10,9 +10,7 @@
 #include "framework/level_manager.h"
 #include "framework/qv_debug.h"
 
-namespace battle_ui {
-
-using framework::LevelManager;
+namespace framework {
 
 ENGINE_STATIC_RESET([] {
   PanelManager::InitPanels();
@@ -180,4 +178,4 @@ void PanelManager::ResetPanels() {
   isPanelOpen_ = false;
 }
 
-}  // namespace battle_ui
+}  // namespace framework

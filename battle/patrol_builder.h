@@ -4,8 +4,8 @@
 // weapon templates.
 #include <memory>
 
+#include "battle/patrol_layout.h"
 #include "engine/core/game_object.h"
-#include "scenes/camp_layout.h"
 
 namespace engine {
 class Scene;
@@ -15,7 +15,7 @@ namespace battle {
 struct WeaponInGameStatData;
 }
 
-namespace scenes {
+namespace battle {
 
 // What the patrol builder made, for the rest of the level builder and for tests.
 struct PatrolObjects {
@@ -24,19 +24,19 @@ struct PatrolObjects {
 };
 
 void BuildPlayer(engine::Scene& scene, PatrolObjects& out);
-void BuildPatrol(engine::Scene& scene, const CampLayout& camp, PatrolObjects& out);
+void BuildPatrol(engine::Scene& scene, const PatrolLayout& camp, PatrolObjects& out);
 
 // Templates, also used by tests. The guardian's model carries an Animator with the
 // parameters Idle, Run, Mirror, Win and Lose.
-engine::Prefab HeroTemplate(const CampLayout& camp);
-engine::Prefab FellowTemplate(const CampLayout& camp);
+engine::Prefab HeroTemplate(const PatrolLayout& camp);
+engine::Prefab FellowTemplate(const PatrolLayout& camp);
 // A weapon: the Weapon on its object, a trigger capsule across the path with the hit trigger
 // on a child, and a trail.
-engine::Prefab WeaponTemplate(const CampLayout& camp);
+engine::Prefab WeaponTemplate(const PatrolLayout& camp);
 
 // Makes sure a weapon is equipped for the level: the equipped record when there is one,
 // else the layout's default entry of the weapon list asset (else a plain built-in weapon);
 // gives it the weapon template when it has none.
-void EnsureEquippedWeapon(engine::Engine& engine, const CampLayout& camp);
+void EnsureEquippedWeapon(engine::Engine& engine, const PatrolLayout& camp);
 
-}  // namespace scenes
+}  // namespace battle

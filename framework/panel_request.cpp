@@ -1,10 +1,10 @@
-#include "battle_ui/panels/panel_request.h"
+#include "framework/panel_request.h"
 
 #include <cstdio>
 
 #include "engine/core/component.h"
 
-namespace battle_ui {
+namespace framework {
 
 std::string PanelRequest::ToString() const {
   std::string name = "(gone)";
@@ -17,4 +17,4 @@ std::string PanelRequest::ToString() const {
   return "PanelRequest(" + name + ", " + buf + ")";
 }
 
-}  // namespace battle_ui
+}  // namespace framework

@@ -13,11 +13,11 @@
 #include <deque>
 #include <functional>
 
-#include "battle_ui/panels/i_panel.h"
-#include "battle_ui/panels/panel_request.h"
 #include "engine/tween/ease.h"
+#include "framework/i_panel.h"
+#include "framework/panel_request.h"
 
-namespace battle_ui {
+namespace framework {
 
 class PanelManager {
  public:
@@ -68,4 +68,4 @@ class PanelManager {
   static inline bool canClickPanel_ = true;
 };
 
-}  // namespace battle_ui
+}  // namespace framework

@@ -19,10 +19,10 @@ namespace engine {
 class Engine;
 }
 
-namespace scenes {
+namespace battle {
 
 struct CampMovement {
-  battle::RotateTurn rotateTurn = battle::RotateTurn::CounterClockWise;
+  RotateTurn rotateTurn = RotateTurn::CounterClockWise;
   float tapIncrease = 0.2f;
   float speedIndicator = 0;
   float speedAccelerationDecrease = 0.35f;
@@ -56,7 +56,7 @@ struct CampWeapon {
   int defaultWeapon = 0;  // index in the weapon list when no weapon is equipped
 };
 
-struct CampLayout {
+struct PatrolLayout {
   std::vector<engine::Vector3> waypoints;
   engine::Vector3 pitStop;
   engine::Vector3 walkingPoint;
@@ -67,10 +67,10 @@ struct CampLayout {
   CampWeapon weapon;
 };
 
-void from_json(const nlohmann::json& j, CampLayout& c);
+void from_json(const nlohmann::json& j, PatrolLayout& c);
 
 // The named layout asset; a built-in ring (logged) when it is missing or has fewer than
 // three waypoints, so a level always has a path.
-CampLayout LoadCampLayout(engine::Engine& engine, const std::string& asset = "levels/camp");
+PatrolLayout LoadPatrolLayout(engine::Engine& engine, const std::string& asset = "levels/camp");
 
-}  // namespace scenes
+}  // namespace battle

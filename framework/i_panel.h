@@ -5,7 +5,7 @@
 
 #include "engine/tween/ease.h"
 
-namespace battle_ui {
+namespace framework {
 
 class IPanel {
  public:
@@ -32,4 +32,4 @@ class IPromptLayer {
   virtual void BringToFront() = 0;
 };
 
-}  // namespace battle_ui
+}  // namespace framework

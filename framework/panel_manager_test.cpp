@@ -1,4 +1,4 @@
-#include "battle_ui/panels/panel_manager.h"
+#include "framework/panel_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,9 @@
 #include "engine/core/test_support.h"
 #include "framework/level_manager.h"
 
-namespace battle_ui {
+namespace framework {
 namespace {
 
-using framework::LevelManager;
 
 // A popup that records its calls. Its appear waits for the test to finish it (like a tween),
 // unless `appearsAtOnce`; its disappear is immediate, as the base panel's is.
@@ -215,4 +214,4 @@ TEST_F(PanelManagerTest, SceneChangeDropsRequestsOfUnloadedPanels) {
 }
 
 }  // namespace
-}  // namespace battle_ui
+}  // namespace framework

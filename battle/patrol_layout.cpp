@@ -1,4 +1,4 @@
-#include "scenes/camp_layout.h"
+#include "battle/patrol_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/json_bind.h"
 
-namespace scenes {
+namespace battle {
 
 namespace {
 
@@ -75,8 +75,8 @@ bool ReadGradient(const json& j, engine::Gradient& g) {
 
 void from_json(const json& j, CampMovement& m) {
   if (const json* r = Member(j, "rotateTurn")) {
-    if (*r == "Clockwise" || *r == 1) m.rotateTurn = battle::RotateTurn::Clockwise;
-    else if (*r == "CounterClockWise" || *r == -1) m.rotateTurn = battle::RotateTurn::CounterClockWise;
+    if (*r == "Clockwise" || *r == 1) m.rotateTurn = RotateTurn::Clockwise;
+    else if (*r == "CounterClockWise" || *r == -1) m.rotateTurn = RotateTurn::CounterClockWise;
     else engine::log::Warning("camp: unknown rotateTurn " + r->dump() + "; default kept");
   }
   engine::GetIf(j, "tapIncrease", m.tapIncrease);
@@ -131,7 +131,7 @@ std::vector<engine::Vector3> BuiltInRing() {
 
 }  // namespace
 
-void from_json(const json& j, CampLayout& c) {
+void from_json(const json& j, PatrolLayout& c) {
   if (const json* path = Member(j, "path"))
     if (const json* wps = Member(*path, "waypoints"); wps && wps->is_array()) {
       c.waypoints.clear();
@@ -150,9 +150,9 @@ void from_json(const json& j, CampLayout& c) {
   if (const json* m = Member(j, "weapon")) from_json(*m, c.weapon);
 }
 
-CampLayout LoadCampLayout(engine::Engine& engine, const std::string& asset) {
-  std::shared_ptr<CampLayout> loaded = engine.assets().Load<CampLayout>(asset);
-  CampLayout layout = loaded ? *loaded : CampLayout{};
+PatrolLayout LoadPatrolLayout(engine::Engine& engine, const std::string& asset) {
+  std::shared_ptr<PatrolLayout> loaded = engine.assets().Load<PatrolLayout>(asset);
+  PatrolLayout layout = loaded ? *loaded : PatrolLayout{};
   if (layout.waypoints.size() < 3) {
     engine::log::Error("camp: '" + asset + "' has no usable path; the built-in ring stands in");
     layout.waypoints = BuiltInRing();
@@ -161,4 +161,4 @@ CampLayout LoadCampLayout(engine::Engine& engine, const std::string& asset) {
   return layout;
 }
 
-}  // namespace scenes
+}  // namespace battle
