@@ -4,9 +4,9 @@
 // queue and has no close of its own.
 #include <functional>
 
-#include "battle_ui/panels/i_panel.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "framework/i_panel.h"
 
 namespace engine::ui {
 class RectTransform;
@@ -16,7 +16,7 @@ namespace battle_ui {
 
 class SlotIcon;
 
-class Slot : public engine::Component, public IPanel {
+class Slot : public engine::Component, public framework::IPanel {
  public:
   battle_ui::SlotIcon* SlotIcon();  // the first among the children, cached
   engine::ui::RectTransform* Rect();
@@ -24,7 +24,7 @@ class Slot : public engine::Component, public IPanel {
   void Appear(std::function<void()> onComplete, float duration, engine::Ease ease) override;
   void Disappear(std::function<void()> onComplete, float duration, engine::Ease ease) override;
   void Exit() override {}
-  IPanel* PanelType() const override { return const_cast<Slot*>(this); }
+  framework::IPanel* PanelType() const override { return const_cast<Slot*>(this); }
   bool CanClick() const override { return canClick_; }
   void SetCanClick(bool value) override { canClick_ = value; }
   bool IsOpened() const override { return isOpened_; }
