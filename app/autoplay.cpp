@@ -126,6 +126,7 @@ bool Autoplay::PlayOne(LevelResult& result) {
 
   bool pressed = false;
   for (;;) {
+    if (engine_.quitRequested()) return false;  // the window was closed
     auto* manager = battle_ui::InGameUIManager::Instance();
     battle_ui::InGameUI* screen = manager ? manager->InGameUI() : nullptr;
     if (!screen) return false;  // the level went away under us
@@ -166,7 +167,7 @@ bool Autoplay::Run(const std::function<void(const LevelResult&)>& onLevel) {
     LevelResult r;
     const bool ok = PlayOne(r);
     if (r.level > 0 && (ok || r.gameSeconds > 0)) onLevel(r);
-    if (!ok) return false;
+    if (!ok) return engine_.quitRequested();  // a closed window is a clean end
   }
   return true;
 }

@@ -1,17 +1,22 @@
-// camp-patrol: runs the game. Without a window renderer in this build it always runs
-// headless on fixed 1/60 s frames; with --autoplay a bot plays the levels.
+// camp-patrol: runs the game in a window when there is a display (real time, one frame per
+// display refresh), else headless on fixed 1/60 s frames; with --autoplay a bot plays the
+// levels, and --screenshot writes a frame as a PNG.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/autoplay.h"
 #include "app/options.h"
+#include "battle_ui/level_screen_builder.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/net/web_request.h"
+#include "engine/render/window.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/input.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -19,9 +24,15 @@ namespace {
 // Leaving the program is a focus loss for the game: the backend client sends its session
 // record and saves its queue. The last web answers are given a few seconds to arrive.
 void Leave(engine::Engine& engine) {
-  engine.SetFocus(false);
+  if (engine.hasFocus()) engine.SetFocus(false);
   engine.web().WaitIdle(5);
   engine.Step();
+}
+
+// Escape (a phone's back button) in a level opens the pause popup, as its button would.
+void PressPause(engine::Engine& engine) {
+  if (engine::GameObject* pause = engine.Find(battle_ui::kPauseButtonName))
+    engine::ui::Input::Of(engine).ClickObject(*pause);
 }
 
 }  // namespace
@@ -37,14 +48,37 @@ int main(int argc, char** argv) {
     std::fputs(app::HelpText().c_str(), stdout);
     return 0;
   }
-  if (!opt.headless) engine::log::Info("no window renderer in this build: running headless");
 
   engine::EngineOptions eo;
   eo.dataFolder = engine::ResolveDataFolder(opt.dataDir);
   eo.seed = opt.seed;
   engine::Engine engine(eo);
+
+  engine::render::Window* window = nullptr;
+  if (!opt.headless) {
+    engine::render::WindowOptions wo;
+    if (opt.window) {
+      wo.width = opt.window->first;
+      wo.height = opt.window->second;
+    }
+    // A screenshot run steps fixed frames as fast as it can, so a seed gives the same picture.
+    wo.vsync = !opt.screenshot;
+    std::string why;
+    window = engine::render::Window::Open(engine, wo, &why);
+    if (!window) {
+      if (opt.screenshot) {
+        std::fprintf(stderr, "camp-patrol: --screenshot needs a window: %s\n", why.c_str());
+        return 1;
+      }
+      std::fprintf(stderr, "camp-patrol: %s; running headless\n", why.c_str());
+    } else {
+      window->onEscape = [&engine] { PressPause(engine); };
+      if (opt.screenshot) window->RequestScreenshot(*opt.screenshot, opt.frames.value_or(600), true);
+    }
+  }
   scenes::RegisterAll(engine);
 
+  int status = 0;
   if (opt.autoplay) {
     // Only the per-level lines (and errors) on the terminal.
     engine::log::SetTerminal(engine::log::Terminal::ErrorsOnly);
@@ -52,19 +86,34 @@ int main(int argc, char** argv) {
     ao.levels = opt.levels.value_or(1);
     ao.seed = engine.random().seed();
     ao.progress = isatty(fileno(stdout)) != 0;
-    int status = app::RunAutoplay(engine, ao, stdout);
-    Leave(engine);
-    return status;
+    status = app::RunAutoplay(engine, ao, stdout);
+  } else {
+    auto op = engine.LoadSceneAsync(scenes::kFirstScene);
+    if (!op) return 1;
+    const bool realTime = window && !opt.screenshot;
+    const int frames = opt.frames.value_or(window && !opt.screenshot ? -1 : 600);
+    auto last = std::chrono::steady_clock::now();
+    int ran = 0;
+    while (!engine.quitRequested() && (frames < 0 || ran < frames || (opt.screenshot && !window->screenshotTaken()))) {
+      if (realTime) {
+        auto now = std::chrono::steady_clock::now();
+        // A stall (a dragged window, a debugger) is not played as one huge frame.
+        float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+        last = now;
+        engine.Step(dt);
+      } else {
+        engine.Step();
+      }
+      ++ran;
+    }
+    std::string scene = engine.activeScene() ? engine.activeScene()->name() : "none";
+    std::printf("camp-patrol: %d frames, %.1f s game time, scene %s, seed %llu\n", ran, engine.time().time,
+                scene.c_str(), static_cast<unsigned long long>(engine.random().seed()));
   }
-
-  auto op = engine.LoadSceneAsync(scenes::kFirstScene);
-  if (!op) return 1;
-  const int frames = opt.frames.value_or(600);
-  engine.RunFrames(frames);
+  if (window && opt.screenshot && (!window->screenshotTaken() || window->screenshotFailed())) {
+    std::fprintf(stderr, "camp-patrol: the screenshot was not written\n");
+    status = 1;
+  }
   Leave(engine);
-
-  std::string scene = engine.activeScene() ? engine.activeScene()->name() : "none";
-  std::printf("camp-patrol: %d frames, %.1f s game time, scene %s, seed %llu\n", frames, engine.time().time,
-              scene.c_str(), static_cast<unsigned long long>(engine.random().seed()));
-  return 0;
+  return status;
 }

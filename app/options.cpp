@@ -47,21 +47,40 @@ Options ParseOptions(const std::vector<std::string>& args) {
       int n;
       if (v && ParseNumber(*v, n) && n >= 1) o.levels = n;
       else if (v) o.error = "--levels takes a whole number of 1 or more";
+    } else if (a == "--window") {
+      auto v = value("--window");
+      std::size_t x = v ? v->find('x') : std::string::npos;
+      int w = 0, h = 0;
+      if (v && x != std::string::npos && ParseNumber(v->substr(0, x), w) && ParseNumber(v->substr(x + 1), h) &&
+          w >= 64 && h >= 64 && w <= 8192 && h <= 8192)
+        o.window = std::make_pair(w, h);
+      else if (v)
+        o.error = "--window takes WIDTHxHEIGHT in pixels, each 64 to 8192 (e.g. 540x1170)";
+    } else if (a == "--screenshot") {
+      auto v = value("--screenshot");
+      if (v && !v->empty()) o.screenshot = *v;
+      else if (v) o.error = "--screenshot takes a file name";
     } else {
       o.error = "unknown flag: " + a;
     }
     if (!o.error.empty()) break;
   }
+  if (o.error.empty() && o.screenshot && o.headless) o.error = "--screenshot needs a window; drop --headless";
   return o;
 }
 
 std::string HelpText() {
   return "usage: camp-patrol [flags]\n"
+         "  --window WxH      the window's size in pixels (default 540x1170); without a\n"
+         "                    display the game says so and runs headless\n"
          "  --headless        run without a window (fixed 1/60 s frames)\n"
          "  --autoplay        let the bot play the levels from the stored level on and\n"
          "                    print a line per level\n"
          "  --levels N        with --autoplay: how many levels to play (default 1)\n"
-         "  --frames N        without --autoplay: stop after N frames (default 600)\n"
+         "  --frames N        stop after N frames (headless default 600; a window runs\n"
+         "                    until it is closed)\n"
+         "  --screenshot FILE write the window's picture after --frames frames as a PNG\n"
+         "                    and stop (fixed 1/60 s frames, so a seed reproduces it)\n"
          "  --seed S          fix every random source\n"
          "  --data-dir DIR    folder for settings and saved files\n"
          "                    (default $XDG_DATA_HOME/camp-patrol or ~/.local/share/camp-patrol)\n"

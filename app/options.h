@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -15,6 +16,8 @@ struct Options {
   std::optional<std::string> dataDir;
   std::optional<int> frames;
   std::optional<int> levels;
+  std::optional<std::pair<int, int>> window;  // width and height in pixels
+  std::optional<std::string> screenshot;      // PNG written after --frames frames
   std::string error;  // set when the arguments do not parse
 };
 
