@@ -23,6 +23,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/path/camera.h"
 #include "engine/path/smooth_path.h"
 #include "engine/physics/box_collider.h"
 #include "engine/storage/assets.h"
@@ -205,6 +206,16 @@ FloatingTextPooler* BuildFloatingTexts(engine::GameObject& root, const BattleSet
   return pooler;
 }
 
+// The main camera over the camp, looking down at it from behind the first fences; the
+// aiming skills strike only enemies inside its view.
+void BuildCamera(engine::GameObject& root, const CampLayout& layout) {
+  engine::GameObject& o = root.CreateChild("CampCamera");
+  o.SetTag(engine::Camera::kMainCameraTag);
+  o.transform().SetPosition(layout.TentPosition + engine::Vector3{0, 33, -20});
+  o.transform().LookAt(layout.TentPosition + engine::Vector3{0, 0, -1.5f});
+  o.AddComponent<engine::Camera>()->fieldOfView = 56;
+}
+
 }  // namespace
 
 std::shared_ptr<BattleSettings> LoadBattleSettings(engine::GameObject& anyObject) {
@@ -220,6 +231,7 @@ std::shared_ptr<BattleSettings> LoadBattleSettings(engine::GameObject& anyObject
 CampObjects BuildCamp(engine::GameObject& root, const LevelData& level, const BattleSettings& settings) {
   CampObjects out;
   BuildPools(root);
+  BuildCamera(root, level.Camp);
   engine::GameObject& camp = root.CreateChild("Camp");
   Tent* tent = BuildTent(camp, level.Camp);
   out.tent = tent;

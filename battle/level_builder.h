@@ -1,7 +1,7 @@
 #pragma once
 // Builds the battle side of a level scene that the patrol does not own: the camp (tent and
-// fences), the spawner with its wave clock, spawn grid and trap spots, the gold drops, the
-// floating numbers, the status-effect templates and the particle pools they use.
+// fences), the main camera over it, the spawner with its wave clock, spawn grid and trap
+// spots, the gold drops, the floating numbers, the status-effect templates and the particle pools they use.
 //
 //   battle::BuildCamp(root, levelNumber);   // in the level scene's builder
 #include <memory>

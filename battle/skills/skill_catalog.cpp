@@ -2,7 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/skills/arrow_skill.h"
+#include "battle/skills/boomerang_skill.h"
 #include "battle/skills/permanent_skill.h"
+#include "battle/skills/stun_skill.h"
+#include "engine/anim/particle_system.h"
+#include "engine/anim/renderer.h"
+#include "engine/path/path_cart.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/tween/animation_curve.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/storage/assets.h"
@@ -62,10 +70,129 @@ engine::Prefab CriticalDamage(const json& j) {
   };
 }
 
+const json& Member(const json& j, const char* key) {
+  static const json empty = json::object();
+  auto it = j.find(key);
+  return it != j.end() && it->is_object() ? *it : empty;
+}
+
+void ReadCooldown(const json& j, CooldownSkill& s) {
+  ReadObtainable(j, s);
+  GetIf(j, "levelInfo", s.levelInfo);
+  GetIf(j, "duration", s.duration);
+}
+
+// A strike zone child: a sphere trigger, shut until the striking object opens it.
+template <class Trigger>
+void AddZone(engine::GameObject& o, float radius) {
+  engine::GameObject& zone = o.CreateChild("Trigger");
+  zone.AddComponent<Trigger>();
+  auto* sphere = zone.AddComponent<engine::SphereCollider>();
+  sphere->isTrigger = true;
+  sphere->radius = radius;
+  sphere->SetEnabled(false);
+}
+
+void AddEffect(engine::GameObject& o, const char* name, float duration) {
+  engine::GameObject& fx = o.CreateChild(name);
+  auto* ps = fx.AddComponent<engine::ParticleSystem>();
+  ps->main.loop = false;
+  ps->main.playOnAwake = false;
+  ps->main.duration = duration;
+}
+
+// An arrow volley or a thunderbolt: the striking component, its effect and its zone.
+template <class Strike, class Trigger>
+engine::Prefab StrikeTemplate(const json& j, float radius, float effectSeconds, const char* effect) {
+  GetIf(j, "Radius", radius);
+  GetIf(j, "ParticleDuration", effectSeconds);
+  return [radius, effectSeconds, effect](engine::GameObject& o) {
+    o.AddComponent<Strike>();
+    AddEffect(o, effect, effectSeconds);
+    AddZone<Trigger>(o, radius);
+  };
+}
+
+engine::Prefab Arrow(const json& j) {
+  engine::Prefab strike = StrikeTemplate<Arrows, ArrowTrigger>(Member(j, "Arrows"), 2.5f, 1.5f, "ArrowRain");
+  return [j, strike](engine::GameObject& g) {
+    auto& s = Add<ArrowSkill>(g, SkillType::Arrow);
+    ReadCooldown(j, s);
+    s.DamageList = {20, 25, 35, 45, 60, 80};
+    GetIf(j, "DamageList", s.DamageList);
+    s.arrows = strike;
+  };
+}
+
+engine::Prefab Thunder(const json& j) {
+  engine::Prefab strike = StrikeTemplate<ThunderBolt, ThunderTrigger>(Member(j, "ThunderBolt"), 2.f, 0.6f, "Bolt");
+  return [j, strike](engine::GameObject& g) {
+    auto& s = Add<ThunderSkill>(g, SkillType::Thunder);
+    ReadCooldown(j, s);
+    s.DamageList = {30, 40, 55, 70, 90, 120};
+    GetIf(j, "DamageList", s.DamageList);
+    s.thunderBolt = strike;
+  };
+}
+
+engine::Prefab StunWave(const json& j) {
+  float radius = 14;
+  GetIf(Member(j, "Stunner"), "Radius", radius);
+  engine::Prefab wave = [radius](engine::GameObject& o) {
+    o.AddComponent<Stunner>();
+    AddZone<StunTrigger>(o, radius);
+  };
+  return [j, wave](engine::GameObject& g) {
+    auto& s = Add<StunSkill>(g, SkillType::Shock);
+    ReadCooldown(j, s);
+    s.DamageList = {5, 8, 12, 16, 20, 25};
+    s.StunTimeList = {1, 1.5f, 2, 2.5f, 3, 3.5f};
+    GetIf(j, "DamageList", s.DamageList);
+    GetIf(j, "StunTimeList", s.StunTimeList);
+    s.stunner = wave;
+  };
+}
+
+engine::Prefab BoomerangKind(const json& j) {
+  float radius = 1.2f;
+  GetIf(Member(j, "Boomerang"), "Radius", radius);
+  engine::Prefab thrown = [radius](engine::GameObject& o) {
+    auto* b = o.AddComponent<Boomerang>();
+    b->dollyCart = o.AddComponent<engine::PathCart>();
+    engine::GameObject& model = o.CreateChild("Model");
+    auto* mesh = model.AddComponent<engine::MeshRenderer>();
+    mesh->mesh = "boomerang";
+    b->modelHolder = &model;
+    AddZone<BoomerangTrigger>(model, radius);  // grows and shrinks with the model
+  };
+  return [j, thrown](engine::GameObject& g) {
+    auto& s = Add<BoomerangSkill>(g, SkillType::Boomerang);
+    ReadCooldown(j, s);
+    s.DamageList = {10, 15, 20, 28, 36, 45};
+    s.ScaleList = {1, 1, 1.2f, 1.4f, 1.6f, 1.8f};
+    GetIf(j, "DamageList", s.DamageList);
+    GetIf(j, "ScaleList", s.ScaleList);
+    GetIf(j, "cooldown", s.cooldown);
+    GetIf(j, "rotateSpeed", s.rotateSpeed);
+    if (auto it = j.find("animationCurve"); it != j.end()) {
+      try {
+        it->get_to(s.animationCurve);
+      } catch (const std::exception&) {
+        engine::log::Warning("SkillCatalog: the boomerang's speed curve cannot be read; a flat curve is used");
+      }
+    }
+    s.boomerang = thrown;
+  };
+}
+
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {
+      {SkillType::Arrow, "ArrowSkill", &Arrow},
+      {SkillType::Boomerang, "BoomerangSkill", &BoomerangKind},
+      {SkillType::Thunder, "ThunderSkill", &Thunder},
       {SkillType::CriticalChance, "CriticalChanceSkill", &CriticalChance},
       {SkillType::CriticalDamage, "CriticalDamageSkill", &CriticalDamage},
+      {SkillType::Shock, "StunSkill", &StunWave},
   };
   return kinds;
 }
