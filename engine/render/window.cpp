@@ -128,6 +128,10 @@ Window* Window::Open(Engine& engine, const WindowOptions& options, std::string* 
   if (TTF_Init() != 0) return fail(std::string("no text library: ") + TTF_GetError());
   impl->ttfInit = true;
 
+  // SDL's own rasteriser presents through the X server directly; otherwise SDL would hand its
+  // picture to a GL renderer each frame, which on a machine without a graphics card is a
+  // second software rasteriser.
+  if (options.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   std::max(1, options.width), std::max(1, options.height), flags);
@@ -255,12 +259,62 @@ void Window::Draw(Engine& engine) {
                                       {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
                                       {0, 0}});
   };
+  // SDL's software rasteriser fills opaque triangles of one colour much faster than blended
+  // ones, so a batch without transparency is drawn without blending.
   auto flush = [&] {
-    if (!m.vertices.empty()) SDL_RenderGeometry(r, nullptr, m.vertices.data(), static_cast<int>(m.vertices.size()), nullptr, 0);
+    if (m.vertices.empty()) return;
+    bool opaque = true;
+    for (const SDL_Vertex& v : m.vertices)
+      if (v.color.a != 255) {
+        opaque = false;
+        break;
+      }
+    SDL_SetRenderDrawBlendMode(r, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(r, nullptr, m.vertices.data(), static_cast<int>(m.vertices.size()), nullptr, 0);
     m.vertices.clear();
   };
+  // An upright rectangle of one colour (most of the interface) is a filled rectangle.
+  auto fillRect = [&](const std::vector<Vertex>& vs) {
+    if (vs.size() != 6) return false;
+    float x0 = vs[0].position.x, x1 = x0, y0 = vs[0].position.y, y1 = y0;
+    for (const Vertex& v : vs) {
+      if (!(v.color == vs[0].color)) return false;
+      x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+      y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    for (const Vertex& v : vs)
+      if ((v.position.x != x0 && v.position.x != x1) || (v.position.y != y0 && v.position.y != y1)) return false;
+    // Quads come as two triangles over opposite corners: the four corners must all be there.
+    int corners = 0;
+    for (float cx : {x0, x1})
+      for (float cy : {y0, y1})
+        for (const Vertex& v : vs)
+          if (v.position.x == cx && v.position.y == cy) {
+            ++corners;
+            break;
+          }
+    if (corners != 4) return false;
+    flush();
+    const Color& c = vs[0].color;
+    SDL_SetRenderDrawBlendMode(r, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    SDL_FRect rect{x0, H - y1, x1 - x0, y1 - y0};
+    SDL_RenderFillRectF(r, &rect);
+    return true;
+  };
   put(list.ground);
-  put(list.world);
+  flush();
+  // Runs of opaque triangles and runs of see-through ones, in depth order.
+  for (std::size_t i = 0; i + 2 < list.world.size(); i += 3) {
+    const bool opaque = list.world[i].color.a >= 1 && list.world[i + 1].color.a >= 1 && list.world[i + 2].color.a >= 1;
+    if (!m.vertices.empty() && opaque != (m.vertices.back().color.a == 255)) flush();
+    for (std::size_t k = i; k < i + 3; ++k) {
+      const Vertex& v = list.world[k];
+      m.vertices.push_back(SDL_Vertex{{v.position.x, H - v.position.y},
+                                      {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), opaque ? Uint8{255} : Byte(v.color.a)},
+                                      {0, 0}});
+    }
+  }
   flush();
 
   std::optional<Rect> clip;
@@ -282,7 +336,7 @@ void Window::Draw(Engine& engine) {
   for (const OverlayItem& item : list.overlay) {
     setClip(item.clip);
     if (item.kind == OverlayItem::Kind::Triangles) {
-      put(item.vertices);
+      if (!fillRect(item.vertices)) put(item.vertices);
       continue;
     }
     if (item.pixelSize < 1) continue;
