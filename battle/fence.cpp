@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/i_enemy.h"
+#include "battle/skills/fire_wall.h"
 #include "engine/anim/particle_system.h"
 #include "engine/anim/renderer.h"
 #include "engine/core/engine.h"
@@ -23,12 +24,18 @@ engine::Collider* Fence::Collider() {
   return _collider.Get();
 }
 
+battle::FireWall* Fence::FireWall() {
+  if (!_fireWall) _fireWall = GetComponentInChildren<battle::FireWall>(true);
+  return _fireWall.Get();
+}
+
 void Fence::OnEnable() { exitToken_ = OnFenceExit.Subscribe([this] { Unsubscribe(); }); }
 void Fence::OnDisable() { OnFenceExit.Unsubscribe(exitToken_); }
 
 void Fence::Start() {
   if (!particle) particle = GetComponentInChildren<engine::ParticleSystem>(true);
   CanTakeHit = true;
+  if (battle::FireWall* wall = FireWall()) wall->Fence = this;
   if (engine::Renderer* r = renderer.Get()) {
     BaseRotation = r->transform().localRotation();
     material_ = r->material();

@@ -1,6 +1,7 @@
 #pragma once
 // One fence segment of the camp. It stops the enemies that reach it (they strike it from
-// there), counts them and shows the pressure as a colour shift, and shakes when struck.
+// there), counts them and shows the pressure as a colour shift, and shakes when struck. It
+// hosts the fire wall that the fire-wall skill lights.
 #include "engine/anim/material.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -14,6 +15,8 @@ class Renderer;
 }  // namespace engine
 
 namespace battle {
+
+class FireWall;
 
 class Fence : public engine::Component {
  public:
@@ -32,6 +35,8 @@ class Fence : public engine::Component {
 
   engine::Renderer* Renderer() const { return renderer.Get(); }
   engine::Collider* Collider();
+  // The fire wall below the fence (inactive ones included), found once; null when none.
+  battle::FireWall* FireWall();
 
   void GetHit();
   void Unsubscribe();
@@ -45,6 +50,7 @@ class Fence : public engine::Component {
 
  private:
   engine::Ref<engine::Collider> _collider;
+  engine::Ref<battle::FireWall> _fireWall;
   engine::MaterialPtr material_;  // the mesh's own material, written each frame
   engine::EventToken exitToken_ = 0;
 };

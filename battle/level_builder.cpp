@@ -13,6 +13,8 @@
 #include "battle/gold.h"
 #include "battle/item_drop.h"
 #include "battle/level_data.h"
+#include "battle/fire.h"
+#include "battle/skills/fire_wall.h"
 #include "battle/spawn_manager.h"
 #include "battle/spawn_timer.h"
 #include "battle/tent.h"
@@ -95,6 +97,38 @@ Tent* BuildTent(engine::GameObject& camp, const CampLayout& layout) {
   return tent;
 }
 
+// The fire wall along a fence: hidden until the fire-wall skill lights it; its zone reaches
+// a little out in front of the fence, where the enemies stand.
+void BuildFireWall(engine::GameObject& fence, float length, float height, float thickness) {
+  engine::GameObject& o = fence.CreateChild("FireWall");
+  o.AddComponent<FireWall>();
+  auto* box = o.AddComponent<engine::BoxCollider>();
+  box->isTrigger = true;
+  box->size = {length, height * 1.5f, thickness + 2.5f};
+  box->center = {0, height * 0.75f, -1};  // outward: the fence faces the tent
+  engine::GameObject& flames = o.CreateChild("Flames");
+  auto* ps = flames.AddComponent<engine::ParticleSystem>();
+  ps->main.loop = true;
+  ps->main.playOnAwake = true;
+  ps->emission.rateOverTimeMultiplier = 0;
+  o.SetActive(false);
+}
+
+// Each fire wall burns with its own copy of the level's fire effect, whose damage the skill
+// sets, so the weapons' fire keeps its own.
+void GiveFireWallsTheirFire(const std::vector<engine::Ref<Fence>>& fences, EffectTemplates& effects) {
+  Fire* fire = effects.FireTemplate();
+  if (!fire) return;
+  for (const auto& ref : fences) {
+    Fence* fence = ref.Get();
+    FireWall* wall = fence ? fence->FireWall() : nullptr;
+    if (!wall) continue;
+    engine::GameObject& holder = wall->gameObject().CreateChild("FireEffect");
+    holder.SetActive(false);
+    wall->fireEffect = &static_cast<Fire&>(fire->CopyOnto(holder));
+  }
+}
+
 std::vector<engine::Ref<Fence>> BuildFences(engine::GameObject& camp, const CampLayout& layout,
                                             const FenceSettings& settings) {
   std::vector<engine::Ref<Fence>> fences;
@@ -122,6 +156,7 @@ std::vector<engine::Ref<Fence>> BuildFences(engine::GameObject& camp, const Camp
     renderer->SetSharedMaterial(material);
     fence->renderer = renderer;
     AddParticleChild(o, "HitParticle", false, 0.5f);
+    BuildFireWall(o, length, layout.FenceHeight, layout.FenceThickness);
     fences.emplace_back(fence);
   }
   return fences;
@@ -240,6 +275,7 @@ CampObjects BuildCamp(engine::GameObject& root, const LevelData& level, const Ba
   out.itemDrop = BuildItemDrop(root, settings);
   out.floatingTexts = BuildFloatingTexts(root, settings);
   out.effects = &EffectTemplates::Build(root.CreateChild("EffectTemplates"), settings);
+  GiveFireWallsTheirFire(out.fences, *out.effects);
   return out;
 }
 

@@ -4,6 +4,9 @@
 
 #include "battle/skills/arrow_skill.h"
 #include "battle/skills/boomerang_skill.h"
+#include "battle/skills/consumable_skills.h"
+#include "battle/skills/trap_skill.h"
+#include "engine/anim/animator.h"
 #include "battle/skills/permanent_skill.h"
 #include "battle/skills/stun_skill.h"
 #include "engine/anim/particle_system.h"
@@ -185,13 +188,81 @@ engine::Prefab BoomerangKind(const json& j) {
   };
 }
 
+// A trap: the trap, its strike zone (shut) and, inside the zone, the animated model whose
+// strike clip opens the zone from "Started" to "Finished".
+engine::Prefab TrapTemplate(const json& j) {
+  float radius = 2, length = 1, opens = 0.25f, shuts = 0.6f;
+  GetIf(j, "Radius", radius);
+  GetIf(j, "StrikeLength", length);
+  GetIf(j, "StartedAt", opens);
+  GetIf(j, "FinishedAt", shuts);
+  return [=](engine::GameObject& o) {
+    o.AddComponent<Trap>();
+    engine::GameObject& zone = o.CreateChild("StrikeZone");
+    zone.AddComponent<TrapTrigger>();
+    auto* sphere = zone.AddComponent<engine::SphereCollider>();
+    sphere->isTrigger = true;
+    sphere->radius = radius;
+    sphere->SetEnabled(false);
+    engine::GameObject& model = zone.CreateChild("Model");
+    auto* mesh = model.AddComponent<engine::MeshRenderer>();
+    mesh->mesh = "trap";
+    auto* animator = model.AddComponent<engine::Animator>();
+    animator->AddParameter("Trap", engine::AnimatorControllerParameterType::Trigger);
+    animator->AddState("Idle", engine::AnimationClip{"Idle", 1, true, {}});
+    engine::AnimationClip strike{"Strike", length, false, {}};
+    strike.events.push_back({opens, "Started", "", 0, 0});
+    strike.events.push_back({shuts, "Finished", "", 0, 0});
+    animator->AddState("Strike", strike);
+    animator->AddTransition({"", "Strike", {{engine::AnimatorConditionMode::If, "Trap", 0}}, false, 1});
+    animator->AddTransition({"Strike", "Idle", {}, true, 1});
+    animator->SetDefaultState("Idle");
+    model.AddComponent<TrapAnimationEventHandler>();
+  };
+}
+
+engine::Prefab TrapKind(const json& j) {
+  engine::Prefab trap = TrapTemplate(Member(j, "Trap"));
+  return [j, trap](engine::GameObject& g) {
+    auto& s = Add<TrapSkill>(g, SkillType::Trap);
+    ReadObtainable(j, s);
+    GetIf(j, "levelInfo", s.levelInfo);
+    s.DamageList = {25, 35, 45, 60, 80};
+    GetIf(j, "DamageList", s.DamageList);
+    GetIf(j, "duration", s.duration);
+    s.trapTemplate = trap;
+  };
+}
+
+engine::Prefab CoinKind(const json& j) {
+  return [j](engine::GameObject& g) { ReadSkill(j, Add<Coin>(g, SkillType::Coin)); };
+}
+
+engine::Prefab HealKind(const json& j) {
+  return [j](engine::GameObject& g) { ReadSkill(j, Add<Heal>(g, SkillType::Heal)); };
+}
+
+engine::Prefab FireWallKind(const json& j) {
+  return [j](engine::GameObject& g) {
+    auto& s = Add<FireWallSkill>(g, SkillType::FireWall);
+    ReadSkill(j, s);
+    GetIf(j, "levelInfo", s.levelInfo);
+    s.damageList = {6, 9, 12, 15, 18};
+    GetIf(j, "damageList", s.damageList);
+  };
+}
+
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {
+      {SkillType::Coin, "Coin", &CoinKind},
+      {SkillType::FireWall, "FireWallSkill", &FireWallKind},
+      {SkillType::Heal, "Heal", &HealKind},
       {SkillType::Arrow, "ArrowSkill", &Arrow},
       {SkillType::Boomerang, "BoomerangSkill", &BoomerangKind},
       {SkillType::Thunder, "ThunderSkill", &Thunder},
       {SkillType::CriticalChance, "CriticalChanceSkill", &CriticalChance},
       {SkillType::CriticalDamage, "CriticalDamageSkill", &CriticalDamage},
+      {SkillType::Trap, "TrapSkill", &TrapKind},
       {SkillType::Shock, "StunSkill", &StunWave},
   };
   return kinds;
