@@ -8,7 +8,7 @@
 
 namespace scenes {
 
-std::string LevelSceneName(int levelNumber) { return "B_LevelScene_" + std::to_string(levelNumber); }
+std::string LevelSceneName(int levelNumber) { return "B_LevelScene_" + std::to_string(levelNumber - 1); }
 
 void BuildLevelScene(engine::Scene& scene, int levelNumber) {
   const battle::PatrolLayout patrolLayout = battle::LoadPatrolLayout(scene.engine());

@@ -1,5 +1,5 @@
 #pragma once
-// A level scene ("B_LevelScene_{n}"), built from data assets: the camp layout
+// A level scene, built from data assets: the camp layout
 // (assets/levels/camp.json) and the level's own data. Each part of the level is one builder
 // call in BuildLevelScene, so tests, the headless program and a window build the same scene.
 #include <string>
@@ -11,12 +11,13 @@ class Scene;
 
 namespace scenes {
 
-// The scene name of a level: "B_LevelScene_" + the level number.
+// The scene name of a level: "B_LevelScene_" + the level number - 1 (level 1 is
+// "B_LevelScene_0"; the map's level order names levels by number).
 std::string LevelSceneName(int levelNumber);
 
 void BuildLevelScene(engine::Scene& scene, int levelNumber);
 
-// Registers "B_LevelScene_1" .. "B_LevelScene_{count}".
+// Registers the scenes of levels 1 .. count ("B_LevelScene_0" .. "B_LevelScene_{count - 1}").
 void RegisterLevelScenes(engine::Engine& engine, int count);
 
 }  // namespace scenes

@@ -17,8 +17,10 @@ namespace {
 TEST(LevelSceneTest, ALevelSceneHasThePlayerAndThePatrolOnTheCampPath) {
   engine::test::TestEngine e;
   scenes::RegisterLevelScenes(*e, 21);
-  EXPECT_TRUE(e->HasScene("B_LevelScene_1"));
-  EXPECT_TRUE(e->HasScene("B_LevelScene_21"));
+  // The map names levels by number; level 1 is scene 0.
+  EXPECT_TRUE(e->HasScene("B_LevelScene_0"));
+  EXPECT_TRUE(e->HasScene("B_LevelScene_20"));
+  EXPECT_FALSE(e->HasScene("B_LevelScene_21"));
   ASSERT_TRUE(e->LoadSceneAsync(scenes::LevelSceneName(3)));
   ASSERT_TRUE(e->RunUntil([] { return battle::DollyManager::Instance() != nullptr; }, 30));
   e->RunFrames(3);

@@ -1,9 +1,15 @@
 #include "engine/core/engine.h"
 #include "scenes/first_scene.h"
+#include "scenes/level_scene.h"
+#include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
 
-void RegisterAll(engine::Engine& engine) { engine.RegisterScene(kFirstScene, BuildFirstScene); }
+void RegisterAll(engine::Engine& engine) {
+  engine.RegisterScene(kFirstScene, BuildFirstScene);
+  engine.RegisterScene(kMainMenuScene, BuildMainMenuScene);
+  RegisterLevelScenes(engine, kLevelCount);
+}
 
 }  // namespace scenes

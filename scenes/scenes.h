@@ -1,5 +1,6 @@
 #pragma once
-// Every named scene of the game is registered here with its builder.
+// Every named scene of the game is registered here with its builder: the first scene, the
+// main menu and the level scenes.
 #include <string>
 
 namespace engine {
@@ -10,6 +11,8 @@ namespace scenes {
 
 // The scene the program opens first; it holds the persistent managers.
 inline constexpr const char* kFirstScene = "B_Splash";
+// The level scenes registered with the others (levels/level_1 .. level_21).
+inline constexpr int kLevelCount = 21;
 
 void RegisterAll(engine::Engine& engine);
 

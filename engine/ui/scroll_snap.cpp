@@ -97,6 +97,7 @@ void ScrollSnap::UpdateCurrent() {
 void ScrollSnap::SetStartingPage(int page) {
   startingPage_ = std::max(0, page);
   if (started_) GoToPage(startingPage_, SnapMotion::Instant);
+  else current_ = target_ = startingPage_;  // what the carousel will show once it starts
 }
 
 void ScrollSnap::GoToPage(int page, SnapMotion motion) {

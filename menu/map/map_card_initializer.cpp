@@ -1,0 +1,32 @@
+#include "menu/map/map_card_initializer.h"
+
+#include "battle_ui/guidance/ftue_manager.h"
+#include "framework/current_level_saver.h"
+#include "framework/last_unlocked_map_index_saver.h"
+
+namespace menu {
+
+void MapCardInitializer::Awake() {
+  if (!currentLevelIndex) currentLevelIndex = std::make_shared<framework::IntSO>();
+  const int mapLevel = framework::LastUnlockedMapIndexSaver::Load();
+  const int current = framework::CurrentLevelSaver::Load();
+  currentLevelIndex->Value = current;
+  const int n = mapCardManagerSo ? mapCardManagerSo->Count() : 0;
+  if (current >= mapLevel && current < n - 1 && battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu))
+    framework::LastUnlockedMapIndexSaver::Save(current);
+  InitMaps();
+  if (auto* snap = scrollSnap.Get()) snap->SetStartingPage(currentLevelIndex->Value);
+}
+
+void MapCardInitializer::InitMaps() {
+  const int m = framework::LastUnlockedMapIndexSaver::Load();
+  if (mapCardManagerSo) {
+    auto& cards = mapCardManagerSo->mapCardList;
+    const int n = static_cast<int>(cards.size());
+    for (int k = 0; k < n; ++k)
+      if (cards[static_cast<std::size_t>(k)]) cards[static_cast<std::size_t>(k)]->IsUnlocked = k == n - 1 || k <= m;
+  }
+  if (currentLevelIndex) currentLevelIndex->Value = m;
+}
+
+}  // namespace menu

@@ -1,0 +1,179 @@
+#include "menu/weapons/weapons_tab.h"
+
+#include <memory>
+
+#include "battle/weapon_store_data_list.h"
+#include "engine/anim/renderer.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/storage/assets.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "framework/game_event_channels.h"
+#include "menu/menu_screen.h"
+#include "menu/menu_ui.h"
+#include "menu/tabs/tab_switching.h"
+#include "menu/weapons/character_equip_weapon.h"
+#include "menu/weapons/gem_panel_opener.h"
+#include "menu/weapons/weapon_scroll.h"
+#include "menu/weapons/weapon_state_handler.h"
+#include "menu/weapons/weapon_state_manager.h"
+#include "menu/weapons/weapon_store.h"
+
+namespace menu {
+
+using engine::GameObject;
+using engine::Vector2;
+using namespace menu::ui;
+
+namespace {
+
+constexpr const char* kElementNames[kWeaponElementCount] = {
+    "BackgroundSmall", "BackgroundMedium", "BackgroundLarge", "OutlineEquippedSmall", "OutlineEquippedMedium",
+    "OutlineEquippedLarge", "EquippedIconSmall", "EquippedIconLarge", "LockVisuals", "LockBackgroundSmall",
+    "LockBackgroundLarge", "MainButton", "UnlockButton", "UpgradeButton", "EquipButton", "EquipButtonForMedium",
+    "BuyButton", "UnlockButtonOn", "UnlockButtonOff", "UpgradeButtonOn", "UpgradeButtonOff", "EquipButtonOn",
+    "EquipButtonOff", "EquipButtonForMediumOn", "EquipButtonForMediumOff", "RayCastTargetSmall",
+    "RayCastTargetMedium", "RayCastTargetLarge", "GlowBackgroundMedium", "GlowBackgroundLarge", "BlueprintFillbar",
+    "BlueprintFillbarUpgradeArrow", "BlueprintFillbarCardSprite", "BlueprintFillbarAmountText",
+    "BlueprintFillbarMaxLevelText", "LevelText"};
+
+constexpr Vector2 kCardSize{1000, 300};
+
+// One price button variant: the button, its price text, and (for the short-of-something
+// variants) the gem offer opener.
+engine::ui::Button& PriceButton(GameObject& parent, const std::string& name, const std::string& sprite,
+                                engine::Ref<engine::ui::Text>& price, WeaponStore* store, bool opener) {
+  GameObject& g = Rect(parent, name, {0.85f, 0.3f}, {0, 0}, {260, 110});
+  engine::ui::Button& b = MakeButton(g, sprite);
+  price = &Label(g, "Price", "0", {0.6f, 0.5f}, {0, 0}, {200, 100}, 44);
+  if (opener) g.AddComponent<GemPanelOpener>()->weaponStore = store;
+  return b;
+}
+
+void BuildCard(GameObject& slot, const std::shared_ptr<battle::WeaponStoreData>& data,
+               const std::shared_ptr<battle::WeaponInGameStatData>& stats, int index,
+               const std::shared_ptr<framework::VoidEvent>& onEquipped) {
+  GameObject& card = Rect(slot, WeaponCardName(data->weaponName), {0.5f, 0.5f}, {0, 0}, kCardSize);
+  auto* handler = card.AddComponent<WeaponStateHandler>();
+  auto* store = card.AddComponent<WeaponStore>();
+  store->weaponStoreData = data;
+  store->weaponInGameStatData = stats;
+  store->weaponStateHandler = handler;
+  store->scrollIndex = index;
+  store->OnEquippedEvent = onEquipped;
+  store->onNotificationUpdate = framework::GameEventChannels::Get<framework::VoidEvent>("onNotificationUpdate");
+
+  WeaponElements& e = store->stateElements;
+  for (int i = 0; i < kWeaponElementCount; ++i) {
+    GameObject& g = Rect(card, kElementNames[i], {0.5f, 0.5f}, {0, 0}, kCardSize);
+    e[static_cast<std::size_t>(i)] = &g;
+  }
+  auto el = [&](WeaponElement w) -> GameObject& { return *e[static_cast<int>(w)].Get(); };
+  // Elements that some states leave as they are start hidden.
+  for (WeaponElement w : {WeaponElement::buyButton, WeaponElement::unlockButtonOff, WeaponElement::upgradeButtonOff,
+                          WeaponElement::blueprintFillbarUpgradeArrow})
+    el(w).SetActive(false);
+  // The tap area behind everything else of the card.
+  store->mainButton = &MakeButton(el(WeaponElement::mainButton), "weapon_card_tap");
+  engine::Ref<WeaponStore> ref(store);
+  store->mainButton->onClick.AddListener([ref] {
+    if (WeaponStore* s = ref.Get()) {
+      if (WeaponStateHandler* h = s->StateHandler()) h->OnButtonMainPressed();
+      s->MainButtonHaptic();
+    }
+  });
+  el(WeaponElement::mainButton).transform().SetSiblingIndex(0);
+  store->backgroundSmallImageReference = &Picture(el(WeaponElement::backgroundSmall), "card_common");
+  store->backgroundMediumImageReference = &Picture(el(WeaponElement::backgroundMedium), "card_common");
+  store->backgroundLargeImageReference = &Picture(el(WeaponElement::backgroundLarge), "card_common");
+  for (WeaponElement w : {WeaponElement::backgroundSmall, WeaponElement::backgroundMedium,
+                          WeaponElement::backgroundLarge})
+    el(w).GetComponent<engine::ui::Image>()->SetRaycastTarget(false);
+
+  GameObject& info = Rect(card, "Info", {0.5f, 0.5f}, {0, 0}, kCardSize);
+  store->weaponImage = &Picture(Rect(info, "WeaponImage", {0.15f, 0.5f}, {0, 0}, {220, 220}), data->weaponSprite);
+  store->weaponImage->SetRaycastTarget(false);
+  store->weaponNameText = &Label(info, "Name", "", {0.45f, 0.8f}, {0, 0}, {400, 70}, 52);
+  store->weaponPowerText = &Label(info, "Power", "", {0.45f, 0.55f}, {0, 0}, {400, 60}, 40);
+  store->weaponLengthText = &Label(info, "Length", "", {0.45f, 0.35f}, {0, 0}, {400, 60}, 40);
+  store->skillImage = &Picture(Rect(info, "Skill", {0.3f, 0.2f}, {0, 0}, {70, 70}), "");
+  store->skillImage->SetRaycastTarget(false);
+  store->weaponLevelText = &Label(el(WeaponElement::levelText), "Text", "Lv.1", {0.15f, 0.12f}, {0, 0}, {200, 60});
+  GameObject& bar = el(WeaponElement::blueprintFillbar);
+  store->blueprintFillbar = &Picture(Rect(bar, "Fill", {0.45f, 0.1f}, {0, 0}, {360, 40}), "bar_fill");
+  store->blueprintFillbar->SetRaycastTarget(false);
+  store->weaponBlueprintText =
+      &Label(el(WeaponElement::blueprintFillbarAmountText), "Text", "0/0", {0.45f, 0.1f}, {0, 0}, {300, 40}, 32);
+  Label(el(WeaponElement::blueprintFillbarMaxLevelText), "Text", "MAX LEVEL", {0.45f, 0.1f}, {0, 0}, {300, 40}, 32);
+  store->blueprintUpgradeArrow = &Rect(el(WeaponElement::blueprintFillbarUpgradeArrow), "Arrow", {0.7f, 0.1f},
+                                       {0, 0}, {50, 50});
+  store->notificationIcon = &Rect(card, "Notification", {0.95f, 0.9f}, {0, 0}, {60, 60});
+  Picture(*store->notificationIcon.Get(), "badge").SetRaycastTarget(false);
+  store->notificationIcon->SetActive(false);
+
+  GameObject& unlock = el(WeaponElement::unlockButton);
+  store->unlockButton =
+      &PriceButton(unlock, kCardUnlockName, "button_unlock", store->unlockButtonEnabledPriceText, store, false);
+  store->unlockButtonFullBlueprint = &PriceButton(unlock, "UnlockFullBlueprint", "button_unlock_gems",
+                                                  store->unlockButtonFullBlueprintPriceText, store, true);
+  store->unlockButtonDisabled = &PriceButton(unlock, "UnlockDisabled", "button_unlock_disabled",
+                                             store->unlockButtonDisabledPriceText, store, true);
+  GameObject& upgrade = el(WeaponElement::upgradeButton);
+  store->upgradeButton =
+      &PriceButton(upgrade, kCardUpgradeName, "button_upgrade", store->upgradeButtonEnabledPriceText, store, false);
+  store->upgradeButtonFullBlueprint = &PriceButton(upgrade, "UpgradeFullBlueprint", "button_upgrade_gems",
+                                                   store->upgradeButtonFullBlueprintPriceText, store, true);
+  store->upgradeButtonDisabled = &PriceButton(upgrade, "UpgradeDisabled", "button_upgrade_disabled",
+                                              store->upgradeButtonDisabledPriceText, store, true);
+  store->equipButton = &TextButton(el(WeaponElement::equipButton), kCardEquipName, "button_equip", "EQUIP",
+                                   {0.6f, 0.3f}, {0, 0}, {260, 110});
+  store->equipMediumButton = &TextButton(el(WeaponElement::equipButtonForMedium), kCardEquipMediumName,
+                                         "button_equip", "EQUIP", {0.85f, 0.3f}, {0, 0}, {260, 110});
+  store->buyButton =
+      &TextButton(el(WeaponElement::buyButton), "Buy", "button_buy", "BUY", {0.85f, 0.3f}, {0, 0}, {260, 110});
+}
+
+}  // namespace
+
+void BuildWeaponsTab(MenuScreen& screen) {
+  engine::Engine& engine = screen.scene->engine();
+  GameObject& page = *screen.weaponsTab;
+  std::shared_ptr<battle::WeaponStoreDataList> list = engine.assets().Load<battle::WeaponStoreDataList>(kWeaponListAsset);
+  auto* manager = screen.canvas->AddComponent<WeaponStateManager>();
+
+  // The hero's stage: a world object shown with the tab.
+  GameObject& stage = screen.scene->CreateObject("MenuHeroStage");
+  GameObject& hand = stage.CreateChild("WeaponHand");
+  auto* hero = stage.AddComponent<CharacterEquipWeapon>();
+  hero->weaponMesh = hand.AddComponent<engine::MeshRenderer>();
+  stage.SetActive(false);
+  screen.renderScene = &stage;
+  if (screen.tabs) screen.tabs->renderScene = &stage;
+
+  GameObject& view = Rect(page, kWeaponListName, {0.5f, 0.42f}, {0, 0}, {1080, 1150});
+  Picture(view, "", engine::Color{0, 0, 0, 0});
+  auto* scrollRect = view.AddComponent<engine::ui::ScrollRect>();
+  auto* scroll = view.AddComponent<WeaponScroll>();
+  scroll->scrollRect = scrollRect;
+  manager->WeaponListScroll = scroll;
+
+  const int count = list ? static_cast<int>(std::min(list->WeaponStoreDatas.size(), list->WeaponInGameStatDataList.size())) : 0;
+  if (count == 0) engine::log::Error("weapons tab: no weapons in '" + std::string(kWeaponListAsset) + "'");
+  GameObject& content = Rect(view, "Content", {0.5f, 1}, {0, 0}, {1080, 320.f * static_cast<float>(count)});
+  scrollRect->SetContent(content.GetComponent<engine::ui::RectTransform>());
+  scrollRect->SetVertical(true);
+  scrollRect->SetHorizontal(false);
+  auto onEquipped = framework::GameEventChannels::Get<framework::VoidEvent>("OnEquippedEvent");
+  for (int i = 0; i < count; ++i) {
+    const auto& data = list->WeaponStoreDatas[static_cast<std::size_t>(i)];
+    const auto& stats = list->WeaponInGameStatDataList[static_cast<std::size_t>(i)];
+    if (!data || !stats) continue;
+    if (!manager->FirstWeapon) manager->FirstWeapon = data;  // the guidance's weapon: the list's first
+    GameObject& slot = Rect(content, "Slot_" + std::to_string(i), {0.5f, 1}, {0, -160.f - 320.f * i}, kCardSize);
+    BuildCard(slot, data, stats, i, onEquipped);
+  }
+}
+
+}  // namespace menu

@@ -1,0 +1,24 @@
+#pragma once
+// The weapons tab's content: the hero's 3D stage (shown with the tab) and the scrolling list
+// of weapon cards, one per weapon of the "weapons/weapon_store_data_list" asset. The tab's
+// shared state (WeaponStateManager) stands on the menu's hub, so the map finds the equipped
+// weapon while this page is hidden.
+#include <string>
+
+namespace menu {
+
+struct MenuScreen;
+
+inline constexpr const char* kWeaponListAsset = "weapons/weapon_store_data_list";
+inline constexpr const char* kWeaponListName = "WeaponList";
+// Object names inside a card ("WeaponCard_" + weapon name) that a bot or a test presses.
+inline constexpr const char* kCardMainButtonName = "MainButton";
+inline constexpr const char* kCardUnlockName = "Unlock";
+inline constexpr const char* kCardUpgradeName = "Upgrade";
+inline constexpr const char* kCardEquipName = "Equip";
+inline constexpr const char* kCardEquipMediumName = "EquipMedium";
+inline std::string WeaponCardName(const std::string& weaponName) { return "WeaponCard_" + weaponName; }
+
+void BuildWeaponsTab(MenuScreen& screen);
+
+}  // namespace menu

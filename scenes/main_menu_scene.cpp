@@ -1,0 +1,16 @@
+#include "scenes/main_menu_scene.h"
+
+#include "menu/map/journey_tab.h"
+#include "menu/menu_screen.h"
+#include "menu/weapons/weapons_tab.h"
+
+namespace scenes {
+
+void BuildMainMenuScene(engine::Scene& scene) {
+  menu::MenuScreen screen = menu::BuildMenuFrame(scene);
+  menu::BuildJourneyTab(screen);
+  menu::BuildWeaponsTab(screen);
+  // Further tabs and parts of the menu come in as one call each.
+}
+
+}  // namespace scenes
