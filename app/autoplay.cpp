@@ -16,6 +16,10 @@
 #include "framework/game_economy.h"
 #include "framework/game_manager.h"
 #include "framework/haptic_manager.h"
+#include "menu/menu_bot.h"
+#include "menu/weapons/weapon_state_manager.h"
+#include "menu/weapons/weapon_store.h"
+#include "scenes/main_menu_scene.h"
 #include "scenes/level_scene.h"
 #include "scenes/scenes.h"
 #include "services/analytics/analytics_manager.h"
@@ -24,7 +28,6 @@
 namespace app {
 
 namespace {
-constexpr int kLevelSceneCount = 21;  // registered when the program has none
 constexpr int kLoadFrames = 60 * 30;  // a scene load that takes longer has failed
 constexpr int kHandOverFrames = 60 * 60;
 }  // namespace
@@ -34,22 +37,15 @@ std::string FormatResult(const LevelResult& r) {
   std::snprintf(buf, sizeof buf, "level %d: %s waves=%d/%d kills=%d coins=%d game_s=%.1f", r.level,
                 !r.finished ? "unfinished" : r.won ? "won" : "lost", r.wavesReached, r.waveTotal, r.kills, r.coins,
                 r.gameSeconds);
-  return buf;
+  std::string line = buf;
+  if (!r.weapon.empty()) line += " weapon=" + r.weapon + " lv=" + std::to_string(r.weaponLevel);
+  return line;
 }
 
 Autoplay::Autoplay(engine::Engine& engine, AutoplayOptions options) : engine_(engine), options_(options) {}
 
-std::string Autoplay::SceneForStoredLevel(int* levelNumber) const {
-  const int stored = std::max(0, framework::CurrentLevelSaver::Load());
-  const int n = levelScenes_ > 0 ? stored % levelScenes_ + 1 : stored + 1;
-  if (levelNumber) *levelNumber = stored + 1;
-  return scenes::LevelSceneName(n);
-}
-
 bool Autoplay::Boot() {
-  if (!engine_.HasScene(scenes::LevelSceneName(1))) scenes::RegisterLevelScenes(engine_, kLevelSceneCount);
-  levelScenes_ = 0;
-  while (engine_.HasScene(scenes::LevelSceneName(levelScenes_ + 1))) ++levelScenes_;
+  if (!engine_.HasScene(scenes::kMainMenuScene)) scenes::RegisterAll(engine_);
 
   if (!engine_.LoadSceneAsync(scenes::kFirstScene)) return false;
   engine_.RunUntil([this] { return engine_.activeScene() && engine_.activeScene()->name() == scenes::kFirstScene; },
@@ -70,6 +66,55 @@ bool Autoplay::Boot() {
   if (!engine_.FindObjectOfType<framework::HapticManager>()) managers.AddComponent<framework::HapticManager>();
   if (!engine_.FindObjectOfType<services::RemoteConfigManager>())
     managers.AddComponent<services::RemoteConfigManager>();
+  // The hand-over goes to the menu; where it went elsewhere (the in-battle tutorial is not in
+  // this build), the bot opens the menu as the game would after that level.
+  framework::GameManager* gm = framework::GameManager::Instance();
+  engine_.RunUntil([&] { return !gm->IsLoading(); }, kLoadFrames);
+  if (!InMenu()) {
+    gm->LoadSelectedScene(scenes::kMainMenuScene);
+    if (!engine_.RunUntil([&] { return InMenu(); }, kLoadFrames)) {
+      engine::log::Error("autoplay: the main menu did not load");
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Autoplay::InMenu() const {
+  framework::GameManager* gm = framework::GameManager::Instance();
+  return engine_.activeScene() && engine_.activeScene()->name() == scenes::kMainMenuScene && gm && !gm->IsLoading();
+}
+
+bool Autoplay::StartFromMenu(LevelResult& result) {
+  if (!engine_.RunUntil([&] { return InMenu(); }, kLoadFrames)) {
+    engine::log::Error("autoplay: the level did not lead back to the main menu");
+    return false;
+  }
+  menu::MenuBot bot(engine_);
+  const long long until = engine_.time().frameCount + kMenuFrames;
+  while (!bot.Act()) {
+    if (engine_.time().frameCount > until || !InMenu()) {
+      engine::log::Error("autoplay: no level could be started from the main menu");
+      return false;
+    }
+    engine_.Step();
+  }
+  // The start button has stored the card it starts.
+  result.level = framework::CurrentLevelSaver::Load() + 1;
+  if (menu::WeaponStateManager* weapons = menu::WeaponStateManager::Instance())
+    if (menu::WeaponStore* w = weapons->EquippedWeapon(); w && w->WeaponStoreData()) {
+      result.weapon = w->WeaponStoreData()->weaponName;
+      result.weaponLevel = w->CurrentWeaponLevel() + 1;
+    }
+  auto inLevel = [&] {
+    auto* m = battle_ui::InGameUIManager::Instance();
+    return engine_.activeScene() && engine_.activeScene()->name().rfind("B_LevelScene_", 0) == 0 && m &&
+           m->InGameUI() && m->Outcome() == battle_ui::LevelOutcome::Playing;
+  };
+  if (!engine_.RunUntil(inLevel, kLoadFrames)) {
+    engine::log::Error("autoplay: the level of card " + std::to_string(result.level - 1) + " did not load");
+    return false;
+  }
   return true;
 }
 
@@ -89,27 +134,9 @@ void Autoplay::Progress(const LevelResult& r, bool done) {
 }
 
 bool Autoplay::PlayOne(LevelResult& result) {
-  int levelNumber = 0;
-  const std::string name = SceneForStoredLevel(&levelNumber);
   result = LevelResult{};
-  result.level = levelNumber;
-
-  // The level just left may have asked for a scene of its own: let that load finish first.
-  framework::GameManager* gm = framework::GameManager::Instance();
-  if (!gm) return false;
-  engine_.RunUntil([&] { return !gm->IsLoading(); }, kLoadFrames);
-  auto fresh = [&] {
-    auto* m = battle_ui::InGameUIManager::Instance();
-    return engine_.activeScene() && engine_.activeScene()->name() == name && m && m->InGameUI() &&
-           m->Outcome() == battle_ui::LevelOutcome::Playing && !m->InGameUI()->isTyringLoadScene();
-  };
-  if (!fresh()) {
-    gm->LoadSelectedScene(name);
-    if (!engine_.RunUntil(fresh, kLoadFrames)) {
-      engine::log::Error("autoplay: scene " + name + " did not load");
-      return false;
-    }
-  }
+  if (!StartFromMenu(result)) return false;
+  const int levelNumber = result.level;
 
   battle_ui::LevelBot bot(engine_, options_.seed + static_cast<std::uint64_t>(levelNumber));
   double startedAt = -1, endedAt = -1;

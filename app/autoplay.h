@@ -1,8 +1,10 @@
 #pragma once
-// The bot of `camp-patrol --autoplay`: plays level scenes from the stored level on, each
-// through its real screen, as a player would (taps to start and to steer, the add, merge and
-// income buttons through the interface input), leaves each level through its end panel, and
-// reports one line per level. The same seed gives the same lines.
+// The bot of `camp-patrol --autoplay`: plays the game from the main menu as a player would.
+// In the menu (menu::MenuBot) it spends gems and blueprints on its weapons and starts the
+// level of the card the map opened on; in the level (battle_ui::LevelBot) it taps to start
+// and to steer and presses the add, merge and income buttons; it leaves each level through
+// its end panel, which leads back to the menu, and reports one line per level. The same seed
+// gives the same lines.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -24,9 +26,11 @@ struct LevelResult {
   int kills = 0;
   int coins = 0;          // the level's coins at the end
   double gameSeconds = 0; // game time from the start to the decided end
+  std::string weapon;     // the equipped weapon the level was started with
+  int weaponLevel = 0;    // its level as the card shows it (1 = just unlocked)
 };
 
-// "level 1: won waves=5/5 kills=120 coins=840 game_s=182.4"
+// "level 1: won waves=5/5 kills=120 coins=840 game_s=182.4 weapon=Sword lv=1"
 std::string FormatResult(const LevelResult& r);
 
 struct AutoplayOptions {
@@ -44,18 +48,18 @@ class Autoplay {
   // loaded or did not end within the limits.
   bool Run(const std::function<void(const LevelResult&)>& onLevel);
 
-  // The scene played for the stored level: "B_LevelScene_" + (stored level + 1), wrapping
-  // over the registered level scenes.
-  std::string SceneForStoredLevel(int* levelNumber) const;
+  static constexpr int kMenuFrames = 60 * 120;  // a menu visit that takes longer has failed
 
  private:
   bool Boot();
+  // From the menu: spends, starts the map's card and waits for its level scene.
+  bool StartFromMenu(LevelResult& result);
   bool PlayOne(LevelResult& result);
+  bool InMenu() const;
   void Progress(const LevelResult& r, bool done);
 
   engine::Engine& engine_;
   AutoplayOptions options_;
-  int levelScenes_ = 0;
   std::chrono::steady_clock::time_point lastProgress_{};
 };
 

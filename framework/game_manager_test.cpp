@@ -61,7 +61,7 @@ TEST_F(GameManagerTest, StandsForTheWholeRunAtSixtyFramesWithTheScreenAwake) {
   EXPECT_EQ(e->targetFrameRate, 60);
   EXPECT_TRUE(e->neverSleep);
   ASSERT_TRUE(gm.sceneLoadSettingsSo);
-  EXPECT_EQ(gm.sceneLoadSettingsSo->gameSceneList.size(), 21u);
+  EXPECT_EQ(gm.sceneLoadSettingsSo->gameSceneList.size(), 1u);
 }
 
 TEST_F(GameManagerTest, LoadsASceneByName) {
@@ -93,8 +93,8 @@ TEST_F(GameManagerTest, TheBuildsListsMapLevelsToTheirScenes) {
     int level;
     const char* scene;
   };
-  for (Case c : {Case{0, "B_LevelScene_FTUE"}, Case{1, "B_LevelScene_FTUE"}, Case{2, "B_LevelScene_1"},
-                 Case{22, "B_LevelScene_21"}, Case{23, "B_LevelScene_1"}}) {
+  // Levels are started from the menu's map; the end of every level leads back to the menu.
+  for (Case c : {Case{0, "B_MainMenu"}, Case{1, "B_MainMenu"}, Case{2, "B_MainMenu"}, Case{23, "B_MainMenu"}}) {
     PlayerPrefKeys::SetCurrentLevel(c.level);
     EXPECT_EQ(gm.ChooseCurrentLevelScene(), c.scene) << "level " << c.level;
   }
@@ -104,7 +104,7 @@ TEST_F(GameManagerTest, LoadLevelSceneByLevelNoStoresTheLevelAndLoadsItsScene) {
   MakeManager();
   GameManager::Instance()->LoadLevelSceneByLevelNo(4);
   EXPECT_EQ(PlayerPrefKeys::CurrentLevel(), 4);
-  EXPECT_TRUE(LoadedWithin("B_LevelScene_3", 20));
+  EXPECT_TRUE(LoadedWithin("B_MainMenu", 20));
 }
 
 TEST_F(GameManagerTest, ASecondLoadWhileOneRunsIsIgnoredAndTheFirstCompletes) {
@@ -188,7 +188,7 @@ TEST_F(GameManagerTest, RunningTweensCompleteBeforeTheChoiceAndAgainOneFrameInto
   e->Step();
   EXPECT_EQ(completed, 2);
   EXPECT_FALSE(late.IsActive());
-  EXPECT_TRUE(LoadedWithin("B_LevelScene_1", 20));
+  EXPECT_TRUE(LoadedWithin("B_MainMenu", 20));
 }
 
 TEST_F(GameManagerTest, SetTimeScaleToRunsOnRealTime) {
@@ -217,13 +217,16 @@ TEST(GameSettingsTest, TheAssetHoldsTheBuildsSceneLists) {
   engine::test::TestEngine e;
   auto lists = GameSettings::SelectedSceneLoadSettings();
   ASSERT_TRUE(lists);
+  // Both level lists hold the menu: a level's end always leads back to it, and the menu's
+  // map starts the levels by name.
   ASSERT_EQ(lists->tutorialScenes.size(), 1u);
-  EXPECT_EQ(lists->tutorialScenes[0].Name(), "B_LevelScene_FTUE");
-  ASSERT_EQ(lists->gameSceneList.size(), 21u);
-  EXPECT_EQ(lists->gameSceneList.front().ScenePath(), "scenes/B_LevelScene_1.scene");
-  EXPECT_EQ(lists->gameSceneList.back().Name(), "B_LevelScene_21");
-  ASSERT_EQ(lists->otherScenes.size(), 1u);
-  EXPECT_EQ(lists->otherScenes[0].Name(), "B_MainMenu");
+  EXPECT_EQ(lists->tutorialScenes[0].Name(), "B_MainMenu");
+  ASSERT_EQ(lists->gameSceneList.size(), 1u);
+  EXPECT_EQ(lists->gameSceneList[0].ScenePath(), "scenes/B_MainMenu.scene");
+  ASSERT_EQ(lists->otherScenes.size(), 22u);
+  EXPECT_EQ(lists->otherScenes[0].Name(), "B_LevelScene_FTUE");
+  EXPECT_EQ(lists->otherScenes[1].Name(), "B_LevelScene_0");
+  EXPECT_EQ(lists->otherScenes.back().Name(), "B_LevelScene_20");
   EXPECT_EQ(lists->splashScene.Name(), "B_Splash");
   EXPECT_EQ(lists->levelSelectScene.Name(), "B_LevelSelect");
   EXPECT_EQ(lists->loadingScene.Name(), "B_Loading");

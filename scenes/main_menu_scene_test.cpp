@@ -28,6 +28,7 @@
 #include "menu/map/map_card_so.h"
 #include "menu/map/map_level_manager.h"
 #include "menu/map/start_map.h"
+#include "menu/menu_bot.h"
 #include "menu/menu_screen.h"
 #include "menu/tabs/tab_switching.h"
 #include "menu/weapons/weapon_state_handler.h"
@@ -196,6 +197,24 @@ TEST_F(MainMenuTest, AnEquippedWeaponAndItsLevelSurviveARestart) {
   EXPECT_EQ(framework::GameEconomy::PlayerMoney() >= 1000, true);
   // The collapsed look of the equipped card.
   EXPECT_EQ(manager->EquippedWeapon()->StateHandler()->currentState()->Id(), WeaponStateId::Equipped);
+}
+
+}  // namespace
+namespace {
+
+TEST_F(MainMenuTest, TheMenuBotEquipsAWeaponThroughTheCardsAndStartsTheMapsCard) {
+  framework::LastUnlockedMapIndexSaver::Save(3);
+  framework::CurrentLevelSaver::Save(3);
+  OpenMenu();
+  menu::MenuBot bot(*e);
+  int frames = 0;
+  while (!bot.Act() && frames++ < 3000) e->Step();
+  ASSERT_LT(frames, 3000);
+  EXPECT_EQ(bot.unlocks(), 1);
+  EXPECT_EQ(framework::EquippedWeaponSaver::Load(), "Sword");
+  ASSERT_TRUE(e->RunUntil([&] { return Active() == "B_LevelScene_3"; }, 120));
+  EXPECT_EQ(framework::CurrentLevelSaver::Load(), 3);
+  e->RunFrames(10);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// `camp-patrol --headless --autoplay` as a player or CI runs it: one line per level, and the
-// same lines for the same seed.
+// `camp-patrol --headless --autoplay` as a player or CI runs it: from the main menu into each
+// level and back, one line per level (with the weapon it was played with), and the same lines
+// for the same seed.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -26,19 +27,19 @@ std::vector<std::string> Lines(const std::string& text) {
   return out;
 }
 
-// "level 1: won waves=5/5 kills=120 coins=840 game_s=182.4", nothing more or less.
+// "level 1: won waves=5/5 kills=120 coins=840 game_s=182.4 weapon=Sword lv=1", nothing more or less.
 bool WellFormed(const std::string& line) {
-  int level, waves, total, kills, coins, used = 0;
-  char outcome[16] = {};
+  int level, waves, total, kills, coins, weaponLevel, used = 0;
+  char outcome[16] = {}, weapon[64] = {};
   double seconds;
-  if (std::sscanf(line.c_str(), "level %d: %15s waves=%d/%d kills=%d coins=%d game_s=%lf%n", &level, outcome, &waves,
-                  &total, &kills, &coins, &seconds, &used) != 7)
+  if (std::sscanf(line.c_str(), "level %d: %15s waves=%d/%d kills=%d coins=%d game_s=%lf weapon=%63s lv=%d%n", &level,
+                  outcome, &waves, &total, &kills, &coins, &seconds, weapon, &weaponLevel, &used) != 9)
     return false;
   const std::string o = outcome;
-  char again[160];
-  std::snprintf(again, sizeof again, "level %d: %s waves=%d/%d kills=%d coins=%d game_s=%.1f", level, outcome, waves,
-                total, kills, coins, seconds);
-  return (o == "won" || o == "lost") && waves <= total && line == again;
+  char again[200];
+  std::snprintf(again, sizeof again, "level %d: %s waves=%d/%d kills=%d coins=%d game_s=%.1f weapon=%s lv=%d", level,
+                outcome, waves, total, kills, coins, seconds, weapon, weaponLevel);
+  return (o == "won" || o == "lost") && waves <= total && weaponLevel >= 1 && line == again;
 }
 
 TEST(AutoplayProgram, TwoRunsWithTheSameSeedPrintTheSameLevelLines) {

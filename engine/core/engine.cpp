@@ -211,8 +211,10 @@ void Engine::Deactivate(GameObject& o) {
   if (!self) return;
   std::vector<Ref<GameObject>> kids;
   for (auto& ch : o.children_) kids.emplace_back(ch.get());
+  // Every child, not only the ones still active: an OnDisable above may have hidden a child
+  // whose components are still enabled (its SetActive saw an inactive parent and did nothing).
   for (auto& k : kids)
-    if (GameObject* g = k.Get(); g && g->activeSelf_) Deactivate(*g);
+    if (GameObject* g = k.Get()) Deactivate(*g);
 }
 
 void Engine::AwakeAndEnable(Component& c) {
@@ -249,6 +251,8 @@ void Engine::DisableComponent(Component& c) {
 
 void Engine::CallOnDestroy(GameObject& o) {
   for (auto& c : o.components_) {
+    // Never left in the update list once its memory goes.
+    if (c->enableCalled_) DisableComponent(*c);
     c->StopAllRoutines();
     if (c->awoken_ && !c->destroyed_) {
       c->destroyed_ = true;

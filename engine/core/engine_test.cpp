@@ -209,3 +209,30 @@ TEST_F(EngineTest, SeededRandomReproduces) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hides a child from its own OnDisable, as a card that falls back to its collapsed look does.
+struct HidesChildOnDisable : Component {
+  GameObject* child = nullptr;
+  void OnDisable() override {
+    if (child) child->SetActive(false);
+  }
+};
+
+TEST_F(EngineTest, AChildHiddenDuringItsParentsDeactivationIsDisabledAndLeavesTheUpdateList) {
+  GameObject& page = e->CreateObject("Page");
+  GameObject& card = page.CreateChild("Card");
+  GameObject& part = card.CreateChild("Part");
+  part.AddComponent<Recorder>("part");
+  card.AddComponent<HidesChildOnDisable>()->child = &part;
+  e->Step();
+  calls.clear();
+  page.SetActive(false);
+  EXPECT_EQ(calls, (Calls{"part:OnDisable"}));
+  e->Destroy(&page);
+  e->RunFrames(2);  // the update list holds nothing that went with the page
+  EXPECT_EQ(calls, (Calls{"part:OnDisable", "part:OnDestroy"}));
+}
+
+}  // namespace

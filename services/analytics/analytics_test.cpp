@@ -217,7 +217,7 @@ TEST(HandOverDestinations, TheTutorialStateAndTheSettingChooseTheScene) {
     const char* scene;
   };
   for (const Case& c : {Case{false, true, "B_LevelScene_FTUE"}, Case{false, false, "B_MainMenu"},
-                        Case{true, true, "B_LevelScene_2"}}) {
+                        Case{true, true, "B_MainMenu"}}) {
     SCOPED_TRACE(c.scene);
     tests::ServicesWorld w(false);
     engine::Engine& e = w.engine();
@@ -225,7 +225,7 @@ TEST(HandOverDestinations, TheTutorialStateAndTheSettingChooseTheScene) {
       e.RegisterScene(name, [](engine::Scene& s) { s.CreateObject("root"); });
     services::AddBackend(*e.activeScene());
     if (c.tutorialOver) e.settings().SetInt(battle_ui::FTUEManager::FinishedKey(framework::FTUEType::InGame), 1);
-    framework::PlayerPrefKeys::SetCurrentLevel(3);  // the second scene of the game list
+    framework::PlayerPrefKeys::SetCurrentLevel(3);  // the game list: the menu, where levels start
     w.managers().AddComponent<framework::GameManager>();
     AddAnalytics(w.managers(), {c.startFtueFromInGame});
     ASSERT_TRUE(e.RunUntil([&] { return e.activeScene() && e.activeScene()->name() == c.scene; }, 60 * 4));

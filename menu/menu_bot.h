@@ -1,0 +1,49 @@
+#pragma once
+// A player for the main menu, pressing through the interface input as a person would: on the
+// weapons tab it unlocks and equips a weapon when none is equipped and upgrades the equipped
+// one while gems and blueprints allow (moving on to the next weapon once it is at its
+// maximum level), then goes back to the journey tab and presses the map's start button on
+// the card the map opened on. Its choices depend only on what the menu shows, so a seeded
+// run plays the same every time.
+#include <string>
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace menu {
+
+class WeaponStore;
+
+class MenuBot {
+ public:
+  static constexpr int kSettleFrames = 6;     // frames after a press before the next look
+  static constexpr int kMaxPressesPerVisit = 60;
+
+  explicit MenuBot(engine::Engine& engine);
+
+  // One look at the menu; call once a frame before the frame is stepped. True once the
+  // start button has been pressed (the level is loading).
+  bool Act();
+
+  int unlocks() const { return unlocks_; }
+  int upgrades() const { return upgrades_; }
+
+ private:
+  enum class Phase { Settle, OpenWeapons, Weapons, OpenJourney, Start, Done };
+
+  bool Press(engine::GameObject* g);
+  // The next press on the weapons tab; false when there is nothing left to do there.
+  bool WeaponsStep();
+  bool PressOnCard(WeaponStore& card, const char* buttonName);
+
+  engine::Engine& engine_;
+  Phase phase_ = Phase::Settle;
+  long long waitUntil_ = 0;
+  int presses_ = 0;
+  int unlocks_ = 0;
+  int upgrades_ = 0;
+};
+
+}  // namespace menu
