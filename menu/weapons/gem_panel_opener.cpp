@@ -1,6 +1,6 @@
 #include "menu/weapons/gem_panel_opener.h"
 
-#include "battle_ui/panels/panel_manager.h"
+#include "framework/panel_manager.h"
 #include "engine/core/log.h"
 #include "framework/message_sender.h"
 #include "framework/qv_debug.h"
@@ -21,12 +21,12 @@ void GemPanelOpener::OnPointerDown(engine::ui::PointerEventData&) {
 
 void GemPanelOpener::OpenGemPanel() {
   framework::QVDebug::Log("OPENING GEM PANEL", "red");
-  battle_ui::IPanel* panel = PromptLinks::GemPromptPanel ? PromptLinks::GemPromptPanel() : nullptr;
+  framework::IPanel* panel = PromptLinks::GemPromptPanel ? PromptLinks::GemPromptPanel() : nullptr;
   if (!panel) {
     engine::log::Warning("GemPanelOpener: the gem offer popup is not in this menu");
     return;
   }
-  battle_ui::PanelManager::RequestQueueMainMenu(panel, nullptr, 0.2f, engine::Ease::OutQuint);
+  framework::PanelManager::RequestQueueMainMenu(panel, nullptr, 0.2f, engine::Ease::OutQuint);
 }
 
 void GemPanelOpener::BlueprintWarning(int neededBlueprintCount, bool unlocked) {

@@ -4,8 +4,8 @@
 
 namespace menu {
 
-std::function<battle_ui::IPanel*()> PromptLinks::GemPromptPanel;
-std::function<battle_ui::IPanel*()> PromptLinks::LegendaryWeaponPanel;
+std::function<framework::IPanel*()> PromptLinks::GemPromptPanel;
+std::function<framework::IPanel*()> PromptLinks::LegendaryWeaponPanel;
 std::function<bool()> PromptLinks::LegendaryWeaponGranted;
 
 ENGINE_STATIC_RESET([] {

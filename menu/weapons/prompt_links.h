@@ -5,15 +5,15 @@
 // offer counts as not granted. Reset with every engine.
 #include <functional>
 
-namespace battle_ui {
+namespace framework {
 class IPanel;
 }
 
 namespace menu {
 
 struct PromptLinks {
-  static std::function<battle_ui::IPanel*()> GemPromptPanel;
-  static std::function<battle_ui::IPanel*()> LegendaryWeaponPanel;
+  static std::function<framework::IPanel*()> GemPromptPanel;
+  static std::function<framework::IPanel*()> LegendaryWeaponPanel;
   static std::function<bool()> LegendaryWeaponGranted;
 };
 

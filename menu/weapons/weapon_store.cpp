@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "battle_ui/guidance/ftue_manager.h"
-#include "battle_ui/panels/panel_manager.h"
+#include "framework/panel_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
@@ -218,12 +218,12 @@ void WeaponStore::BuyLegendaryPrompt() {
   if (!weaponStoreData) return;
   if (PromptLinks::LegendaryWeaponGranted && PromptLinks::LegendaryWeaponGranted()) return;
   services::AnalyticsManager::CustomEventWithoutLevel("clicked-" + weaponStoreData->weaponName + "_buy_button");
-  battle_ui::IPanel* panel = PromptLinks::LegendaryWeaponPanel ? PromptLinks::LegendaryWeaponPanel() : nullptr;
+  framework::IPanel* panel = PromptLinks::LegendaryWeaponPanel ? PromptLinks::LegendaryWeaponPanel() : nullptr;
   if (!panel) {
     engine::log::Warning("WeaponStore: the legendary weapon offer is not in this menu");
     return;
   }
-  battle_ui::PanelManager::RequestQueueMainMenu(panel, nullptr, 0.3f, engine::Ease::OutQuint);
+  framework::PanelManager::RequestQueueMainMenu(panel, nullptr, 0.3f, engine::Ease::OutQuint);
 }
 
 void WeaponStore::SwitchStateOnGemChange() {
