@@ -5,10 +5,13 @@
 #include <cstdio>
 #include <string>
 
+#include "battle/skills/obtainable_skill.h"
 #include "battle/spawn_manager.h"
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/level_bot.h"
+#include "battle_ui/slot_manager.h"
+#include "battle_ui/slot_ui.h"
 #include "battle_ui/stats_ui.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -39,8 +42,27 @@ std::string FormatResult(const LevelResult& r) {
                 r.gameSeconds);
   std::string line = buf;
   if (!r.weapon.empty()) line += " weapon=" + r.weapon + " lv=" + std::to_string(r.weaponLevel);
+  if (!r.skills.empty()) line += " skills=" + r.skills;
   return line;
 }
+
+namespace {
+// The level's slotted skills in the order taken, each with its level.
+std::string SlottedSkills() {
+  auto* manager = battle_ui::InGameUIManager::Instance();
+  battle_ui::InGameUI* screen = manager ? manager->InGameUI() : nullptr;
+  battle_ui::SlotUI* slots = screen ? screen->SlotUI() : nullptr;
+  battle_ui::SlotManager* owned = slots ? slots->SlotManager.Get() : nullptr;
+  std::string out;
+  if (!owned) return out;
+  for (const auto& ref : owned->ObtainedSkills)
+    if (battle::ObtainableSkill* skill = ref.Get()) {
+      if (!out.empty()) out += ',';
+      out += std::string(battle::SkillTypeName(skill->SkillType())) + ":" + std::to_string(skill->Level());
+    }
+  return out;
+}
+}  // namespace
 
 Autoplay::Autoplay(engine::Engine& engine, AutoplayOptions options) : engine_(engine), options_(options) {}
 
@@ -143,6 +165,7 @@ bool Autoplay::PlayOne(LevelResult& result) {
   auto snapshot = [&] {
     result.kills = battle_ui::StatsUI::KillCount();
     result.coins = framework::GameEconomy::InGameMoney();
+    result.skills = SlottedSkills();
     if (auto* spawner = battle::SpawnManager::Instance()) {
       result.waveTotal = spawner->WaveTotal();
       result.wavesReached = std::min(battle::SpawnManager::WaveCount() + 1, result.waveTotal);

@@ -28,9 +28,11 @@ struct LevelResult {
   double gameSeconds = 0; // game time from the start to the decided end
   std::string weapon;     // the equipped weapon the level was started with
   int weaponLevel = 0;    // its level as the card shows it (1 = just unlocked)
+  std::string skills;     // the slotted skills at the end, "Arrow:2,Trap:1"; empty when none
 };
 
-// "level 1: won waves=5/5 kills=120 coins=840 game_s=182.4 weapon=Sword lv=1"
+// "level 1: won waves=5/5 kills=120 coins=840 game_s=182.4 weapon=Sword lv=1", then
+// " skills=Arrow:2,Trap:1" when skills were taken.
 std::string FormatResult(const LevelResult& r);
 
 struct AutoplayOptions {

@@ -1,6 +1,8 @@
 // The speed and memory goals of a headless level (argument: the level number):
 //   BM_FrameAtAliveLimit  one frame with the wave's alive limit of enemies on the field, over
 //                         ten seconds of play from the moment the limit is reached
+//   BM_FrameAtAliveLimitWithSkills  the same with every skill deployed at level 5 (all seven
+//                         obtainable skills running side by side, the fire walls lit)
 //   BM_HeadlessLevel      a whole level played by the bot; reports game seconds per wall second
 // and, after the runs, the peak resident memory of the process (getrusage).
 //
@@ -15,6 +17,9 @@
 #include <string>
 
 #include "battle/player.h"
+#include "battle/skills/obtainable_skill.h"
+#include "battle/skills/skill.h"
+#include "battle/skills/skill_catalog.h"
 #include "battle/spawn_manager.h"
 #include "battle/wave_data.h"
 #include "battle_ui/in_game_ui.h"
@@ -60,7 +65,34 @@ void Heal() {
     if (p->Health() < 50) p->IncreaseHealth(50);
 }
 
-void BM_FrameAtAliveLimit(benchmark::State& state) {
+// Every obtainable skill at level 5, each activated on its own (the level screen's three slots
+// could hold only three), and one pick of every consumable; returns the fire-wall card so the
+// walls can be kept lit.
+battle::Skill* DeployEverySkill(engine::Engine& e) {
+  battle::SpawnManager* spawner = battle::SpawnManager::Instance();
+  engine::GameObject* holder = spawner ? spawner->SlotSpawn.Get() : nullptr;
+  if (!holder) return nullptr;
+  battle::Skill* fireWall = nullptr;
+  int id = 100;
+  for (const battle::SkillTemplate& t : battle::SkillCatalog::All(e)) {
+    battle::Skill* skill = battle::Skill::Instantiate(t.Build, t.Name, *holder);
+    if (!skill) continue;
+    skill->SetType(++id);
+    if (dynamic_cast<battle::ObtainableSkill*>(skill)) {
+      for (int level = 0; level < 5; ++level) {
+        skill->DeactivateSkill();
+        skill->SetLevel(skill->Level() + 1);
+        skill->ActivateSkill();
+      }
+    } else {
+      skill->InitializeSkill();
+    }
+    if (t.Type == battle::SkillType::FireWall) fireWall = skill;
+  }
+  return fireWall;
+}
+
+void BM_FrameAtAliveLimit(benchmark::State& state, bool withSkills) {
   BenchLevel level(static_cast<int>(state.range(0)), 7);
   battle_ui::LevelBot bot(*level.engine, 7);
   // Play until the field holds the wave's alive limit.
@@ -78,10 +110,17 @@ void BM_FrameAtAliveLimit(benchmark::State& state) {
     return;
   }
   auto* spawner = battle::SpawnManager::Instance();
+  battle::Skill* fireWall = withSkills ? DeployEverySkill(*level.engine) : nullptr;
+  if (withSkills && !fireWall) {
+    state.SkipWithError("the skills could not be deployed");
+    return;
+  }
   double alive = 0;
+  int frame = 0;
   for (auto _ : state) {
     Heal();
     bot.Act();
+    if (fireWall && ++frame % 300 == 0) fireWall->InitializeSkill();  // kept burning
     level.engine->Step();
     alive += spawner->spawnCount;  // the spawner refills what the guardians clear
   }
@@ -89,7 +128,8 @@ void BM_FrameAtAliveLimit(benchmark::State& state) {
   state.counters["alive_mean"] = alive / static_cast<double>(state.iterations());
   state.counters["alive_limit"] = spawner->currentWaveStats ? spawner->currentWaveStats->MaxAliveLimit : 0;
 }
-BENCHMARK(BM_FrameAtAliveLimit)->Arg(1)->Arg(21)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameAtAliveLimit, plain, false)->Arg(1)->Arg(21)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameAtAliveLimit, WithSkills, true)->Arg(1)->Arg(21)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessLevel(benchmark::State& state) {
   double gameSeconds = 0, wallSeconds = 0;

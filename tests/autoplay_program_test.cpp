@@ -27,8 +27,14 @@ std::vector<std::string> Lines(const std::string& text) {
   return out;
 }
 
-// "level 1: won waves=5/5 kills=120 coins=840 game_s=182.4 weapon=Sword lv=1", nothing more or less.
-bool WellFormed(const std::string& line) {
+// "level 1: won waves=5/5 kills=120 coins=840 game_s=182.4 weapon=Sword lv=1", nothing more or
+// less, but for the skills taken: " skills=Arrow:2,Trap:1".
+bool WellFormed(std::string line) {
+  if (auto at = line.find(" skills="); at != std::string::npos) {
+    const std::string skills = line.substr(at + 8);
+    if (skills.empty() || skills.find(' ') != std::string::npos) return false;
+    line.resize(at);
+  }
   int level, waves, total, kills, coins, weaponLevel, used = 0;
   char outcome[16] = {}, weapon[64] = {};
   double seconds;
