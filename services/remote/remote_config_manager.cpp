@@ -310,6 +310,9 @@ void LoadEnemyStatAssets(engine::Engine& e, std::vector<std::shared_ptr<battle::
 
 void RemoteConfigManager::Awake() {
   engine::Engine& e = engine();
+  if (rewardChoiceSoList.empty())
+    for (const char* name : battle_ui::RewardChoiceSO::kAllAssets)
+      if (auto so = battle_ui::RewardChoiceSO::Load(e, name)) rewardChoiceSoList.push_back(std::move(so));
   if (_cardProbabilitySos.empty())
     for (const char* name : {kCommonChestCardsAsset, kRareChestCardsAsset, kEpicChestCardsAsset})
       _cardProbabilitySos.push_back(e.assets().Load<menu::CardProbabilitySO>(name));
