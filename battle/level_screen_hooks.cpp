@@ -7,6 +7,7 @@
 namespace battle {
 
 std::function<void()> LevelHooks::ResetPiggyBankEarning;
+std::function<void(int)> LevelHooks::AddPiggyBankEarning;
 
 bool RequestLevelSuccess(engine::Engine& engine, float successPanelDelay) {
   if (Player* player = Player::Instance(); player && player->HasDecidedDeath()) {

@@ -88,6 +88,8 @@ bool RequestLevelSuccess(engine::Engine& engine, float successPanelDelay);
 struct LevelHooks {
   // PiggyBank.InGameEarning = 0 (the level scene starts).
   static std::function<void()> ResetPiggyBankEarning;
+  // PiggyBank.InGameEarning += gems (a reward button paid gems in the level).
+  static std::function<void(int gems)> AddPiggyBankEarning;
 };
 
 }  // namespace battle

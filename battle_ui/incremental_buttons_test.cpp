@@ -8,6 +8,7 @@
 #include "battle_ui/add_incremental_stat.h"
 #include "battle_ui/income_button.h"
 #include "battle_ui/income_incremental_stat.h"
+#include "battle_ui/level_screen_builder.h"
 #include "battle_ui/level_screen_links.h"
 #include "battle_ui/merge_button.h"
 #include "battle_ui/merge_incremental_stat.h"
@@ -146,6 +147,9 @@ TEST(IncrementalButtonSlide, OpeningAnOpenRowTakesNoTimeAndStillRechecksTheFreeM
   UiLevel level;
   level.Start();
   MergeButton& merge = *level.Screen().MergeButton();
+  // The probe stands in for the screen's own free-merge offer.
+  level.e->Destroy(testing::FindDeep(merge.gameObject(), kFreeMergeOfferName));
+  level.e->Step();
   auto* probe = merge.gameObject().CreateChild("FreeMerge").AddComponent<FreeMergeOfferProbe>();
 
   level.Screen().OpenMergeButton(true);

@@ -14,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/input.h"
 #include "framework/game_economy.h"
+#include "framework/ticket_manager.h"
 #include "framework/panel_manager.h"
 
 namespace battle_ui {
@@ -41,7 +42,8 @@ std::uint64_t SplitMix(std::uint64_t& s) {
 
 }  // namespace
 
-LevelBot::LevelBot(engine::Engine& engine, std::uint64_t seed) : engine_(engine), rng_(seed ^ 0xA5A5A5A5DEADBEEFull) {}
+LevelBot::LevelBot(engine::Engine& engine, std::uint64_t seed)
+    : engine_(engine), rng_(seed ^ 0xA5A5A5A5DEADBEEFull), offers_(engine, seed) {}
 
 void LevelBot::Act() {
   InGameUIManager* manager = InGameUIManager::Instance();
@@ -59,6 +61,7 @@ void LevelBot::Act() {
       if (start->activeInHierarchy()) input.ClickObject(*start);
     return;
   }
+  if (offers_.Act()) return;
   if (framework::PanelManager::CurrentPanel()) return;  // a popup holds the game
 
   if (frame - lastBuyFrame_ >= kBuyPause && frame % kDecideEvery == 0) {
@@ -96,7 +99,10 @@ bool LevelBot::LeaveThroughEndPanel() {
   GamePanel* panel = won ? static_cast<GamePanel*>(screen->successPanel()) : static_cast<GamePanel*>(screen->failPanel());
   const framework::PanelRequestPtr& current = framework::PanelManager::CurrentPanel();
   if (!panel || !current || current->Panel.Get() != panel || !panel->CanClick()) return false;
-  engine::GameObject* button = FindDeep(panel->gameObject(), won ? kSuccessContinueName : kFailContinueName);
+  // More gems for a ticket in hand; a video could fail and leave the panel waiting.
+  const bool rewarded = framework::TicketManager::HasTicket();
+  engine::GameObject* button = FindDeep(panel->gameObject(), won ? (rewarded ? kSuccessRwGemName : kSuccessGemName)
+                                                                 : (rewarded ? kFailRwGemName : kFailGemName));
   return button && engine::ui::Input::Of(engine_).ClickObject(*button);
 }
 

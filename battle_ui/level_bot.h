@@ -1,9 +1,12 @@
 #pragma once
 // A player for a level screen, pressing through the interface input as a person would: the
 // tap to start, steering taps in the middle of the screen, the merge, add and income buttons
-// when they are lit, and the end panel's continue button. Its choices depend only on its
+// when they are lit, the level's offers (OfferAnswers), and the end panel's gem buttons (the
+// rewarded one with a ticket in hand). Its choices depend only on its
 // seed and what the screen shows, so a seeded level plays the same every time.
 #include <cstdint>
+
+#include "battle_ui/offer_answers.h"
 
 namespace engine {
 class Engine;
@@ -27,6 +30,7 @@ class LevelBot {
   bool LeaveThroughEndPanel();
 
   int purchases() const { return purchases_; }
+  const OfferAnswers& offers() const { return offers_; }
   int taps() const { return taps_; }
 
  private:
@@ -37,6 +41,7 @@ class LevelBot {
   long long lastBuyFrame_ = -1000;
   int purchases_ = 0;
   int taps_ = 0;
+  OfferAnswers offers_;  // the offers of the level: their answers live there
 };
 
 }  // namespace battle_ui

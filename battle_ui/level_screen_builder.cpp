@@ -6,19 +6,22 @@
 #include "battle_ui/base_fill_bar.h"
 #include "battle_ui/count_down_panel.h"
 #include "battle_ui/environment_objects.h"
+#include "battle_ui/free_offer_buttons.h"
+#include "battle_ui/gem_earn_button.h"
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/income_button.h"
 #include "battle_ui/merge_button.h"
 #include "battle_ui/no_revive_offer.h"
-#include "battle_ui/panels/continue_button.h"
 #include "battle_ui/panels/fail_ui.h"
 #include "battle_ui/panels/pause_panel.h"
 #include "battle_ui/panels/settings_panel.h"
 #include "battle_ui/panels/success_ui.h"
 #include "battle_ui/pause_button.h"
 #include "battle_ui/reward_offer_ui.h"
+#include "battle_ui/reward_panel.h"
 #include "battle_ui/skill_bar.h"
+#include "battle_ui/speed_multiply_button.h"
 #include "battle_ui/slot.h"
 #include "battle_ui/slot_icon.h"
 #include "battle_ui/slot_manager.h"
@@ -26,13 +29,17 @@
 #include "battle_ui/stats_ui.h"
 #include "battle_ui/tap_screen.h"
 #include "battle_ui/ticket_in_game_ui.h"
+#include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/storage/assets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/value_so.h"
+#include "services/remote/remote_config_manager.h"
 
 namespace battle_ui {
 
@@ -99,6 +106,25 @@ Panel& Popup(GameObject& parent, const std::string& name, GameObject& overlay, G
   return *panel;
 }
 
+// A free offer riding above its coin button, 100 units down and hidden until it shows.
+template <class Offer>
+Offer& BuildFreeOffer(GameObject& coinButton, const char* name, const char* ruleAsset) {
+  GameObject& holder = Rect(coinButton, name, {0.5f, 1}, {0, 110}, {260, 140});
+  auto* offer = holder.AddComponent<Offer>();
+  GameObject& panel = Rect(holder, "Panel", {0.5f, 0.5f}, {0, 0}, {260, 140});
+  panel.transform().SetLocalPosition({0, -FreeOfferButton::kHiddenDrop, 0});
+  MakeButton(panel, "button_free");
+  Label(panel, "Text", "FREE", {0.5f, 0.6f}, {0, 0}, {200, 60}, 44);
+  GameObject& icon = Rect(panel, "PaymentIcon", {0.85f, 0.7f}, {0, 0}, {60, 60});
+  Picture(icon, "RewardIcon").SetRaycastTarget(false);
+  icon.AddComponent<RWButtonIcon>();
+  offer->timer.CountdownText = &Label(panel, "Countdown", "", {0.5f, 0.2f}, {0, 0}, {200, 50}, 36);
+  offer->appearingButtonPanel = &panel;
+  offer->rewardChoiceSo = RewardChoiceSO::Load(coinButton.engine(), ruleAsset);
+  panel.SetActive(false);
+  return *offer;
+}
+
 void BuildCoinButtons(GameObject& screen) {
   GameObject& row = Rect(screen, "Buttons", {0.5f, 0}, {0, 0}, {1080, 10});
   const Vector2 size{280, 220};
@@ -119,6 +145,7 @@ void BuildCoinButtons(GameObject& screen) {
     GameObject& g = Rect(row, kMergeButtonName, {0.5f, 0.5f}, {0, 0}, size);
     MakeButton(g, "button_merge");
     auto* b = g.AddComponent<MergeButton>();
+    BuildFreeOffer<MergeFellowFreeRewardButton>(g, kFreeMergeOfferName, RewardChoiceSO::kMergeFellowAsset);
     b->priceText = &Label(g, "Price", "0", {0.5f, 0.2f}, {0, 0}, {260, 70});
     Label(g, "Title", "MERGE", {0.5f, 0.75f}, {0, 0}, {260, 70});
     place(*b, {0, 200, 0}, {0, -400, 0});  // hidden below the screen while no merge is possible
@@ -127,6 +154,7 @@ void BuildCoinButtons(GameObject& screen) {
     GameObject& g = Rect(row, kAddButtonName, {0.5f, 0.5f}, {0, 0}, size);
     MakeButton(g, "button_add");
     auto* b = g.AddComponent<AddButton>();
+    BuildFreeOffer<AddFellowFreeRewardButton>(g, kFreeAddOfferName, RewardChoiceSO::kAddFellowAsset);
     b->priceText = &Label(g, "Price", "0", {0.5f, 0.2f}, {0, 0}, {260, 70});
     GameObject& cap = Rect(g, "Capacity", {0.5f, 0.75f}, {0, 0}, {260, 70});
     b->capObject = &cap;
@@ -263,23 +291,86 @@ void BuildPausePanel(GameObject& screen, GameObject& overlay) {
   panel.gameObject().SetActive(false);
 }
 
+// A gem button of an end panel: the amount (shown on the button) and its payment icon.
+GemEarnButton& GemButton(GameObject& box, const char* name, Vector2 anchor, bool rewarded, const char* amountAsset,
+                         const std::string& caption) {
+  GameObject& g = Rect(box, name, anchor, {0, 0}, {420, 160});
+  MakeButton(g, rewarded ? "button_gem_rw" : "button_gem");
+  auto* button = g.AddComponent<GemEarnButton>();
+  button->isRewarded = rewarded;
+  button->gemCountSO = g.engine().assets().Load<framework::IntSO>(amountAsset);
+  button->gemText = &Label(g, "Gems", "0", {0.5f, 0.65f}, {0, 0}, {400, 70});
+  Label(g, "Text", caption, {0.5f, 0.25f}, {0, 0}, {400, 60}, 40);
+  if (rewarded) {
+    GameObject& icon = Rect(g, "PaymentIcon", {0.1f, 0.5f}, {0, 0}, {70, 70});
+    Picture(icon, "RewardIcon").SetRaycastTarget(false);
+    icon.AddComponent<RWButtonIcon>();
+  }
+  return *button;
+}
+
 template <class Panel>
 Panel& BuildEndPanel(GameObject& screen, GameObject& overlay, const std::string& name, const std::string& title,
-                     const char* continueName, bool withRetry) {
+                     const char* gemName, const char* rwGemName, const char* gemAsset, const char* rwGemAsset,
+                     bool withRetry) {
   GameObject* box = nullptr;
   auto& panel = Popup<Panel>(screen, name, overlay, box);
   Label(*box, "Title", title, {0.5f, 1}, {0, -120}, {800, 120}, 80);
   panel.deathCountText = &Label(*box, "Kills", "0", {0.5f, 0.65f}, {0, 0}, {400, 100}, 64);
   if (withRetry) {
-    GameObject& retry = Rect(*box, kRetryButtonName, {0.5f, 0.4f}, {0, 0}, {500, 140});
+    GameObject& retry = Rect(*box, kRetryButtonName, {0.5f, 0.45f}, {0, 0}, {500, 140});
     MakeButton(retry, "button_retry");
     Label(retry, "Text", "RETRY", {0.5f, 0.5f}, {0, 0}, {480, 100});
   }
-  GameObject& cont = Rect(*box, continueName, {0.5f, 0.2f}, {0, 0}, {500, 140});
-  MakeButton(cont, "button_continue");
-  Label(cont, "Text", "CONTINUE", {0.5f, 0.5f}, {0, 0}, {480, 100});
-  auto* button = cont.AddComponent<ContinueButton>();
-  panel.buttons.emplace_back(button);
+  panel.buttons.emplace_back(&GemButton(*box, rwGemName, {0.5f, 0.28f}, true, rwGemAsset, "CLAIM X3"));
+  panel.buttons.emplace_back(&GemButton(*box, gemName, {0.5f, 0.12f}, false, gemAsset, "CONTINUE"));
+  panel.gameObject().SetActive(false);
+  return panel;
+}
+
+// The double-speed offer on the left edge, slid out until a wave start shows it.
+void BuildSpeedOffer(GameObject& screen) {
+  GameObject& holder = Rect(screen, kSpeedOfferName, {0, 0.55f}, {130, 0}, {260, 260});
+  auto* button = holder.AddComponent<SpeedMultiplyButton>();
+  GameObject& panel = Rect(holder, "Panel", {0.5f, 0.5f}, {-SpeedMultiplyButton::kHiddenOffset, 0}, {240, 240});
+  MakeButton(panel, "button_double_speed");
+  GameObject& picture = Rect(panel, "Reward", {0.5f, 0.6f}, {0, 0}, {140, 140});
+  Picture(picture, "double_speed").SetRaycastTarget(false);
+  GameObject& icon = Rect(panel, "PaymentIcon", {0.85f, 0.85f}, {0, 0}, {70, 70});
+  Picture(icon, "RewardIcon").SetRaycastTarget(false);
+  icon.AddComponent<RWButtonIcon>();
+  button->timer.CountdownText = &Label(panel, "Countdown", "", {0.5f, 0.15f}, {0, 0}, {220, 60}, 40);
+  GameObject& radial = Rect(panel, "Radial", {0.5f, 0.5f}, {0, 0}, {200, 200});
+  GameObject& fill = Rect(radial, "Fill", {0.5f, 0.5f}, {0, 0}, {200, 200});
+  auto& fillImage = Picture(fill, "radial_timer");
+  fillImage.SetType(engine::ui::ImageType::Filled);
+  fillImage.SetFillMethod(engine::ui::FillMethod::Radial360);
+  fillImage.SetRaycastTarget(false);
+  radial.SetActive(false);
+  button->timer.CountdownImage = &fillImage;
+  button->radialHolder = &radial;
+  button->rewardImage = &picture;
+  button->appearingButtonPanel = &panel;
+  button->rewardChoiceSo = RewardChoiceSO::Load(screen.engine(), RewardChoiceSO::kDoubleSpeedAsset);
+  panel.SetActive(false);
+}
+
+// The merge reward popup the merge prompt opens.
+RewardPanel& BuildMergeRewardPanel(GameObject& screen, GameObject& overlay) {
+  GameObject* box = nullptr;
+  auto& panel = Popup<RewardPanel>(screen, "MergeRewardPanel", overlay, box);
+  Label(*box, "Title", "NEW FELLOW!", {0.5f, 1}, {0, -120}, {800, 120}, 72);
+  panel.levelText = &Label(*box, "Level", "LEVEL 2", {0.5f, 0.65f}, {0, 0}, {600, 100}, 64);
+  GameObject& exit = Rect(*box, kMergeRewardExitName, {1, 1}, {-70, -70}, {110, 110});
+  panel.exitButtons.emplace_back(&MakeButton(exit, "button_close"));
+  GameObject& claim = Rect(*box, kMergeRewardClaimName, {0.5f, 0.3f}, {0, 0}, {500, 160});
+  MakeButton(claim, "button_claim");
+  Label(claim, "Text", "CLAIM", {0.5f, 0.5f}, {0, 0}, {480, 100});
+  GameObject& icon = Rect(claim, "PaymentIcon", {0.1f, 0.5f}, {0, 0}, {70, 70});
+  Picture(icon, "RewardIcon").SetRaycastTarget(false);
+  icon.AddComponent<RWButtonIcon>();
+  panel.rewardButton = claim.AddComponent<AddMergedFellowRewardButton>();
+  panel.rewardChoiceSo = RewardChoiceSO::Load(screen.engine(), RewardChoiceSO::kMergePromptAsset);
   panel.gameObject().SetActive(false);
   return panel;
 }
@@ -317,7 +408,8 @@ GameObject& BuildLevelScreen(engine::Scene& scene) {
   banner.SetActive(false);
   screen->countDownPanel = countDown;
 
-  screenObject.CreateChild("RewardOfferUI").AddComponent<RewardOfferUI>();
+  BuildSpeedOffer(screenObject);
+  auto* mergePrompt = screenObject.CreateChild("RewardOfferUI").AddComponent<RewardOfferUI>();
   screenObject.CreateChild("ReviveOffer").AddComponent<NoReviveOffer>();
 
   GameObject& tapToStart = Fill(screenObject, kTapToStartName);
@@ -330,8 +422,14 @@ GameObject& BuildLevelScreen(engine::Scene& scene) {
   overlay.SetActive(false);
 
   BuildPausePanel(screenObject, overlay);
-  BuildEndPanel<SuccessUI>(screenObject, overlay, "SuccessPanel", "LEVEL COMPLETE", kSuccessContinueName, false);
-  BuildEndPanel<FailUI>(screenObject, overlay, "FailPanel", "LEVEL FAILED", kFailContinueName, true);
+  mergePrompt->MergePrompt = &BuildMergeRewardPanel(screenObject, overlay);
+  using services::RemoteConfigManager;
+  BuildEndPanel<SuccessUI>(screenObject, overlay, "SuccessPanel", "LEVEL COMPLETE", kSuccessGemName,
+                           kSuccessRwGemName, RemoteConfigManager::kGemAmountSuccessAsset,
+                           RemoteConfigManager::kRwGemAmountSuccessAsset, false);
+  BuildEndPanel<FailUI>(screenObject, overlay, "FailPanel", "LEVEL FAILED", kFailGemName, kFailRwGemName,
+                        RemoteConfigManager::kGemAmountDefeatAsset, RemoteConfigManager::kRwGemAmountDefeatAsset,
+                        true);
   return root;
 }
 

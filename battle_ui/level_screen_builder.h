@@ -1,12 +1,13 @@
 #pragma once
 // The level screen of a level scene, built in code: the canvas with the level's root and main
-// screen, the tap area, counters and bars, the coin buttons, the pause, success and fail
-// popups, the skill slots, and the camp's collapse holder. One call from the level scene's builder.
+// screen, the tap area, counters and bars, the coin buttons with their free offers, the
+// double-speed offer, the pause, merge reward, success and fail popups (each end panel with a
+// free and a rewarded gem button), the skill slots, and the camp's collapse holder. One call
+// from the level scene's builder.
 //
 // The layout is on the 1080 x 1920 reference canvas. Parts of the screen that later parts of
-// the game provide (the level-up offer, revive offer, reward buttons, level-end chests) have
-// stand-ins here until they exist: the revive offer counts as declined (NoReviveOffer) and
-// each end panel carries a continue button that pays nothing (ContinueButton).
+// the game provide (the level-up offer, revive offer, level-end chests) have stand-ins here
+// until they exist: the revive offer counts as declined (NoReviveOffer).
 namespace engine {
 class GameObject;
 class Scene;
@@ -22,8 +23,15 @@ inline constexpr const char* kAddButtonName = "AddButton";
 inline constexpr const char* kMergeButtonName = "MergeButton";
 inline constexpr const char* kIncomeButtonName = "IncomeButton";
 inline constexpr const char* kPauseExitButtonName = "PauseExitButton";
-inline constexpr const char* kSuccessContinueName = "SuccessContinueButton";
-inline constexpr const char* kFailContinueName = "FailContinueButton";
+inline constexpr const char* kSuccessGemName = "SuccessGemButton";      // free gems, then on
+inline constexpr const char* kSuccessRwGemName = "SuccessRwGemButton";  // more gems for a ticket or video
+inline constexpr const char* kFailGemName = "FailGemButton";
+inline constexpr const char* kFailRwGemName = "FailRwGemButton";
+inline constexpr const char* kSpeedOfferName = "SpeedMultiplyButton";
+inline constexpr const char* kFreeAddOfferName = "FreeAddOffer";
+inline constexpr const char* kFreeMergeOfferName = "FreeMergeOffer";
+inline constexpr const char* kMergeRewardExitName = "MergeRewardExit";
+inline constexpr const char* kMergeRewardClaimName = "MergeRewardClaim";
 inline constexpr const char* kRetryButtonName = "RetryButton";
 // A skill slot's anchored Y while no skill holds it (above the top of the screen).
 inline constexpr float kSkillSlotHiddenY = 700;

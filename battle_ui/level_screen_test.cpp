@@ -239,7 +239,7 @@ TEST(LevelEnd, TheSuccessPanelsContinueButtonLeavesTheLevel) {
   level.Manager().SuccessGame(2);
   level.RunRealSeconds(3.5f);
   ASSERT_TRUE(Current(level.Screen().successPanel()));
-  level.Click(kSuccessContinueName);
+  level.Click(kSuccessGemName);
   level.e->RunFrames(20);
   EXPECT_EQ(level.loads, 2);
 }

@@ -46,7 +46,7 @@ bool RewardChoiceManager::CheckIfRewardAppears(RewardChoiceSO* asset) {
   const RewardChoice& rule = asset->RewardChoice;
   if (framework::CurrentLevelSaver::Load() < rule.MinimumLevelAppear)
     return Refuse("+++MinimumLevelAppear>CurrentLevel", *asset);
-  if (battle::SpawnManager::WaveCount < rule.MinimumWaveAppear)
+  if (battle::SpawnManager::WaveCount() < rule.MinimumWaveAppear)
     return Refuse("+++SpawnManager.WaveCount<choice.RewardChoice.MinimumWaveAppear", *asset);
   if (asset->NotAppearedCount < rule.RewardCooldownInterval)
     return Refuse("+++choice.RewardChoice.RewardCooldownInterval>choice.NotAppearedCount", *asset);

@@ -4,6 +4,7 @@
 
 #include "battle/player.h"
 #include "battle/spawn_manager.h"
+#include "battle/stats_counters.h"
 #include "engine/core/log.h"
 #include "engine/core/test_support.h"
 #include "framework/current_level_saver.h"
@@ -42,7 +43,7 @@ TEST(RewardChoiceManagerTest, EveryConditionPassesAtItsLimitAndFailsJustPastIt) 
     auto* player = e->CreateObject("Player").AddComponent<battle::Player>();
     player->SetHealth(s.health);
     framework::CurrentLevelSaver::Save(s.playedLevel);
-    battle::SpawnManager::WaveCount = s.waveCount;
+    battle::StatsCounters::SetWaveCount(s.waveCount);
     framework::GameEconomy::SetInGameMoney(s.coins);
     RewardChoiceSO so;
     so.name = "double_speed";
@@ -69,9 +70,9 @@ TEST(RewardChoiceManagerTest, TheFirstWaveAndAMissingAssetNeverShow) {
   so.RewardChoice.RewardCooldownInterval = 5;
   so.RewardChoice.MaximumHealthRate = 100;
   so.RewardChoice.MaximumMoneyValue = 1000;
-  battle::SpawnManager::WaveCount = 0;
+  battle::StatsCounters::SetWaveCount(0);
   EXPECT_FALSE(RewardChoiceManager::CheckIfRewardAppears(&so));
-  battle::SpawnManager::WaveCount = 1;
+  battle::StatsCounters::SetWaveCount(1);
   EXPECT_TRUE(RewardChoiceManager::CheckIfRewardAppears(&so));  // 9999 >= 5
   EXPECT_FALSE(RewardChoiceManager::CheckIfRewardAppears(&so));  // the cooldown starts
 }
