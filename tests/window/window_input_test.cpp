@@ -1,5 +1,6 @@
 // The window's mouse and touch events reach the interface as pointer events at the right
-// place (the window's y runs down, the interface's up), and closing the window quits.
+// place (the window's y runs down, the interface's up), Escape is reported, and closing the
+// window quits.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -107,6 +108,16 @@ TEST(WindowInput, MouseAndTouchClickTheButtonUnderThemAndClosingQuits) {
   engine::Color background = engine::render::LookBook::Load(*e)->background;
   engine::Color expected = engine::Color::Lerp(background, {disabled.r, disabled.g, disabled.b, 1}, disabled.a);
   EXPECT_LT(Distance(pixel, expected), 0.06f) << Describe(pixel) << " for " << Describe(expected);
+
+  // Escape (a phone's back button) goes to whoever listens for it.
+  int escapes = 0;
+  w->onEscape = [&] { ++escapes; };
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  SDL_PushEvent(&key);
+  e->Step();
+  EXPECT_EQ(escapes, 1);
 
   // Closing the window asks the engine to quit.
   EXPECT_FALSE(e->quitRequested());
