@@ -4,6 +4,7 @@
 // and the colours of paths and particle effects. Read from the data asset "render/looks".
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -76,5 +77,8 @@ struct LookBook {
   // The engine's looks asset, or built-in looks (logged) when it cannot be read.
   static std::shared_ptr<const LookBook> Load(Engine& engine);
 };
+
+// Reads what it can; a member of the wrong kind is logged and keeps its default.
+void from_json(const nlohmann::json& j, LookBook& book);
 
 }  // namespace engine::render
