@@ -266,7 +266,7 @@ class Builder {
     for (int i = 0; i < n; ++i) {
       float f = static_cast<float>(i) / static_cast<float>(n - 1);  // 0 oldest .. 1 newest
       pts.push_back(t.GetPosition(i));
-      widths.push_back(math::Lerp(t.endWidth, t.startWidth, f) * t.widthMultiplier * 0.3f);
+      widths.push_back(math::Lerp(t.endWidth, t.startWidth, f) * t.widthMultiplier * looks_.trailWidthScale);
       colors.push_back(t.colorGradient.Evaluate(1 - f));
     }
     Strip(pts, widths, colors);

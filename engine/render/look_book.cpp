@@ -134,6 +134,7 @@ void from_json(const json& j, LookBook& b) {
   });
   GetColor(j, "defaultParticle", b.defaultParticle, "looks");
   GetIf(j, "particleSize", b.particleSize);
+  GetIf(j, "trailWidthScale", b.trailWidthScale);
   GetIf(j, "worldTextUnitsPerPoint", b.worldTextUnitsPerPoint);
 }
 

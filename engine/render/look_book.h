@@ -66,6 +66,7 @@ struct LookBook {
   std::map<std::string, Color, std::less<>> particles;      // by the effect object's name
   Color defaultParticle{1, 1, 1, 0.6f};
   float particleSize = 0.8f;          // world units across an effect's puff
+  float trailWidthScale = 0.3f;       // a trail's drawn width per unit of its width
   float worldTextUnitsPerPoint = 0.1f;  // a text outside any canvas: world height per font point
 
   const MeshLook& Mesh(std::string_view name) const;
