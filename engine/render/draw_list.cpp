@@ -231,8 +231,26 @@ class Builder {
 
   void Particle(ParticleSystem& p) {
     auto it = looks_.particles.find(p.gameObject().name());
-    Color c = it != looks_.particles.end() ? it->second : looks_.defaultParticle;
-    if (it == looks_.particles.end()) {
+    Color c = looks_.defaultParticle;
+    if (it != looks_.particles.end()) {
+      c = it->second.color;
+      if (it->second.fitBox) {
+        GameObject& g = p.gameObject();
+        BoxCollider* box = g.GetComponent<BoxCollider>();
+        if (!box && g.parent()) box = g.parent()->GetComponent<BoxCollider>();
+        if (box) {
+          const Transform& t = box->transform();
+          Vector3 pos = t.position(), scale = t.lossyScale();
+          Quaternion rot = t.rotation();
+          auto world = [&](Vector3 unit) {
+            return pos + rot * Vector3::Scale(scale, box->center + Vector3::Scale(box->size, unit));
+          };
+          Vector3 inside = world({0, 0, 0});
+          for (const UnitTriangle& u : MeshOf(Shape::Box)) Triangle(world(u.a), world(u.b), world(u.c), inside, c);
+          return;
+        }
+      }
+    } else {
       Color sc = p.main.startColor;
       c = {sc.r, sc.g, sc.b, looks_.defaultParticle.a * sc.a};
     }

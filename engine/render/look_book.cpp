@@ -128,9 +128,15 @@ void from_json(const json& j, LookBook& b) {
     b.paths[name] = p;
   });
   EachMember(j, "particles", [&](const std::string& name, const json& v) {
-    Color c = b.defaultParticle;
-    if (!ReadColor(v, c)) log::Warning("looks: particles." + name + " is not a colour; default used");
-    b.particles[name] = c;
+    ParticleLook p;
+    p.color = b.defaultParticle;
+    if (v.is_object()) {
+      GetColor(v, "color", p.color, "particles." + name);
+      GetIf(v, "fitBox", p.fitBox);
+    } else if (!ReadColor(v, p.color)) {
+      log::Warning("looks: particles." + name + " is not a colour; default used");
+    }
+    b.particles[name] = p;
   });
   GetColor(j, "defaultParticle", b.defaultParticle, "looks");
   GetIf(j, "particleSize", b.particleSize);
@@ -145,7 +151,17 @@ const MeshLook& LookBook::Mesh(std::string_view name) const {
 
 const SpriteLook* LookBook::Sprite(std::string_view name) const {
   auto it = sprites.find(name);
-  return it == sprites.end() ? nullptr : &it->second;
+  if (it != sprites.end()) return &it->second;
+  // "map_level_*" stands for every name that begins "map_level_"; the longest such start wins.
+  const SpriteLook* best = nullptr;
+  std::size_t bestLength = 0;
+  for (const auto& [key, look] : sprites)
+    if (!key.empty() && key.back() == '*' && key.size() - 1 >= bestLength &&
+        name.substr(0, key.size() - 1) == std::string_view(key).substr(0, key.size() - 1)) {
+      best = &look;
+      bestLength = key.size() - 1;
+    }
+  return best;
 }
 
 Color LookBook::MaterialColor(const Material* m, Color fallback) const {

@@ -55,15 +55,22 @@ struct PathLook {
   float width = 1;
 };
 
+// A playing effect: a puff of colour, or a see-through box over the box collider of its
+// object or parent (a wall of flames).
+struct ParticleLook {
+  Color color{1, 1, 1, 0.6f};
+  bool fitBox = false;
+};
+
 struct LookBook {
   Color background{0.33f, 0.52f, 0.3f, 1};
   ViewLook view;
   std::map<std::string, MeshLook, std::less<>> meshes;
   MeshLook defaultMesh;
   std::map<std::string, ShaderLook, std::less<>> shaders;
-  std::map<std::string, SpriteLook, std::less<>> sprites;
+  std::map<std::string, SpriteLook, std::less<>> sprites;  // a name ending in '*' covers a prefix
   std::map<std::string, PathLook, std::less<>> paths;       // by the path object's name
-  std::map<std::string, Color, std::less<>> particles;      // by the effect object's name
+  std::map<std::string, ParticleLook, std::less<>> particles;  // by the effect object's name
   Color defaultParticle{1, 1, 1, 0.6f};
   float particleSize = 0.8f;          // world units across an effect's puff
   float trailWidthScale = 0.3f;       // a trail's drawn width per unit of its width
