@@ -18,15 +18,22 @@
 #include "engine/storage/data_folder.h"
 #include "engine/ui/input.h"
 #include "scenes/scenes.h"
+#include "services/backend/request_queue_system.h"
 
 namespace {
 
+// How long a clean exit waits, in wall time, for the answers to the posts still out.
+constexpr double kExitWaitSeconds = 2;
+
 // Leaving the program is a focus loss for the game: the backend client sends its session
-// record and saves its queue. The last web answers are given a few seconds to arrive.
+// record and saves its queue, posts still out included. Once their answers are in (or the
+// wait is over) the queue is saved again, so the file keeps only records not known to be
+// delivered and the next start does not post them twice.
 void Leave(engine::Engine& engine) {
   if (engine.hasFocus()) engine.SetFocus(false);
-  engine.web().WaitIdle(5);
+  engine.web().WaitIdle(kExitWaitSeconds);
   engine.Step();
+  services::RequestQueueSystem::SaveQueues();
 }
 
 // Escape (a phone's back button) in a level opens the pause popup, as its button would.

@@ -1,6 +1,7 @@
 // An autoplay run with the backend settings sends its records, signed, to that server.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "engine/core/test_support.h"
@@ -27,6 +28,27 @@ TEST(AutoplayBackend, SessionProgressionAndEventRecordsReachTheServerSigned) {
   EXPECT_GE(server.Count("/prod/data/session"), 1u);
   EXPECT_TRUE(server.Problems().empty()) << server.Problems().front();
   EXPECT_EQ(out.find("secret-1"), std::string::npos);
+}
+
+// The session record posted at exit is answered after the focus-loss save; the queue file must
+// not hold it any more when the program ends, or the next start posts it again.
+TEST(AutoplayBackend, RecordsDeliveredBeforeAnExitAreNotSentAgainByTheNextStart) {
+  tests::BackendEnvironment clean;
+  tests::FakeBackend server("app-1", "secret-1");
+  engine::test::TempFolder dir;
+  const std::string env = "CAMP_PATROL_BACKEND_URL=" + server.BaseUrl() +
+                          " CAMP_PATROL_APP_ID=app-1 CAMP_PATROL_APP_SECRET=secret-1";
+  for (int run = 1; run <= 2; ++run) {
+    const tests::ProgramRun r =
+        tests::RunProgram("--headless --autoplay --levels 1 --seed 5 --data-dir " + dir.path().string(), env);
+    ASSERT_EQ(r.status, 0) << "run " << run << "\n" << r.out;
+  }
+  EXPECT_EQ(server.Count("/prod/data/session"), 2u);  // one per run
+  std::map<std::string, int> seen;
+  for (const auto& post : server.Requests())
+    if (post.path.rfind("/prod/data/", 0) == 0) ++seen[post.path + " " + post.body];
+  for (const auto& [record, count] : seen) EXPECT_EQ(count, 1) << record;
+  EXPECT_TRUE(server.Problems().empty());
 }
 
 }  // namespace
