@@ -1,5 +1,6 @@
 #include "services/backend/wexlo.h"
 
+#include <memory>
 #include <set>
 
 #include "engine/core/engine.h"
@@ -176,9 +177,16 @@ engine::Routine Wexlo::InitAsync() {
       engine::GameObject& made = WexloInstantiate(*prefab, &gameObject());
       engine::Ref<CompliancePrompt> prompt = made.GetComponentInChildren<CompliancePrompt>(true);
       if (prompt && answer.compliance_content) prompt->Setup(*answer.compliance_content);
+      // The press is remembered apart from the prompt, which may be gone by the next check.
+      auto accepted = std::make_shared<bool>(false);
+      if (prompt) prompt->OnPlayButtonPressed.Subscribe([accepted] { *accepted = true; });
       // By reference: g++ 12 destroys by-value captures of a co_await temporary twice.
-      co_await engine::WaitUntil([&prompt] { return !prompt || prompt->IsAcceptGDPR(); });
-      WexloMediationHandler::SendComplianceAcceptedCallbacks();
+      co_await engine::WaitUntil([&prompt, &accepted] { return *accepted || !prompt || prompt->IsAcceptGDPR(); });
+      if (*accepted || (prompt && prompt->IsAcceptGDPR())) {
+        WexloMediationHandler::SendComplianceAcceptedCallbacks();
+      } else {
+        engine::log::Warning("(Wexlo) the consent prompt closed unanswered: no consent is given");
+      }
     }
   }
 

@@ -151,6 +151,21 @@ TEST_F(HandshakeTest, ConsentPromptOnlyWhenEnabledAndAsked) {
   }
 }
 
+TEST_F(HandshakeTest, AConsentPromptDestroyedUnansweredGivesNoConsent) {
+  BackendRun run;
+  FakeMediation mediation;
+  WexloMediationHandler::Connect(&mediation);
+  run.server.SetAnswer(kUser,
+                       {200, R"({"user_id":"u","compliance_content":{"header":"Privacy","content":"We ask","action_text":"OK"}})"});
+  run.Start({.isEnableCompliancePrompt = true});
+  ASSERT_TRUE(PumpUntil(*run.e, [&] { return run.e->FindObjectOfType<CompliancePrompt>() != nullptr; }));
+  run.e->Destroy(&run.e->FindObjectOfType<CompliancePrompt>()->gameObject());
+  ASSERT_TRUE(PumpUntil(*run.e, [] { return Wexlo::IsInit(); }));
+  EXPECT_TRUE(mediation.calls.empty());
+  EXPECT_EQ(run.server.Count(kInit), 1u);  // the handshake goes on without consent
+  WexloMediationHandler::Connect(nullptr);
+}
+
 TEST_F(HandshakeTest, OfflineAtLaunchWaitsBehindThePromptAndGoesOnWhenOnline) {
   BackendRun run;
   Reachability::Set(NetworkReachability::NotReachable);
