@@ -130,6 +130,10 @@ void RequestQueueSystem::OnPostSucceeded(const std::string& data) {
 }
 
 void RequestQueueSystem::OnPostFailed(WexloRequest request) {
+  // The answer only echoes what was posted; the record as it went out knows its kind.
+  auto sent = std::find_if(g_inFlight.begin(), g_inFlight.end(),
+                           [&](const WexloRequest& r) { return r.data == request.data; });
+  if (sent != g_inFlight.end()) request.requestType = sent->requestType;
   EraseInFlight(request.data);
   TryAddFailedRequest(std::move(request));
 }

@@ -142,6 +142,26 @@ TEST_F(RequestQueueTest, AFailedPostWaitsItsBackOffAndIsSentAgain) {
   EXPECT_EQ(run.server.Requests(kEvent)[1].Json()["order"], run.server.Requests(kEvent)[0].Json()["order"]);
 }
 
+// A record whose kind has no path (TEST, or a kind out of range read from a file) fails to
+// post; it must come back as its own kind, never as OPEN to be posted to "/prod/open".
+TEST_F(RequestQueueTest, AFailedRecordKeepsItsKindWhateverItsUrl) {
+  run.StartAndInit();
+  const std::size_t opens = run.server.Count("/prod/open");
+  for (std::int32_t kind : {static_cast<std::int32_t>(RequestType::TEST), 42}) {
+    SCOPED_TRACE(kind);
+    RequestQueueSystem::failedRequestQueue.clear();
+    WexloRequest r = Failed(0, 0, "kind-" + std::to_string(kind));
+    r.requestType = static_cast<RequestType>(kind);
+    r.url.clear();
+    RequestQueueSystem::AddToQueue(r);
+    ASSERT_TRUE(PumpUntil(*run.e, [] { return RequestQueueSystem::failedRequestQueue.size() == 1; }));
+    EXPECT_EQ(static_cast<std::int32_t>(RequestQueueSystem::failedRequestQueue[0].requestType), kind);
+    RequestQueueSystem::failedRequestQueue[0].ReCreateUrl();
+    EXPECT_EQ(RequestQueueSystem::failedRequestQueue[0].url, "");
+  }
+  EXPECT_EQ(run.server.Count("/prod/open"), opens);
+}
+
 TEST_F(RequestQueueTest, OneRecordPerFrameOutsideAForcedSend) {
   run.StartAndInit();
   run.server.HoldDataPosts(false);

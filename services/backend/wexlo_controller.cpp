@@ -22,8 +22,16 @@ std::string EnvelopeJson(const std::string& url, const std::string& body, std::i
   r.lastTryTS = lastTryTS;
   nlohmann::json j = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
   if (j.is_object()) engine::GetIf(j, "user_id", r.userId);
-  std::string path = url.substr(0, url.find_first_of("?#"));
-  r.requestType = WexloRequest::GetTypeWithName(path.substr(path.find_last_of('/') + 1));
+  // Only a url that names a request's path tells its kind; anything else (an empty url, a
+  // kind without a path) must not pass for another kind.
+  r.requestType = RequestType::TEST;
+  const std::string path = url.substr(0, url.find_first_of("?#"));
+  for (int i = 0; i <= 9; ++i) {
+    const auto type = static_cast<RequestType>(i);
+    const std::string known = WexloRequest::GetRequestPath(type);
+    if (!known.empty() && path.size() >= known.size() && path.compare(path.size() - known.size(), known.size(), known) == 0)
+      r.requestType = type;
+  }
   return r.ToJson();
 }
 
