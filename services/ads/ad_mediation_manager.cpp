@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -106,6 +107,16 @@ bool AdMediationManager::IsRewardedAdReady() {
 }
 
 void AdMediationManager::ShowRewarded() { Network().Show(AdFormat::Rewarded, rewardedUnitID); }
+
+float AdMediationManager::RewardedResultBound() { return Network().videoSeconds + kRewardedResultMargin; }
+
+void AdMediationManager::GiveUpRewardedResult() {
+  engine::log::Warning("AdMediationManager: no result for the rewarded video within " +
+                       std::to_string(static_cast<int>(RewardedResultBound())) + " s; it counts as failed");
+  if (auto* manager = engine::Engine::Current().FindObjectOfType<AdMediationManager>()) manager->isRewardedRecevied = false;
+  OnRewardedVideoClosed.Raise(State::Fail);
+  Network().LoadAd(AdFormat::Rewarded, rewardedUnitID);
+}
 
 bool AdMediationManager::IsInterstitialReady() {
   const bool ready = Network().IsReady(AdFormat::Interstitial, interUnitID);
@@ -227,6 +238,7 @@ void AdMediationManager::OnLoadFailed(AdFormat format, const std::string&, const
 void AdMediationManager::OnDisplayed(AdFormat format, const std::string&, const AdInfo& info) {
   if (format == AdFormat::Rewarded) {
     framework::Helper::Log("OnRewardedAdDisplayedEvent " + info.networkName);
+    isRewardedRecevied = false;  // a reward of an earlier video whose hiding was lost
     OnRewardedVideoOpened.Raise();
   } else if (format == AdFormat::Interstitial) {
     framework::Helper::Log("OnInterstitialDisplayedEvent " + info.networkName);

@@ -23,6 +23,8 @@ class AdMediationManager : public engine::Component {
   static constexpr const char* kAttributionSource = "sim_mediation";
   static constexpr const char* kSdkVersion = "1.0.0-sim";
   static constexpr int kMaxRetryExponent = 6;
+  // Added to the longest video before a missing rewarded result is given up, real seconds.
+  static constexpr float kRewardedResultMargin = 10;
 
   bool isDebugEnabled = false;  // scene setting, read by nothing
   int rwRetryAttempt = 0;
@@ -47,6 +49,12 @@ class AdMediationManager : public engine::Component {
   static void SetUserID(const std::string& id);
   static bool IsRewardedAdReady();
   static void ShowRewarded();
+  // How long a rewarded video may go without a result: the longest video the service plays
+  // plus kRewardedResultMargin, real seconds.
+  static float RewardedResultBound();
+  // The result of the video shown was lost: it ends as a failure (OnRewardedVideoClosed(Fail),
+  // logged) and the next video is loaded.
+  static void GiveUpRewardedResult();
   static bool IsInterstitialReady();
   static void ShowInterstitial();
   static void SetActiveBanner(bool active);

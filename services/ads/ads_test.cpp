@@ -104,6 +104,29 @@ TEST_F(AdsTest, ARewardedVideoPaysItsOwnSuccessOnceAndStaysWatchingUntilItsResul
   EXPECT_TRUE(UntilAvailable()) << "the next video loads after the result";
 }
 
+// The network shows the video but its reward and hiding never reach the game.
+TEST_F(AdsTest, ALostRewardedResultFailsTheRequestAfterItsBoundAndFreesTheButtons) {
+  w.network().videoSeconds = 1;
+  ASSERT_TRUE(w.Start());
+  ASSERT_TRUE(UntilAvailable());
+  w.network().rewardReceived.Clear();
+  w.network().hidden.Clear();
+  int paid = 0, failed = 0;
+  rewarded().OnSuccess([&] { ++paid; }).OnFail([&] { ++failed; });
+  rewarded().ShowRewarded("shop-rw-claimed", "shop-rw-failed");
+  ASSERT_EQ(status().RwStatus(), RWStatus::Watching);
+  const float bound = AdMediationManager::RewardedResultBound();
+  EXPECT_FLOAT_EQ(bound, 1 + AdMediationManager::kRewardedResultMargin);
+  e.RunFrames(static_cast<int>((bound - 0.5f) * 60));
+  EXPECT_EQ(status().RwStatus(), RWStatus::Watching) << "still within the bound";
+  EXPECT_EQ(failed, 0);
+  ASSERT_TRUE(e.RunUntil([&] { return failed > 0; }, 60));
+  EXPECT_EQ(paid, 0);
+  EXPECT_FALSE(rewarded().HasRequest());
+  EXPECT_EQ(Count("shop-rw-failed"), 1u);
+  EXPECT_TRUE(UntilAvailable(120)) << "the next video loads and the buttons come back";
+}
+
 TEST_F(AdsTest, EveryEndingButARewardRunsTheFailureAction) {
   for (AdOutcome outcome : {AdOutcome::CloseWithoutReward, AdOutcome::DisplayFailure}) {
     SCOPED_TRACE(outcome == AdOutcome::CloseWithoutReward ? "closed without reward" : "display failure");

@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the rewarded-video availability up to date by polling the ad service every 0.1 s
 // of real time. A video being shown stays Watching until its result resets the status; the
-// poll never overrides it.
+// poll never overrides it, but a result that has not come within the ad service's bound
+// (its longest video plus a margin, real time) is given up as a failure.
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/time/routine.h"
@@ -16,7 +17,8 @@ class RWStatusHandler : public engine::Component {
   engine::Event<RWStatus> OnRwStatusChange;
 
   RWStatus RwStatus() const { return _rwStatus; }
-  // Raises OnRwStatusChange only when the value changes.
+  // Raises OnRwStatusChange only when the value changes. Watching starts the wait for the
+  // video's result.
   void SetRwStatus(RWStatus value);
 
   // Starts the poll (once).
@@ -26,6 +28,7 @@ class RWStatusHandler : public engine::Component {
  private:
   engine::Routine Poll();
   RWStatus _rwStatus = RWStatus::Unavailable;
+  double watchingSince_ = 0;  // real time
   engine::RoutineHandle _rwCheckCor;
 };
 
