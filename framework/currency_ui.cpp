@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -43,6 +44,23 @@ struct LiveFlag {
   LiveFlag(const LiveFlag&) = delete;
   LiveFlag& operator=(const LiveFlag&) = delete;
   ~LiveFlag() { *flag = false; }
+};
+
+// Lives in a flight routine's frame and runs the caller's callback exactly once: at the end of
+// the flight, or when the routine is killed with its object before that. Callers lower input
+// blockers in it, so it must never be dropped.
+class CallbackOnce {
+ public:
+  explicit CallbackOnce(std::function<void()> callback) : callback_(std::move(callback)) {}
+  CallbackOnce(const CallbackOnce&) = delete;
+  CallbackOnce& operator=(const CallbackOnce&) = delete;
+  ~CallbackOnce() { Run(); }
+  void Run() {
+    if (auto c = std::exchange(callback_, nullptr)) c();
+  }
+
+ private:
+  std::function<void()> callback_;
 };
 }  // namespace
 
@@ -299,6 +317,7 @@ void CurrencyUI::MoneyAnimation(int /*sendAmount*/, Vector3 position, Vector3 to
                                 std::function<void()> callback) {
   if (!gameObject().activeInHierarchy()) {
     engine::log::Warning("CurrencyUI: the counter is inactive; no gem flight", gameObject().name());
+    if (callback) callback();
     return;
   }
   StartRoutine(MoneyFlightRoutine(position, toPosition, std::max(1, count), std::move(callback)));
@@ -306,6 +325,7 @@ void CurrencyUI::MoneyAnimation(int /*sendAmount*/, Vector3 position, Vector3 to
 
 engine::Routine CurrencyUI::MoneyFlightRoutine(Vector3 position, Vector3 toPosition, int count,
                                                std::function<void()> callback) {
+  CallbackOnce done(std::move(callback));
   for (int i = 0; i < count; ++i) {
     const int k = count - i;
     GameObject* icon = SpawnIcon("GemIcon", ScreenPoint(position));
@@ -321,12 +341,13 @@ engine::Routine CurrencyUI::MoneyFlightRoutine(Vector3 position, Vector3 toPosit
   }
   co_await engine::NextFrame();
   QVDebug::Log("YIELD " + std::to_string(count), "yellow");
-  if (callback) callback();
+  done.Run();
 }
 
 void CurrencyUI::TicketAnimation(Vector3 pos, Vector3 toPos, int count, std::function<void()> callback) {
   if (!gameObject().activeInHierarchy()) {
     engine::log::Warning("CurrencyUI: the counter is inactive; no ticket flight", gameObject().name());
+    if (callback) callback();
     return;
   }
   StartRoutine(TicketFlightRoutine(pos, toPos, std::max(1, count), std::move(callback)));
@@ -334,6 +355,7 @@ void CurrencyUI::TicketAnimation(Vector3 pos, Vector3 toPos, int count, std::fun
 
 engine::Routine CurrencyUI::TicketFlightRoutine(Vector3 pos, Vector3 toPos, int count,
                                                 std::function<void()> callback) {
+  CallbackOnce done(std::move(callback));
   auto counter = std::make_shared<FlightCounter>();
   for (int i = 0; i < count; ++i) {
     const int k = count - i;
@@ -355,7 +377,7 @@ engine::Routine CurrencyUI::TicketFlightRoutine(Vector3 pos, Vector3 toPos, int 
   }
   std::function<bool()> allEnded = [counter, count] { return counter->ended >= count; };
   co_await engine::WaitUntil(allEnded);
-  if (callback) callback();
+  done.Run();
 }
 
 }  // namespace framework

@@ -188,6 +188,32 @@ TEST_F(CurrencyUITest, TicketFlightCallsBackOnlyAfterTheLastLanding) {
   EXPECT_EQ(called, 1);
 }
 
+// Callers lower the input blocker in the callback: it must run whatever becomes of the flight.
+TEST_F(CurrencyUITest, AFlightCallbackRunsEvenWhenTheCounterIsOrBecomesInactive) {
+  for (bool gems : {true, false}) {
+    SCOPED_TRACE(gems ? "gem flight" : "ticket flight");
+    auto fly = [&](std::function<void()> callback) {
+      if (gems)
+        ui->MoneyAnimation(5, {100, 100, 0}, {900, 1800, 0}, 3, std::move(callback));
+      else
+        ui->TicketAnimation({100, 100, 0}, {900, 1800, 0}, 3, std::move(callback));
+    };
+    int called = 0;
+    counterObject->SetActive(false);
+    fly([&] { ++called; });
+    EXPECT_EQ(called, 1) << "asked of an inactive counter";
+
+    counterObject->SetActive(true);
+    called = 0;
+    fly([&] { ++called; });
+    counterObject->SetActive(false);  // the flight's routine ends with it
+    EXPECT_EQ(called, 1) << "cut off before its end";
+    e->RunFrames(60);
+    EXPECT_EQ(called, 1);
+    counterObject->SetActive(true);
+  }
+}
+
 TEST_F(CurrencyUITest, IconGroupFliesToTheTargetAndHidesEachIconOnLanding) {
   MoneyIconGroup* group = nullptr;
   CurrencyUI* counter = nullptr;
