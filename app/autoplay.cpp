@@ -18,7 +18,6 @@
 #include "framework/current_level_saver.h"
 #include "framework/game_economy.h"
 #include "framework/game_manager.h"
-#include "framework/haptic_manager.h"
 #include "menu/menu_bot.h"
 #include "menu/weapons/weapon_state_manager.h"
 #include "menu/weapons/weapon_store.h"
@@ -85,7 +84,6 @@ bool Autoplay::Boot() {
   // loader; prices come from the remote values); stood up here when the scene lacks them.
   engine::GameObject& managers = engine_.persistentScene().CreateObject("AutoplayManagers");
   if (!framework::GameManager::Instance()) managers.AddComponent<framework::GameManager>();
-  if (!engine_.FindObjectOfType<framework::HapticManager>()) managers.AddComponent<framework::HapticManager>();
   if (!engine_.FindObjectOfType<services::RemoteConfigManager>())
     managers.AddComponent<services::RemoteConfigManager>();
   // The hand-over goes to the menu; where it went elsewhere (the in-battle tutorial is not in

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "framework/game_manager.h"
+#include "framework/haptic_manager.h"
 #include "framework/keep_alive.h"
 #include "framework/save_manager.h"
 #include "services/ads/add_ads.h"
@@ -19,6 +20,8 @@ void BuildFirstScene(engine::Scene& scene) {
   managers.AddComponent<services::RemoteConfigManager>();
   managers.AddComponent<framework::GameManager>();
   managers.AddComponent<framework::SaveManager>();
+  // Releases the haptic lock each frame; without it the first haptic would lock every later one.
+  managers.AddComponent<framework::HapticManager>();
   // The backend client on its own kept object; analytics (which leaves this scene once the
   // handshake has ended) and the ad layer on the managers' object.
   services::AddBackend(scene);

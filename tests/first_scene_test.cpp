@@ -10,7 +10,9 @@
 
 #include "engine/platform/ad_network.h"
 #include "engine/platform/analytics_log.h"
+#include "engine/platform/haptics.h"
 #include "engine/storage/data_folder.h"
+#include "framework/haptic_manager.h"
 #include "services/ads/rw_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/backend/wexlo.h"
@@ -63,6 +65,14 @@ TEST(FirstScene, HandshakeThenConfigurationAdsAnalyticsAndTheHandOver) {
   ASSERT_NE(analytics, nullptr);
   EXPECT_TRUE(analytics->handedOver());
   EXPECT_EQ(analytics->gameObject().scene(), &e.persistentScene());
+
+  // Haptics keep working after the first one: the scene holds the haptic lock's owner.
+  auto& device = engine::platform::Haptics::Of(e);
+  const std::size_t before = device.events().size();
+  framework::HapticManager::Haptic(framework::HapticType::Selection);
+  e.RunFrames(12);  // 0.2 s, past the lock
+  framework::HapticManager::Haptic(framework::HapticType::Selection);
+  EXPECT_EQ(device.events().size(), before + 2);
 
   // The first journey's begin reaches the backend through the queue.
   ASSERT_TRUE(tests::PumpUntil(
