@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/net/web_request.h"
 #include "engine/render/window.h"
+#include "engine/storage/assets.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/input.h"
 #include "scenes/scenes.h"
@@ -42,6 +44,15 @@ void PressPause(engine::Engine& engine) {
     engine::ui::Input::Of(engine).ClickObject(*pause);
 }
 
+// The authored data the game cannot start without. A wrong assets folder would otherwise
+// play levels without waves and end as if all went well.
+bool AssetsFolderUsable(const std::filesystem::path& root) {
+  std::error_code ec;
+  for (const char* file : {"GameSettings.json", "levels/camp.json", "levels/level_1.json", "battle/battle_settings.json"})
+    if (!std::filesystem::is_regular_file(root / file, ec)) return false;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,6 +65,11 @@ int main(int argc, char** argv) {
   if (opt.help) {
     std::fputs(app::HelpText().c_str(), stdout);
     return 0;
+  }
+  if (const std::filesystem::path assets = engine::Assets::DefaultRoot(); !AssetsFolderUsable(assets)) {
+    std::fprintf(stderr, "camp-patrol: no game data in the assets folder '%s' (CAMP_PATROL_ASSETS names another)\n",
+                 assets.string().c_str());
+    return 1;
   }
 
   engine::EngineOptions eo;
