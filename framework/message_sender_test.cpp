@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/test_support.h"
@@ -113,6 +114,24 @@ TEST(RayBlocker, OneDisableUndoesAnyNumberOfEnables) {
 struct PieceA : engine::Component {};
 struct PieceB : engine::Component {};
 
+// A menu popup that appears at once.
+struct MenuPopup : engine::Component, IPanel {
+  bool opened = false, canClick = false;
+  void Appear(std::function<void()> onComplete, float, engine::Ease) override {
+    opened = true;
+    if (onComplete) onComplete();
+  }
+  void Disappear(std::function<void()> onComplete, float, engine::Ease) override {
+    if (onComplete) onComplete();
+  }
+  void Exit() override {}
+  IPanel* PanelType() const override { return const_cast<MenuPopup*>(this); }
+  bool CanClick() const override { return canClick; }
+  void SetCanClick(bool v) override { canClick = v; }
+  bool IsOpened() const override { return opened; }
+  void SetIsOpened(bool v) override { opened = v; }
+};
+
 TEST(UIManager, FindsItsPiecesAmongInactiveChildrenOnceAndSaysWhatIsMissing) {
   engine::test::TestEngine e;
   engine::GameObject& hub = e->CreateObject("Hub");
@@ -127,7 +146,11 @@ TEST(UIManager, FindsItsPiecesAmongInactiveChildrenOnceAndSaysWhatIsMissing) {
   EXPECT_EQ(ui->PiggyBank<PieceB>(), nullptr);
   EXPECT_FALSE(capture.Contains("PiggyBank"));
 
-  // Starting the menu leaves no popup current.
+  // Starting the menu leaves no popup current, not even one opened before it started.
+  auto* popup = e->CreateObject("Popup").AddComponent<MenuPopup>();
+  PanelManager::RequestQueueMainMenu(popup, nullptr, 0.5f);
+  ASSERT_NE(PanelManager::CurrentPanel(), nullptr);
+  ASSERT_TRUE(PanelManager::IsPanelOpen());
   e->Step();
   EXPECT_EQ(framework::PanelManager::CurrentPanel(), nullptr);
   EXPECT_FALSE(framework::PanelManager::IsPanelOpen());

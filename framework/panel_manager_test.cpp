@@ -14,7 +14,6 @@
 namespace framework {
 namespace {
 
-
 // A popup that records its calls. Its appear waits for the test to finish it (like a tween),
 // unless `appearsAtOnce`; its disappear is immediate, as the base panel's is.
 struct FakePanel : engine::Component, IPanel {
