@@ -146,3 +146,37 @@ TEST(RenderInterface, FillsFadesAndMasksShapeWhatIsDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RenderWorld, TextsOutsideCanvasesStandWhereTheirObjectIsSeen) {
+  engine::test::TestEngine e;
+  e->screenWidth = 540;
+  e->screenHeight = 1170;
+  engine::GameObject& number = e->CreateObject("Damage");
+  number.transform().SetPosition({2, 1, 3});
+  auto* text = number.AddComponent<engine::ui::Text>();
+  text->SetText("<b>42</b>");
+  text->SetFontSize(4);
+  text->SetColor({1, 0.8f, 0, 1});
+  engine::GameObject& faded = e->CreateObject("Faded");
+  auto* gone = faded.AddComponent<engine::ui::Text>();
+  gone->SetText("7");
+  gone->SetColor({1, 1, 1, 0});
+  e->Step();
+
+  LookBook looks;
+  engine::render::DrawList list;
+  engine::render::BuildDrawList(*e, looks, list);
+  ASSERT_EQ(list.overlay.size(), 1u);  // the transparent one is not drawn
+  const auto& item = list.overlay[0];
+  EXPECT_EQ(item.kind, engine::render::OverlayItem::Kind::Text);
+  EXPECT_EQ(item.text, "42");
+  auto at = list.view.Project({2, 1, 3});
+  ASSERT_TRUE(at);
+  EXPECT_NEAR(item.box.x + item.box.width / 2, at->x, 0.5f);
+  EXPECT_NEAR(item.box.y + item.box.height / 2, at->y, 0.5f);
+  EXPECT_NEAR(item.pixelSize, 4 * looks.worldTextUnitsPerPoint * list.view.PixelsPerUnit(at->z), 0.01f);
+}
+
+}  // namespace
