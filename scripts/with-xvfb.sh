@@ -19,6 +19,8 @@ cleanup() {
 trap cleanup EXIT
 Xvfb -displayfd 3 -screen 0 1600x1600x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 server=$!
+# Should this script be killed outright (a test runner's timeout), the server goes too.
+( while kill -0 $$ 2>/dev/null; do sleep 1; done; kill "$server" 2>/dev/null ) >/dev/null 2>&1 &
 for _ in $(seq 1 200); do
   if [ -s "$tmp/display" ] && grep -q '[0-9]' "$tmp/display"; then break; fi
   if ! kill -0 "$server" 2>/dev/null; then
