@@ -136,14 +136,14 @@ engine::Routine SpawnManager::SpawnEnemy() {
   std::shared_ptr<WaveStats> wave = currentWaveStats;
   const int limit = wave->MaxAliveLimit;
   const int count = std::min(wave->SpawnAmountCount, limit - spawnCount);
-  int spawned = 0;
   std::size_t c = 0;
   auto& random = engine().random();
   for (std::size_t g = 0; g < wave->EnemyGroups.size(); ++g) {
     const float n = wave->EnemyGroups[g].Percentage / 100.f * static_cast<float>(count);
     for (int j = 0; static_cast<float>(j) < n; ++j) {
-      // Each group rounds up; the batch as a whole never passes its count or the limit.
-      if (spawned >= count || spawnCount >= limit) co_return;
+      // Each group gets its rounded-up share, so a batch may pass its count; only the alive
+      // limit stops it.
+      if (spawnCount >= limit) co_return;
       int frames = 0;
       while (frames < random.Range(1, 5)) {
         ++frames;
@@ -157,7 +157,6 @@ engine::Routine SpawnManager::SpawnEnemy() {
       }
       _currentBaseEnemy = &group.Enemy;
       _currentEnemyStats = group.EnemyStats;
-      ++spawned;
       if (_spawnCoordList.empty()) {
         Spawn(group.Enemy, group.EnemyStats);
         continue;

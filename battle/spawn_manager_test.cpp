@@ -27,7 +27,7 @@ std::map<const EnemyStats*, int> CountByStats(const WaveTestScene& s) {
   return n;
 }
 
-TEST(SpawnBatch, GroupsRoundUpButTheBatchNeverPassesItsCount) {
+TEST(SpawnBatch, EachGroupGetsItsRoundedUpShareEvenPastTheBatchCount) {
   struct Case {
     int perBatch;
     std::vector<float> shares;
@@ -35,7 +35,8 @@ TEST(SpawnBatch, GroupsRoundUpButTheBatchNeverPassesItsCount) {
   };
   const Case cases[] = {
       {10, {50, 25, 0}, {5, 3, 0}},  // 2.5 rounds up; a 0 % group spawns none
-      {5, {50, 50}, {3, 2}},         // 3 + 3 would be 6: the second group gets what is left
+      {5, {50, 50}, {3, 3}},         // 2.5 each: six in a batch of five
+      {3, {70, 30}, {3, 1}},         // 2.1 and 0.9: the second group is not starved
       {4, {100}, {4}},
   };
   for (const Case& c : cases) {
