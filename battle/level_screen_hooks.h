@@ -18,14 +18,17 @@ class Engine;
 
 namespace battle {
 
-// InGameUIManager: the level's single end. Battle code asks for a success through
-// RequestLevelSuccess (below), which refuses once the player's death is decided; the level
-// screen's own SuccessGame must make the same check (Player::HasDecidedDeath).
+// InGameUIManager: the level's single end, where whichever outcome is decided first holds.
+// Battle code asks for a success through RequestLevelSuccess (below), which refuses once the
+// player's death is decided; the level screen's own SuccessGame makes the same check
+// (Player::HasDecidedDeath). A success already declared makes the player ignore a later death.
 class ILevelScreen {
  public:
   virtual ~ILevelScreen() = default;
   virtual void SuccessGame(float successPanelDelay) = 0;
   virtual void FailGame() = 0;
+  // True once a success has been declared.
+  virtual bool IsLevelWon() const { return false; }
 };
 
 // InGameUI: raised once when the level starts (first tap or the short start delay).

@@ -80,6 +80,8 @@ void Player::TakeDamage(float damage) {
 
 void Player::CheckForRevive() {
   if (isDead_) return;
+  // The level was won first: its win plays out, no revive, no collapse, no failure.
+  if (ILevelScreen* screen = FindLevelScreen(engine()); screen && screen->IsLevelWon()) return;
   isDead_ = true;
   IReviveOffer* revive = FindReviveOffer(engine());
   if (lifeCount_ > 0) {

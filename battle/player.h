@@ -8,7 +8,7 @@
 // death once (CheckForRevive). With a life left the revive offer opens; without one the camp
 // collapses and the level fails 2 s of real time later. From that moment HasDecidedDeath()
 // is true and the level-end code must not grant a success (the last wave may run out during
-// the 2 s collapse).
+// the 2 s collapse). A death after a success was declared is not decided at all.
 #include <memory>
 #include <string>
 #include <vector>

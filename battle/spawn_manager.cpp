@@ -74,9 +74,7 @@ void SpawnManager::NextWave() {
     // Won. The clock stops here: left running it would end the last wave again and push
     // the wave count past the number of waves.
     SpawnTimer::Counting = false;
-    Player* player = Player::Instance();
-    if (player && player->HasDecidedDeath()) return;  // the level is already lost
-    if (ILevelScreen* screen = FindLevelScreen(engine())) screen->SuccessGame(kSuccessPanelDelay);
+    RequestLevelSuccess(engine(), kSuccessPanelDelay);  // refused when the level is already lost
     return;
   }
   engine::log::Info("BossCount>0");

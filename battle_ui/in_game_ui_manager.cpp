@@ -52,10 +52,7 @@ void InGameUIManager::SuccessGame(float successPanelDelay) {
 
 engine::Routine InGameUIManager::OpenSuccessPanelLater(float delay) {
   co_await engine::WaitRealSeconds(delay);
-  if (DeathDecided()) {
-    Fail();
-    co_return;
-  }
+  // A death during the delay does not undo the win: the player ignores it once it is declared.
   if (battle_ui::InGameUI* screen = InGameUI()) screen->OpenSuccessPanel();
 }
 

@@ -30,6 +30,7 @@ class InGameUIManager : public framework::Singleton<InGameUIManager>, public bat
   void SuccessGame(float successPanelDelay) override;
   // Level lost: the level-fail record and the fail panel, once.
   void FailGame() override;
+  bool IsLevelWon() const override { return outcome_ == LevelOutcome::Won; }
 
   bool isContinueOrFailed() const { return isContinueOrFailed_; }
   LevelOutcome Outcome() const { return outcome_; }

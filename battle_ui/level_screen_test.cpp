@@ -187,20 +187,27 @@ TEST(LevelEnd, NoSuccessAfterTheDeathWasDecided) {
   EXPECT_FALSE(level.Screen().successPanel()->gameObject().activeSelf());
 }
 
-TEST(LevelEnd, ADeathDecidedDuringTheSuccessDelayEndsInFailure) {
-  UiLevel level;
-  level.Start();
-  const int stored = framework::CurrentLevelSaver::Load();
-  level.Manager().SuccessGame(2);
-  level.RunRealSeconds(0.5f);
-  battle::Player& player = level.ThePlayer();
-  player.SetLifeCount(0);
-  player.SetHealth(0);
-  player.TakeDamage(1);
-  level.RunRealSeconds(3.5f);
-  EXPECT_EQ(level.Manager().Outcome(), LevelOutcome::Lost);
-  EXPECT_TRUE(Current(level.Screen().failPanel()));
-  EXPECT_EQ(framework::CurrentLevelSaver::Load(), stored);
+// Enemies still on the field may empty the health during the success delay: the win holds.
+TEST(LevelEnd, ASuccessDeclaredIsNotUndoneByALaterDeath) {
+  for (int lives : {0, 1}) {
+    SCOPED_TRACE(lives ? "a life left" : "no life left");
+    UiLevel level;
+    level.Start();
+    const int stored = framework::CurrentLevelSaver::Load();
+    level.Manager().SuccessGame(2);
+    level.RunRealSeconds(0.5f);
+    battle::Player& player = level.ThePlayer();
+    player.SetLifeCount(lives);
+    player.SetHealth(0);
+    player.TakeDamage(1);
+    EXPECT_FALSE(player.HasDecidedDeath());
+    EXPECT_FALSE(player.IsDead()) << "no revive offer, no collapse";
+    level.RunRealSeconds(3.5f);
+    EXPECT_EQ(level.Manager().Outcome(), LevelOutcome::Won);
+    EXPECT_TRUE(Current(level.Screen().successPanel()));
+    EXPECT_FALSE(level.Screen().failPanel()->gameObject().activeSelf());
+    EXPECT_EQ(framework::CurrentLevelSaver::Load(), stored + 1);
+  }
 }
 
 // A second press while the next scene loads must not pay again.
