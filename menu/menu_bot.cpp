@@ -1,11 +1,13 @@
 #include "menu/menu_bot.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
+#include "battle/rarity.h"
 #include "menu/map/journey_tab.h"
 #include "menu/map/start_map.h"
 #include "menu/menu_screen.h"
@@ -56,9 +58,34 @@ bool MenuBot::Press(engine::GameObject* g) {
   return true;
 }
 
+bool MenuBot::BringIntoView(WeaponStore& card) {
+  engine::ui::Input& input = engine::ui::Input::Of(engine_);
+  engine::GameObject* list = engine_.Find(kWeaponListName);
+  engine::GameObject* tap = FindDeep(card.gameObject(), kCardMainButtonName);
+  if (!list || !tap) return false;
+  const auto view = input.ScreenCenterOf(*list);
+  const auto at = input.ScreenCenterOf(*tap);
+  if (!view || !at) return false;
+  // The list and the footer on the reference canvas, in screen pixels.
+  const float scale = static_cast<float>(engine_.screenHeight) / 1920.f;
+  const float half = 575.f * scale, margin = 40.f * scale, footerTop = 220.f * scale;
+  const float low = std::max(view->y - half, footerTop) + margin, high = view->y + half - margin;
+  if (at->y >= low && at->y <= high) {
+    drags_ = 0;
+    return false;
+  }
+  if (++drags_ > kMaxDragsPerCard) return false;  // the list goes no further: press where it is
+  const float target = (low + high) / 2;
+  const float move = std::clamp(target - at->y, -half, half);
+  input.Drag(*view, {view->x, view->y + move}, 8);
+  waitUntil_ = engine_.time().frameCount + 30;  // the drag, then the list at rest
+  return true;
+}
+
 bool MenuBot::PressOnCard(WeaponStore& card, const char* buttonName) {
   WeaponStateHandler* h = card.StateHandler();
   if (!h || !h->currentState()) return false;
+  if (BringIntoView(card)) return true;
   if (!Expanded(h->currentState()->Id())) return Press(FindDeep(card.gameObject(), kCardMainButtonName));
   if (!Press(FindDeep(card.gameObject(), buttonName))) return false;
   const std::string pressed = buttonName;
@@ -67,6 +94,17 @@ bool MenuBot::PressOnCard(WeaponStore& card, const char* buttonName) {
   return true;
 }
 
+namespace {
+
+float PowerNow(const WeaponStore& card) {
+  const auto& stats = card.WeaponInGameStatData();
+  if (!stats || stats->WeaponLevelData.empty()) return 0;
+  const int c = std::clamp(card.CurrentWeaponLevel(), 0, static_cast<int>(stats->WeaponLevelData.size()) - 1);
+  return stats->WeaponLevelData[static_cast<std::size_t>(c)].power;
+}
+
+}  // namespace
+
 bool MenuBot::WeaponsStep() {
   WeaponStateManager* manager = WeaponStateManager::Instance();
   if (!manager || presses_ >= kMaxPressesPerVisit) return false;
@@ -74,27 +112,26 @@ bool MenuBot::WeaponsStep() {
   WeaponStore* equipped = manager->EquippedWeapon();
   const auto& cards = manager->weaponList;
 
-  if (equipped && equipped->CanBuy()) return PressOnCard(*equipped, kCardUpgradeName);
-  // No weapon, or the equipped one is at its maximum level: the first owned weapon below its
-  // maximum (or any owned one when nothing is equipped) is equipped, else the first one that
-  // can be unlocked is unlocked.
-  if (!equipped || equipped->IsMaxLevel()) {
-    for (const auto& ref : cards) {
-      WeaponStore* card = ref.Get();
-      if (!card || card == equipped || card->NextWeaponLevel() == 0) continue;
-      if (equipped && card->IsMaxLevel()) continue;
-      const WeaponStateId s = card->StateHandler() && card->StateHandler()->currentState()
-                                  ? card->StateHandler()->currentState()->Id()
-                                  : WeaponStateId::Locked;
-      const char* button = s == WeaponStateId::MaxLevelExtended || s == WeaponStateId::MaxLevel ? kCardEquipMediumName
-                                                                                                 : kCardEquipName;
-      return PressOnCard(*card, button);
-    }
-    for (const auto& ref : cards) {
-      WeaponStore* card = ref.Get();
-      if (card && card->NextWeaponLevel() == 0 && card->CanBuy()) return PressOnCard(*card, kCardUnlockName);
-    }
+  // Unlocks first, in list order: each one that the gems and blueprints pay for (a legendary
+  // weapon is bought in the shop, not unlocked).
+  for (const auto& ref : cards) {
+    WeaponStore* card = ref.Get();
+    if (card && card->NextWeaponLevel() == 0 && card->CanBuy() && card->WeaponStoreData() &&
+        card->WeaponStoreData()->rarity != battle::Rarity::Legendary)
+      return PressOnCard(*card, kCardUnlockName);
   }
+  // The strongest owned weapon is the one to carry (the first of equals).
+  WeaponStore* best = nullptr;
+  for (const auto& ref : cards) {
+    WeaponStore* card = ref.Get();
+    if (card && card->NextWeaponLevel() > 0 && (!best || PowerNow(*card) > PowerNow(*best))) best = card;
+  }
+  if (best && best != equipped && (!equipped || PowerNow(*best) > PowerNow(*equipped))) {
+    const WeaponBaseState* s = best->StateHandler() ? best->StateHandler()->currentState() : nullptr;
+    const bool max = s && (s->Id() == WeaponStateId::MaxLevel || s->Id() == WeaponStateId::MaxLevelExtended);
+    return PressOnCard(*best, max ? kCardEquipMediumName : kCardEquipName);
+  }
+  if (equipped && equipped->CanBuy()) return PressOnCard(*equipped, kCardUpgradeName);
   return false;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // A player for the main menu, pressing through the interface input as a person would: on the
-// weapons tab it unlocks and equips a weapon when none is equipped and upgrades the equipped
-// one while gems and blueprints allow (moving on to the next weapon once it is at its
-// maximum level), then goes back to the journey tab and presses the map's start button on
-// the card the map opened on. Its choices depend only on what the menu shows, so a seeded
+// weapons tab it unlocks every weapon it can pay for, equips the strongest one it owns (the
+// most power at its level) and upgrades the equipped one while gems and blueprints allow,
+// dragging the list to reach a card; then it goes back to the journey tab and presses the
+// map's start button on the card the map opened on. Its choices depend only on what the menu shows, so a seeded
 // run plays the same every time.
 #include <string>
 
@@ -20,6 +20,7 @@ class MenuBot {
  public:
   static constexpr int kSettleFrames = 6;     // frames after a press before the next look
   static constexpr int kMaxPressesPerVisit = 60;
+  static constexpr int kMaxDragsPerCard = 4;
 
   explicit MenuBot(engine::Engine& engine);
 
@@ -37,11 +38,14 @@ class MenuBot {
   // The next press on the weapons tab; false when there is nothing left to do there.
   bool WeaponsStep();
   bool PressOnCard(WeaponStore& card, const char* buttonName);
+  // Drags the list when the card's tap area is not well inside it; true when it dragged.
+  bool BringIntoView(WeaponStore& card);
 
   engine::Engine& engine_;
   Phase phase_ = Phase::Settle;
   long long waitUntil_ = 0;
   int presses_ = 0;
+  int drags_ = 0;
   int unlocks_ = 0;
   int upgrades_ = 0;
 };

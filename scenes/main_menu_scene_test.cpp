@@ -202,7 +202,7 @@ TEST_F(MainMenuTest, AnEquippedWeaponAndItsLevelSurviveARestart) {
 }  // namespace
 namespace {
 
-TEST_F(MainMenuTest, TheMenuBotEquipsAWeaponThroughTheCardsAndStartsTheMapsCard) {
+TEST_F(MainMenuTest, TheMenuBotUnlocksAndEquipsThroughTheCardsAndStartsTheMapsCard) {
   framework::LastUnlockedMapIndexSaver::Save(3);
   framework::CurrentLevelSaver::Save(3);
   OpenMenu();
@@ -210,11 +210,79 @@ TEST_F(MainMenuTest, TheMenuBotEquipsAWeaponThroughTheCardsAndStartsTheMapsCard)
   int frames = 0;
   while (!bot.Act() && frames++ < 3000) e->Step();
   ASSERT_LT(frames, 3000);
-  EXPECT_EQ(bot.unlocks(), 1);
-  EXPECT_EQ(framework::EquippedWeaponSaver::Load(), "Sword");
+  // Every weapon but the legendary one unlocks for nothing; the strongest is carried.
+  EXPECT_EQ(bot.unlocks(), 5);
+  EXPECT_EQ(framework::EquippedWeaponSaver::Load(), "Scythe");
   ASSERT_TRUE(e->RunUntil([&] { return Active() == "B_LevelScene_3"; }, 120));
   EXPECT_EQ(framework::CurrentLevelSaver::Load(), 3);
   e->RunFrames(10);
+}
+
+}  // namespace
+
+namespace {
+
+class MapCardsTest : public MainMenuTest {
+ protected:
+  menu::StartMap* Start() { return Find(menu::kMapStartButtonName).parent()->GetComponent<menu::StartMap>(); }
+  void EquipFirstWeapon() {
+    Click(menu::kWeaponsFooterButtonName);
+    menu::WeaponStore* sword = Card("Sword");
+    Click(In(*sword, menu::kCardMainButtonName));
+    Click(In(*sword, menu::kCardUnlockName));
+    Click(In(*sword, menu::kCardEquipName));
+    Click(menu::kJourneyFooterButtonName);
+  }
+  void ShowCard(int k) {
+    Find(menu::kMapScrollName).GetComponent<engine::ui::ScrollSnap>()->GoToPage(k, engine::ui::SnapMotion::Instant);
+    e->RunSeconds(0.25f);
+  }
+};
+
+TEST_F(MapCardsTest, TheChallengeCardReplaysTheCardOfTheChallengesWon) {
+  framework::LastUnlockedMapIndexSaver::Save(20);
+  e->settings().SetInt("CurrentChallengeLevelIndex", 3);
+  framework::CurrentLevelSaver::Save(20);
+  OpenMenu();
+  EquipFirstWeapon();
+  ShowCard(20);
+  EXPECT_FALSE(Find(menu::kMapStartButtonName).Find("StartText")->activeSelf());
+  EXPECT_TRUE(Find(menu::kMapStartButtonName).Find("ChallengeText")->activeSelf());
+  Click(menu::kMapStartButtonName);
+  ASSERT_TRUE(e->RunUntil([&] { return Active() == "B_LevelScene_3"; }, 120));
+  EXPECT_EQ(framework::CurrentLevelSaver::Load(), 3);
+}
+
+TEST_F(MapCardsTest, TheClosingCardHasNoStartAndLockedCardsStartNothing) {
+  framework::LastUnlockedMapIndexSaver::Save(1);
+  OpenMenu();
+  EquipFirstWeapon();
+  engine::GameObject& start = Find(menu::kMapStartButtonName);
+  menu::StartMap* startMap = Start();
+  ShowCard(21);
+  EXPECT_FALSE(start.activeSelf());
+  EXPECT_FALSE(e->Find(menu::kMapRightArrowName));
+  // Pressed anyway (a press from the code): the closing card has no level.
+  startMap->StartScene();
+  ShowCard(5);
+  EXPECT_FALSE(start.GetComponent<engine::ui::Button>()->interactable());
+  startMap->StartScene();
+  e->RunFrames(30);
+  EXPECT_EQ(Active(), scenes::kMainMenuScene);
+  ShowCard(0);
+  EXPECT_FALSE(e->Find(menu::kMapLeftArrowName));
+  EXPECT_TRUE(Find(menu::kMapStartButtonName).GetComponent<engine::ui::Button>()->interactable());
+}
+
+TEST_F(MapCardsTest, TheStartButtonWaitsASecondAtFirstAndNotWhenTheMapReopens) {
+  OpenMenu();
+  auto* button = Find(menu::kMapStartButtonName).GetComponent<engine::ui::Button>();
+  EXPECT_FALSE(button->interactable());
+  e->RunSeconds(1.1f);
+  EXPECT_TRUE(button->interactable());
+  Click(menu::kWeaponsFooterButtonName);
+  Click(menu::kJourneyFooterButtonName);
+  EXPECT_TRUE(button->interactable());
 }
 
 }  // namespace

@@ -162,6 +162,7 @@ void BuildWeaponsTab(MenuScreen& screen) {
   const int count = list ? static_cast<int>(std::min(list->WeaponStoreDatas.size(), list->WeaponInGameStatDataList.size())) : 0;
   if (count == 0) engine::log::Error("weapons tab: no weapons in '" + std::string(kWeaponListAsset) + "'");
   GameObject& content = Rect(view, "Content", {0.5f, 1}, {0, 0}, {1080, 320.f * static_cast<float>(count)});
+  content.GetComponent<engine::ui::RectTransform>()->SetPivot({0.5f, 1});  // the list opens at its top
   scrollRect->SetContent(content.GetComponent<engine::ui::RectTransform>());
   scrollRect->SetVertical(true);
   scrollRect->SetHorizontal(false);
