@@ -16,6 +16,7 @@
 #include "menu/tabs/tab_switching.h"
 #include "menu/weapons/character_equip_weapon.h"
 #include "menu/weapons/gem_panel_opener.h"
+#include "menu/weapons/weapon_display_panel.h"
 #include "menu/weapons/weapon_scroll.h"
 #include "menu/weapons/weapon_state_handler.h"
 #include "menu/weapons/weapon_state_manager.h"
@@ -135,6 +136,27 @@ void BuildCard(GameObject& slot, const std::shared_ptr<battle::WeaponStoreData>&
       &TextButton(el(WeaponElement::buyButton), "Buy", "button_buy", "BUY", {0.85f, 0.3f}, {0, 0}, {260, 110});
 }
 
+void BuildDisplayPanel(GameObject& popups, const char* name,
+                       std::vector<std::shared_ptr<battle::WeaponStoreData>> weapons) {
+  GameObject& g = Fill(popups, name);
+  Picture(g, "", engine::Color{0, 0, 0, 0.8f});  // takes every press behind it
+  g.SetActive(false);
+  auto* panel = g.AddComponent<WeaponDisplayPanel>();
+  panel->weaponStoreDataList = std::move(weapons);
+  auto element = [&](const char* part, Vector2 anchor, Vector2 size, const char* sprite) -> engine::ui::Image& {
+    engine::ui::Image& image = Picture(Rect(g, part, anchor, {0, 0}, size), sprite);
+    image.SetRaycastTarget(false);
+    return image;
+  };
+  panel->glow = &element("Glow", {0.5f, 0.55f}, {900, 900}, "reveal_glow");
+  panel->sunShine = &element("SunShine", {0.5f, 0.55f}, {1000, 1000}, "reveal_sun_shine");
+  panel->haloLight = &element("Halo", {0.5f, 0.55f}, {700, 700}, "reveal_halo");
+  panel->weaponImage = &element("WeaponImage", {0.5f, 0.55f}, {500, 500}, "");
+  panel->title = &Label(g, "Title", "", {0.5f, 0.8f}, {0, 0}, {900, 140}, 90);
+  panel->claimButton = &TextButton(g, "ClaimButton", "button_claim", "CLAIM", {0.5f, 0.2f}, {0, 0}, {480, 170});
+  panel->claimButtonImage = panel->claimButton->gameObject().GetComponent<engine::ui::Image>();
+}
+
 }  // namespace
 
 void BuildWeaponsTab(MenuScreen& screen) {
@@ -175,6 +197,15 @@ void BuildWeaponsTab(MenuScreen& screen) {
     GameObject& slot = Rect(content, "Slot_" + std::to_string(i), {0.5f, 1}, {0, -160.f - 320.f * i}, kCardSize);
     BuildCard(slot, data, stats, i, onEquipped);
   }
+
+  std::vector<std::shared_ptr<battle::WeaponStoreData>> legendary, all;
+  for (const auto& w : list ? list->WeaponStoreDatas : std::vector<std::shared_ptr<battle::WeaponStoreData>>{}) {
+    if (!w) continue;
+    all.push_back(w);
+    if (w->rarity == battle::Rarity::Legendary) legendary.push_back(w);
+  }
+  BuildDisplayPanel(*screen.popups, kLegendaryWeaponDisplayPanelName, legendary);
+  BuildDisplayPanel(*screen.popups, kAllWeaponsDisplayPanelName, all);
 }
 
 }  // namespace menu

@@ -17,6 +17,11 @@ inline constexpr const char* kCardUnlockName = "Unlock";
 inline constexpr const char* kCardUpgradeName = "Upgrade";
 inline constexpr const char* kCardEquipName = "Equip";
 inline constexpr const char* kCardEquipMediumName = "EquipMedium";
+// The two weapon reveal popups (WeaponDisplayPanel) on the menu's popup layer: the legendary
+// weapon offer's (its list: the legendary weapons) and the unlock-everything offer's (every
+// weapon). The shop's prompt holder finds them by these names.
+inline constexpr const char* kLegendaryWeaponDisplayPanelName = "LegendaryWeaponDisplayPanel";
+inline constexpr const char* kAllWeaponsDisplayPanelName = "AllWeaponsDisplayPanel";
 inline std::string WeaponCardName(const std::string& weaponName) { return "WeaponCard_" + weaponName; }
 
 void BuildWeaponsTab(MenuScreen& screen);
