@@ -7,6 +7,7 @@
 
 #include "battle/skills/obtainable_skill.h"
 #include "battle/spawn_manager.h"
+#include "battle_ui/chests/chest_bot.h"
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/level_bot.h"
@@ -31,6 +32,7 @@ namespace app {
 
 namespace {
 constexpr int kLoadFrames = 60 * 30;  // a scene load that takes longer has failed
+constexpr int kLeaveFrames = 60 * 60 * 5;  // from the end panel out of the level (chests included)
 constexpr int kHandOverFrames = 60 * 60;
 }  // namespace
 
@@ -159,6 +161,7 @@ bool Autoplay::PlayOne(LevelResult& result) {
   const int levelNumber = result.level;
 
   battle_ui::LevelBot bot(engine_, options_.seed + static_cast<std::uint64_t>(levelNumber));
+  battle_ui::ChestBot chests(engine_, options_.seed + static_cast<std::uint64_t>(levelNumber));
   double startedAt = -1, endedAt = -1;
   auto snapshot = [&] {
     result.kills = battle_ui::StatsUI::KillCount();
@@ -173,6 +176,7 @@ bool Autoplay::PlayOne(LevelResult& result) {
   };
 
   bool pressed = false;
+  long long framesSinceLeft = 0;
   for (;;) {
     if (engine_.quitRequested()) return false;  // the window was closed
     auto* manager = battle_ui::InGameUIManager::Instance();
@@ -198,6 +202,13 @@ bool Autoplay::PlayOne(LevelResult& result) {
       }
     } else if (screen->isTyringLoadScene()) {
       break;
+    } else {
+      chests.Act();  // a won level's chests, until the level is left
+      if (++framesSinceLeft > kLeaveFrames) {
+        engine::log::Error("autoplay: the level was not left after its end panel");
+        Progress(result, true);
+        return false;
+      }
     }
     if (engine_.time().frameCount % 30 == 0) {
       if (!pressed) snapshot();

@@ -29,6 +29,7 @@
 #include "framework/level_manager.h"
 #include "framework/panel_manager.h"
 #include "framework/player_pref_keys.h"
+#include "menu/chest_reward_panel.h"
 #include "services/remote/remote_config_manager.h"
 
 namespace battle_ui {
@@ -48,7 +49,7 @@ battle_ui::StatsUI* InGameUI::StatsUI() { return Find(statsUI_, true); }
 battle::IReviveOffer* InGameUI::ReviveUI() { return Find(reviveUI_, true); }
 battle_ui::PausePanel* InGameUI::PausePanel() { return Find(pausePanel_, true); }
 battle_ui::RewardOfferUI* InGameUI::RewardOfferUI() { return Find(rewardOfferUI_, true); }
-IChestRewardScreen* InGameUI::ChestRewardPanel() { return Find(chestRewardPanel_, true); }
+menu::ChestRewardPanel* InGameUI::ChestRewardPanel() { return Find(chestRewardPanel_, true); }
 battle_ui::SlotUI* InGameUI::SlotUI() { return Find(slotUI_, true); }
 battle_ui::MergeButton* InGameUI::MergeButton() { return Find(mergeButton_, false); }
 battle_ui::AddButton* InGameUI::AddButton() { return Find(addButton_, false); }

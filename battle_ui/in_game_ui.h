@@ -18,6 +18,10 @@ class IReviveOffer;
 class PatrolManager;
 }  // namespace battle
 
+namespace menu {
+class ChestRewardPanel;
+}
+
 namespace battle_ui {
 
 class AddButton;
@@ -68,7 +72,8 @@ class InGameUI : public engine::Component, public battle::ILevelStartSource {
   battle::IReviveOffer* ReviveUI();
   battle_ui::PausePanel* PausePanel();
   battle_ui::RewardOfferUI* RewardOfferUI();
-  IChestRewardScreen* ChestRewardPanel();
+  // The level-end chest screen is the object that holds the card draw.
+  menu::ChestRewardPanel* ChestRewardPanel();
   battle_ui::SlotUI* SlotUI();
   // ... and among the active children only
   battle_ui::MergeButton* MergeButton();
@@ -115,7 +120,7 @@ class InGameUI : public engine::Component, public battle::ILevelStartSource {
   engine::Ref<battle::IReviveOffer> reviveUI_;
   engine::Ref<battle_ui::PausePanel> pausePanel_;
   engine::Ref<battle_ui::RewardOfferUI> rewardOfferUI_;
-  engine::Ref<IChestRewardScreen> chestRewardPanel_;
+  engine::Ref<menu::ChestRewardPanel> chestRewardPanel_;
   engine::Ref<battle_ui::SlotUI> slotUI_;
   engine::Ref<battle_ui::MergeButton> mergeButton_;
   engine::Ref<battle_ui::AddButton> addButton_;

@@ -4,6 +4,7 @@
 
 #include "battle_ui/add_button.h"
 #include "battle_ui/base_fill_bar.h"
+#include "battle_ui/chests/chest_builder.h"
 #include "battle_ui/count_down_panel.h"
 #include "battle_ui/environment_objects.h"
 #include "battle_ui/free_offer_buttons.h"
@@ -430,6 +431,7 @@ GameObject& BuildLevelScreen(engine::Scene& scene) {
   BuildEndPanel<FailUI>(screenObject, overlay, "FailPanel", "LEVEL FAILED", kFailGemName, kFailRwGemName,
                         RemoteConfigManager::kGemAmountDefeatAsset, RemoteConfigManager::kRwGemAmountDefeatAsset,
                         true);
+  BuildLevelEndChests(screenObject);  // switched on by the success panel
   return root;
 }
 

@@ -6,8 +6,8 @@
 // from the level scene's builder.
 //
 // The layout is on the 1080 x 1920 reference canvas. Parts of the screen that later parts of
-// the game provide (the level-up offer, revive offer, level-end chests) have stand-ins here
-// until they exist: the revive offer counts as declined (NoReviveOffer).
+// the game provide (the level-up offer, revive offer) have stand-ins here until they exist:
+// the revive offer counts as declined (NoReviveOffer).
 namespace engine {
 class GameObject;
 class Scene;

@@ -67,11 +67,4 @@ class IMergeRewardPanel {
   virtual RewardChoiceSO* RewardChoiceSo() = 0;  // null: the prompt never opens it
 };
 
-// The level-end chest screen (the chest choice and its card draw). Without one, the success
-// panel's gem button leaves the level at once.
-class IChestRewardScreen {
- public:
-  virtual ~IChestRewardScreen() = default;
-};
-
 }  // namespace battle_ui

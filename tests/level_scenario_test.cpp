@@ -10,6 +10,7 @@
 #include "battle/spawn_manager.h"
 #include "battle/spawn_timer.h"
 #include "battle_ui/add_button.h"
+#include "battle_ui/chests/chest_bot.h"
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/level_bot.h"
@@ -125,6 +126,16 @@ TEST_F(LevelScenario, ALevelPlayedThroughItsScreenEndsOnceAndMovesTheStoredCount
     e->Step();
   }
   ASSERT_TRUE(left);
+  if (outcome == LevelOutcome::Won) {
+    // The success panel leads to the chests: the first free, the others paid with videos.
+    battle_ui::ChestBot chests(*e, kSeed);
+    bool leaving = false;
+    for (int i = 0; i < 60 * 60 && !leaving; ++i) {
+      leaving = chests.Act();
+      e->Step();
+    }
+    EXPECT_EQ(chests.pressed(), 3);
+  }
   EXPECT_TRUE(Screen().isTyringLoadScene());
 
   if (outcome == LevelOutcome::Won) {

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "framework/current_level_saver.h"
 #include "framework/level_manager.h"
+#include "menu/chest_reward_panel.h"
 
 namespace battle_ui {
 
@@ -35,7 +36,7 @@ void SuccessUI::OpenChestUI() {
       [screenRef] {
         InGameUI* s = screenRef.Get();
         if (!s) return;
-        if (auto* chests = dynamic_cast<engine::Component*>(s->ChestRewardPanel())) {
+        if (menu::ChestRewardPanel* chests = s->ChestRewardPanel()) {
           chests->gameObject().SetActive(true);
         } else {
           // No chest screen in this level: the chests' own exit is the way on.

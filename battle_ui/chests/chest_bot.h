@@ -1,0 +1,39 @@
+#pragma once
+// The level-end chests as a person opens them, for autoplay and the scenario tests: it picks
+// a closed chest (seeded), taps through the reveal and the card view, and pays for the next
+// chests with a ticket or, when one is ready, a rewarded video. With neither it leaves
+// through the back-to-menu button. Each action waits a short, seeded reaction time, so a
+// seed plays the same every time.
+#include <cstdint>
+
+namespace engine {
+class Engine;
+}
+
+namespace battle_ui {
+
+class ChestBot {
+ public:
+  static constexpr int kGiveUpFrames = 60 * 5;  // waiting for a video before leaving
+
+  ChestBot(engine::Engine& engine, std::uint64_t seed);
+
+  // One look at the chest screen; call once a frame before the frame is stepped. True once
+  // the level is being left.
+  bool Act();
+
+  int pressed() const { return pressed_; }  // chests pressed (paid or free)
+  int taps() const { return taps_; }
+
+ private:
+  std::uint64_t Next();
+
+  engine::Engine& engine_;
+  std::uint64_t rng_;
+  long long nextActionFrame_ = -1;
+  long long waitingSince_ = -1;
+  int pressed_ = 0;
+  int taps_ = 0;
+};
+
+}  // namespace battle_ui
