@@ -20,6 +20,7 @@
 #include "framework/level_manager.h"
 #include "framework/panel_manager.h"
 #include "framework/player_pref_keys.h"
+#include "menu/chest_reward_panel.h"
 
 namespace battle_ui {
 namespace {
@@ -240,15 +241,19 @@ TEST(LevelEnd, TheFirstAcceptedGemPressSwitchesTheButtonsOff) {
   EXPECT_TRUE(level.Screen().isTyringLoadScene());
 }
 
-TEST(LevelEnd, TheSuccessPanelsContinueButtonLeavesTheLevel) {
+TEST(LevelEnd, TheSuccessPanelsGemButtonOpensTheLevelEndChests) {
   UiLevel level;
   level.Start();
   level.Manager().SuccessGame(2);
   level.RunRealSeconds(3.5f);
   ASSERT_TRUE(Current(level.Screen().successPanel()));
+  ASSERT_TRUE(level.Screen().ChestRewardPanel());
+  EXPECT_FALSE(level.Screen().ChestRewardPanel()->gameObject().activeSelf());
   level.Click(kSuccessGemName);
   level.e->RunFrames(20);
-  EXPECT_EQ(level.loads, 2);
+  EXPECT_TRUE(level.Screen().ChestRewardPanel()->gameObject().activeInHierarchy());
+  EXPECT_FALSE(level.Screen().isTyringLoadScene()) << "the chests lead out of the level";
+  EXPECT_EQ(level.loads, 1);
 }
 
 }  // namespace
