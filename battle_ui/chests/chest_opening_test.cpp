@@ -347,3 +347,102 @@ TEST(ChestPayment, WithNoTicketAndNoVideoNothingOpens) {
 
 }  // namespace
 }  // namespace battle_ui
+
+namespace battle_ui {
+namespace {
+
+struct RecordingBundleOpener : engine::Component, IBundleChestOpener {
+  int completed = 0;
+  void CompleteBundleChest() override { ++completed; }
+};
+
+// Taps the catcher whenever it shows until the opening ends; the taps made.
+int TapThrough(ChestWorld& world, int maxFrames = 60 * 30) {
+  int taps = 0;
+  for (int i = 0; i < maxFrames && world.runner->IsOpeningStarted; ++i) {
+    if (world.TapShown() && i % 20 == 0) {
+      world.Tap();
+      ++taps;
+    } else {
+      world.e.Step();
+    }
+  }
+  return taps;
+}
+
+TEST(ChestKinds, TheTutorialChestShowsOneCardOfThreeAndTakesTapsOnlyAfterTwoSeconds) {
+  ChestWorld world(false);
+  ChestButton& chest = BuildChest(ChestContent(*world.runner), "Tutorial", ChestStepKind::Tutorial);
+  chest.SetProperties(world.runner->RarityChestProperties[Rarity::Common]);
+  chest.SetRewardCards();
+  const auto drawn = chest.RewardCards;
+  world.e.Step();
+  chest.ActivateButton();
+  auto* reveal = world.Step<ChestSeqFTUEOpenCards>(chest);
+  ASSERT_TRUE(reveal && reveal->weaponStoreData);
+  ASSERT_TRUE(world.e.RunUntil([&] { return reveal->gameObject().activeSelf(); }, 60 * 5));
+  for (const menu::RewardCard& c : drawn)
+    EXPECT_EQ(framework::WeaponBlueprintSaver::Load(c.WeaponStoreData->weaponName), 0) << "the tutorial credits nothing";
+  ASSERT_EQ(chest.RewardCards.size(), 1u);
+  EXPECT_EQ(reveal->openedCardPanel->count->text(), "X3");
+  world.e.RunSeconds(1.f);
+  EXPECT_FALSE(world.TapShown()) << "no taps in the first two seconds";
+  world.e.RunSeconds(1.2f);
+  ASSERT_TRUE(world.TapShown());
+  world.Tap();
+  EXPECT_FALSE(reveal->gameObject().activeSelf()) << "the first tap after the wait ends the step";
+}
+
+TEST(ChestKinds, ADailyChestEndsInPlaceAndABundleChestMovesItsOpenerOn) {
+  ChestWorld world(false);
+  auto* opener = ChestContent(*world.runner).CreateChild("BundleOpener").AddComponent<RecordingBundleOpener>();
+  ChestButton& daily = BuildChest(ChestContent(*world.runner), "Daily", ChestStepKind::Daily);
+  ChestButton& bundle = BuildChest(ChestContent(*world.runner), "Bundle", ChestStepKind::Bundle);
+  for (ChestButton* c : {&daily, &bundle}) {
+    c->SetProperties(world.runner->RarityChestProperties[Rarity::Rare]);
+    c->SetRewardCards();
+  }
+  const std::string bundleWeapon = bundle.RewardCards.front().WeaponStoreData->weaponName;
+  const int before = framework::WeaponBlueprintSaver::Load(bundleWeapon);
+  world.e.Step();
+
+  daily.ActivateButton();
+  EXPECT_GT(TapThrough(world), 0);
+  EXPECT_EQ(world.finished, 1);
+  EXPECT_FALSE(daily.IsOpened()) << "menu chests are not kept as opened";
+  for (const menu::RewardCard& c : daily.RewardCards)
+    EXPECT_GE(framework::WeaponBlueprintSaver::Load(c.WeaponStoreData->weaponName), c.Count);
+
+  bundle.ActivateButton();
+  TapThrough(world);
+  EXPECT_EQ(world.finished, 2);
+  EXPECT_EQ(opener->completed, 1);
+  EXPECT_TRUE(world.runner->tapToOpenText->gameObject().activeSelf());
+  int dailyShare = 0;
+  for (const menu::RewardCard& c : daily.RewardCards)
+    if (c.WeaponStoreData->weaponName == bundleWeapon) dailyShare = c.Count;
+  EXPECT_EQ(framework::WeaponBlueprintSaver::Load(bundleWeapon), before + dailyShare)
+      << "a bundle chest's opening credits nothing";
+}
+
+TEST(ChestKinds, ATapListenerOpensItsChestWithATapAnywhere) {
+  ChestWorld world(false);
+  ChestButton& chest = BuildChest(ChestContent(*world.runner), "Chest", ChestStepKind::Daily);
+  chest.SetProperties(world.runner->RarityChestProperties[Rarity::Common]);
+  chest.SetRewardCards();
+  world.e.Step();
+  ChestTapListener* listener = nullptr;
+  world.e.Instantiate([&](engine::GameObject& g) {
+    listener = g.AddComponent<ChestTapListener>();
+    listener->_chestButton = &chest;
+  }, &ChestContent(*world.runner), "TapListener");
+  world.e.Step();
+  ASSERT_TRUE(world.TapShown());
+  world.In().Click({100, 100});
+  world.e.Step();
+  EXPECT_TRUE(chest.IsActivated);
+  EXPECT_TRUE(world.runner->IsOpeningStarted);
+}
+
+}  // namespace
+}  // namespace battle_ui
