@@ -10,13 +10,21 @@
 #include "engine/storage/assets.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/anim/animator.h"
+#include "engine/path/smooth_path.h"
+#include "framework/base_game_event_listener.h"
 #include "framework/game_event_channels.h"
+#include "framework/i_panel.h"
 #include "menu/menu_screen.h"
 #include "menu/menu_ui.h"
 #include "menu/tabs/tab_switching.h"
 #include "menu/weapons/character_equip_weapon.h"
 #include "menu/weapons/gem_panel_opener.h"
+#include "menu/weapons/gem_panel.h"
+#include "menu/weapons/menu_hero.h"
+#include "menu/weapons/prompt_links.h"
 #include "menu/weapons/weapon_display_panel.h"
+#include "menu/weapons/weapon_info_card.h"
 #include "menu/weapons/weapon_scroll.h"
 #include "menu/weapons/weapon_state_handler.h"
 #include "menu/weapons/weapon_state_manager.h"
@@ -136,6 +144,48 @@ void BuildCard(GameObject& slot, const std::shared_ptr<battle::WeaponStoreData>&
       &TextButton(el(WeaponElement::buyButton), "Buy", "button_buy", "BUY", {0.85f, 0.3f}, {0, 0}, {260, 110});
 }
 
+void BuildInfoCard(GameObject& page) {
+  GameObject& g = Rect(page, "WeaponInfoCard", {0.5f, 0.86f}, {0, 0}, {1000, 260});
+  auto* info = g.AddComponent<WeaponInfoCard>();
+  GameObject& body = Rect(g, "Body", {0.5f, 0.5f}, {0, 0}, {1000, 260});
+  Picture(body, "info_card_background").SetRaycastTarget(false);
+  info->weaponInfoObjectList.emplace_back(&body);
+  info->weaponNameLabel = &Label(body, "Name", "", {0.3f, 0.8f}, {0, 0}, {500, 70}, 56);
+  info->powerLabel = &Label(body, "Power", "", {0.2f, 0.5f}, {0, 0}, {250, 60}, 40);
+  info->lengthLabel = &Label(body, "Length", "", {0.45f, 0.5f}, {0, 0}, {250, 60}, 40);
+  info->abilitySprite = &Picture(Rect(body, "Skill", {0.65f, 0.5f}, {0, 0}, {70, 70}), "");
+  info->abilitySprite->SetRaycastTarget(false);
+  info->skillLabel = &Label(body, "SkillName", "", {0.75f, 0.5f}, {0, 0}, {160, 60}, 36);
+  info->fillBar = &Picture(Rect(body, "Fill", {0.35f, 0.18f}, {0, 0}, {500, 36}), "bar_fill");
+  info->fillBar->SetRaycastTarget(false);
+  info->blueprintLabel = &Label(body, "Blueprints", "", {0.35f, 0.18f}, {0, 0}, {300, 36}, 30).gameObject();
+  info->maxLevelText = &Label(body, "MaxLevel", "MAX LEVEL", {0.35f, 0.18f}, {0, 0}, {300, 36}, 30).gameObject();
+  info->blueprintCard = &Picture(Rect(body, "BlueprintCard", {0.08f, 0.18f}, {0, 0}, {50, 60}), "icon_blueprint").gameObject();
+  info->upgradeArrow = &Rect(body, "UpgradeArrow", {0.62f, 0.18f}, {0, 0}, {50, 50});
+  engine::ui::Button& upgrade = TextButton(body, "InfoUpgradeButton", "button_upgrade", "", {0.87f, 0.25f}, {0, 0},
+                                           {220, 100});
+  info->upgradeButton = &upgrade;
+  info->priceText = upgrade.gameObject().GetComponentInChildren<engine::ui::Text>(true);
+}
+
+void BuildGemPanel(GameObject& popups) {
+  GameObject& g = Fill(popups, kGemPanelName);
+  g.SetActive(false);
+  GameObject& overlay = Fill(g, "Overlay");
+  Picture(overlay, "", engine::Color{0, 0, 0, 0.7f});
+  auto* panel = g.AddComponent<GemPanel>();
+  panel->overlayImage = &overlay;
+  panel->backgroundButton = overlay.AddComponent<engine::ui::Button>();
+  GameObject& holder = Rect(g, "GemHolder", {0.5f, 0.5f}, {0, 0}, {960, 1200});
+  Picture(holder, "panel_background");
+  panel->gemHolderTransform = &holder;
+  panel->panelTransform = &holder;
+  panel->exitButton = &TextButton(holder, "ExitButton", "button_close", "X", {0.93f, 0.95f}, {0, 0}, {110, 110});
+  engine::Ref<GemPanel> ref(panel);
+  // The menu's own gem popup until the shop's prompt holder names another.
+  PromptLinks::GemPromptPanel = [ref]() -> framework::IPanel* { return ref.Get(); };
+}
+
 void BuildDisplayPanel(GameObject& popups, const char* name,
                        std::vector<std::shared_ptr<battle::WeaponStoreData>> weapons) {
   GameObject& g = Fill(popups, name);
@@ -165,14 +215,48 @@ void BuildWeaponsTab(MenuScreen& screen) {
   std::shared_ptr<battle::WeaponStoreDataList> list = engine.assets().Load<battle::WeaponStoreDataList>(kWeaponListAsset);
   auto* manager = screen.canvas->AddComponent<WeaponStateManager>();
 
-  // The hero's stage: a world object shown with the tab.
+  // The hero's stage: a world object shown with the tab; the camera path's first waypoint is
+  // the far point, the second the close one.
   GameObject& stage = screen.scene->CreateObject("MenuHeroStage");
-  GameObject& hand = stage.CreateChild("WeaponHand");
+  GameObject& heroObject = stage.CreateChild("MenuHero");
+  GameObject& hand = heroObject.CreateChild("WeaponHand");
+  hand.transform().SetLocalPosition({0.4f, 1.1f, 0});
   auto* hero = stage.AddComponent<CharacterEquipWeapon>();
   hero->weaponMesh = hand.AddComponent<engine::MeshRenderer>();
+  heroObject.AddComponent<CharacterRotation>()->characterTransform = &heroObject;
+  auto* cycle = heroObject.AddComponent<WeaponMenuCharacterAnimation>();
+  cycle->animator = heroObject.AddComponent<engine::Animator>();
+  GameObject& dolly = stage.CreateChild("CameraPath");
+  auto* path = dolly.AddComponent<engine::SmoothPath>();
+  path->SetWaypoints({{0, 1.6f, -6.5f}, {0, 1.4f, -3.5f}});
+  GameObject& cameraTarget = stage.CreateChild("CameraTarget");
+  auto* distance = stage.AddComponent<CharacterCameraDistance>();
+  distance->dollyScript = path;
+  distance->cameraTargetTransform = &cameraTarget;
+  distance->weaponStoreDataList = list;
   stage.SetActive(false);
   screen.renderScene = &stage;
   if (screen.tabs) screen.tabs->renderScene = &stage;
+
+  // Under the info card, so its upgrade button takes its presses.
+  GameObject& dragArea = Rect(page, "HeroDragArea", {0.5f, 0.86f}, {0, 0}, {1080, 300});
+  Picture(dragArea, "", engine::Color{0, 0, 0, 0});
+  auto* turn = dragArea.AddComponent<CharacterRotationInput>();
+  turn->characterTransform = &heroObject;
+  BuildInfoCard(page);
+
+  // Equipping or upgrading refreshes the info card, the hero's weapon and the camera.
+  auto* onEquip = page.AddComponent<framework::VoidListener>();
+  onEquip->gameEvent = framework::GameEventChannels::Get<framework::VoidEvent>("OnEquippedEvent");
+  engine::Ref<CharacterEquipWeapon> heroRef(hero);
+  engine::Ref<CharacterCameraDistance> distanceRef(distance);
+  engine::Ref<GameObject> pageRef(&page);
+  onEquip->eventResponse.AddListener([heroRef, distanceRef, pageRef](const framework::Void&) {
+    if (auto* h = heroRef.Get()) h->ChangeWeapon();
+    if (auto* d = distanceRef.Get(); d && d->isActiveAndEnabled()) d->ChangeTargetPosition();
+    if (GameObject* p = pageRef.Get())
+      if (auto* info = p->GetComponentInChildren<WeaponInfoCard>(true)) info->UpdateInfoCard();
+  });
 
   GameObject& view = Rect(page, kWeaponListName, {0.5f, 0.42f}, {0, 0}, {1080, 1150});
   Picture(view, "", engine::Color{0, 0, 0, 0});
@@ -204,6 +288,7 @@ void BuildWeaponsTab(MenuScreen& screen) {
     all.push_back(w);
     if (w->rarity == battle::Rarity::Legendary) legendary.push_back(w);
   }
+  BuildGemPanel(*screen.popups);
   BuildDisplayPanel(*screen.popups, kLegendaryWeaponDisplayPanelName, legendary);
   BuildDisplayPanel(*screen.popups, kAllWeaponsDisplayPanelName, all);
 }

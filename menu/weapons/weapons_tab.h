@@ -22,6 +22,7 @@ inline constexpr const char* kCardEquipMediumName = "EquipMedium";
 // weapon). The shop's prompt holder finds them by these names.
 inline constexpr const char* kLegendaryWeaponDisplayPanelName = "LegendaryWeaponDisplayPanel";
 inline constexpr const char* kAllWeaponsDisplayPanelName = "AllWeaponsDisplayPanel";
+inline constexpr const char* kGemPanelName = "GemPanel";
 inline std::string WeaponCardName(const std::string& weaponName) { return "WeaponCard_" + weaponName; }
 
 void BuildWeaponsTab(MenuScreen& screen);
