@@ -22,7 +22,8 @@ bool RequestLevelSuccess(engine::Engine& engine, float successPanelDelay) {
 
 ILevelScreen* FindLevelScreen(engine::Engine& engine) { return engine.FindObjectOfType<ILevelScreen>(); }
 ILevelStartSource* FindLevelStartSource(engine::Engine& engine) { return engine.FindObjectOfType<ILevelStartSource>(); }
-IReviveOffer* FindReviveOffer(engine::Engine& engine) { return engine.FindObjectOfType<IReviveOffer>(); }
+// The revive popup waits inactive until its offer opens.
+IReviveOffer* FindReviveOffer(engine::Engine& engine) { return engine.FindObjectOfType<IReviveOffer>(true); }
 IHealthBar* FindHealthBar(engine::Engine& engine) { return engine.FindObjectOfType<IHealthBar>(); }
 ISkillBar* FindSkillBar(engine::Engine& engine) { return engine.FindObjectOfType<ISkillBar>(); }
 IMergeButton* FindMergeButton(engine::Engine& engine) { return engine.FindObjectOfType<IMergeButton>(); }

@@ -73,7 +73,8 @@ class IMergeButton {
   virtual void ButtonState() = 0;
 };
 
-// Lookups used by the battle: the first active implementation in the loaded scenes, or null.
+// Lookups used by the battle: the first active implementation in the loaded scenes, or null
+// (the revive offer: inactive ones too, its popup waits hidden).
 ILevelScreen* FindLevelScreen(engine::Engine& engine);
 ILevelStartSource* FindLevelStartSource(engine::Engine& engine);
 IReviveOffer* FindReviveOffer(engine::Engine& engine);

@@ -13,13 +13,13 @@
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/income_button.h"
 #include "battle_ui/merge_button.h"
-#include "battle_ui/no_revive_offer.h"
 #include "battle_ui/panels/fail_ui.h"
 #include "battle_ui/panels/pause_panel.h"
 #include "battle_ui/panels/settings_panel.h"
 #include "battle_ui/panels/success_ui.h"
 #include "battle_ui/pause_button.h"
 #include "battle_ui/reward_offer_ui.h"
+#include "battle_ui/revive_ui.h"
 #include "battle_ui/reward_panel.h"
 #include "battle_ui/skill_bar.h"
 #include "battle_ui/speed_multiply_button.h"
@@ -356,6 +356,31 @@ void BuildSpeedOffer(GameObject& screen) {
   panel.SetActive(false);
 }
 
+// The revive offer: the countdown, the wave reached, the revive button and the refusal.
+void BuildRevivePanel(GameObject& screen, GameObject& overlay) {
+  GameObject* box = nullptr;
+  auto& panel = Popup<ReviveUI>(screen, "RevivePanel", overlay, box);
+  Label(*box, "Title", "REVIVE?", {0.5f, 1}, {0, -120}, {800, 120}, 80);
+  panel.waveCountText = &Label(*box, "Wave", "1 WAVE", {0.5f, 0.78f}, {0, 0}, {600, 90}, 56);
+  GameObject& clock = Rect(*box, "Countdown", {0.5f, 0.55f}, {0, 0}, {260, 260});
+  auto& fill = Picture(clock, "radial_timer");
+  fill.SetType(engine::ui::ImageType::Filled);
+  fill.SetFillMethod(engine::ui::FillMethod::Radial360);
+  fill.SetRaycastTarget(false);
+  panel.countDownImage = &fill;
+  panel.countDownText = &Label(clock, "Text", "5", {0.5f, 0.5f}, {0, 0}, {200, 160}, 96);
+  GameObject& revive = Rect(*box, kReviveButtonName, {0.5f, 0.28f}, {0, 0}, {500, 160});
+  panel.AdButton = &MakeButton(revive, "button_revive");
+  Label(revive, "Text", "REVIVE", {0.5f, 0.5f}, {0, 0}, {480, 100});
+  GameObject& icon = Rect(revive, "PaymentIcon", {0.1f, 0.5f}, {0, 0}, {70, 70});
+  Picture(icon, "RewardIcon").SetRaycastTarget(false);
+  icon.AddComponent<RWButtonIcon>();
+  GameObject& refuse = Rect(*box, kReviveRefuseName, {0.5f, 0.1f}, {0, 0}, {400, 110});
+  panel.exitButtons.emplace_back(&MakeButton(refuse, "button_no_thanks"));
+  Label(refuse, "Text", "NO THANKS", {0.5f, 0.5f}, {0, 0}, {380, 80}, 44);
+  panel.gameObject().SetActive(false);
+}
+
 // The merge reward popup the merge prompt opens.
 RewardPanel& BuildMergeRewardPanel(GameObject& screen, GameObject& overlay) {
   GameObject* box = nullptr;
@@ -411,7 +436,6 @@ GameObject& BuildLevelScreen(engine::Scene& scene) {
 
   BuildSpeedOffer(screenObject);
   auto* mergePrompt = screenObject.CreateChild("RewardOfferUI").AddComponent<RewardOfferUI>();
-  screenObject.CreateChild("ReviveOffer").AddComponent<NoReviveOffer>();
 
   GameObject& tapToStart = Fill(screenObject, kTapToStartName);
   Picture(tapToStart, "", engine::Color{0, 0, 0, 0});
@@ -424,6 +448,7 @@ GameObject& BuildLevelScreen(engine::Scene& scene) {
 
   BuildPausePanel(screenObject, overlay);
   mergePrompt->MergePrompt = &BuildMergeRewardPanel(screenObject, overlay);
+  BuildRevivePanel(screenObject, overlay);
   using services::RemoteConfigManager;
   BuildEndPanel<SuccessUI>(screenObject, overlay, "SuccessPanel", "LEVEL COMPLETE", kSuccessGemName,
                            kSuccessRwGemName, RemoteConfigManager::kGemAmountSuccessAsset,

@@ -6,6 +6,7 @@
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/level_screen_builder.h"
+#include "battle_ui/revive_ui.h"
 #include "battle_ui/reward_panel.h"
 #include "battle_ui/speed_multiply_button.h"
 #include "engine/core/engine.h"
@@ -65,6 +66,18 @@ bool OfferAnswers::Act() {
   engine::ui::Input& input = engine::ui::Input::Of(engine_);
   const bool ticket = framework::TicketManager::HasTicket();
   const framework::PanelRequestPtr& current = framework::PanelManager::CurrentPanel();
+
+  // The revive: with a ticket always, else sometimes for a video, else refused.
+  if (auto* revive = Find<ReviveUI>(root, "RevivePanel");
+      revive && current && current->Panel.Get() == revive && revive->CanClick() && !revive->VideoInFlight()) {
+    if (!Ready(revive)) return false;
+    const bool take = ticket || Draw(60);
+    engine::GameObject* target = FindDeep(revive->gameObject(), take ? kReviveButtonName : kReviveRefuseName);
+    watched_ = nullptr;
+    if (!target || !input.ClickObject(*target)) return false;
+    (take ? taken_ : refused_)++;
+    return true;
+  }
 
   // The merge reward popup: claimed with a ticket, else sometimes for a video, else refused.
   if (auto* popup = Find<RewardPanel>(root, "MergeRewardPanel");

@@ -3,7 +3,7 @@
 // look before each answer, free offers taken, paid offers taken with a ticket in hand and
 // otherwise only sometimes, and the merge reward popup claimed or refused. Every choice comes
 // from its own seeded draw and what the screen shows, so a seeded level answers the same way
-// every time.
+// every time. The revive is taken with a ticket in hand, otherwise often for a video.
 #include <cstdint>
 
 namespace engine {
