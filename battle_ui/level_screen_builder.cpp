@@ -12,6 +12,7 @@
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/income_button.h"
+#include "battle_ui/level_up_ui.h"
 #include "battle_ui/merge_button.h"
 #include "battle_ui/panels/fail_ui.h"
 #include "battle_ui/panels/pause_panel.h"
@@ -30,6 +31,8 @@
 #include "battle_ui/stats_ui.h"
 #include "battle_ui/tap_screen.h"
 #include "battle_ui/ticket_in_game_ui.h"
+#include "battle/skills/skill_catalog.h"
+#include "battle/wave_hooks.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/storage/assets.h"
@@ -356,6 +359,79 @@ void BuildSpeedOffer(GameObject& screen) {
   panel.SetActive(false);
 }
 
+// One skill card of the level-up offer, hidden until a draw shows it.
+template <class Card>
+LevelUpButton& SkillCard(GameObject& row, const battle::SkillTemplate& t, int id) {
+  GameObject& g = Rect(row, "Card_" + t.Name, {0.5f, 0.5f}, {0, 0}, {320, 560});
+  MakeButton(g, "skill_card");
+  auto* card = g.AddComponent<Card>();
+  card->skill = t;
+  card->ID = id;
+  card->rewardChoiceSo = RewardChoiceSO::Load(row.engine(), RewardChoiceSO::kOneMoreSkillAsset);
+  const std::string name = battle::SkillTypeName(t.Type);
+  for (int level = 0; level <= LevelUpButton::kTopLevel; ++level)
+    card->descriptionList.push_back(level == 0 ? name + "\nNEW" : name + "\nLEVEL " + std::to_string(level + 1));
+  card->DescriptionText = &Label(g, "Description", name, {0.5f, 0.45f}, {0, 0}, {300, 160}, 40);
+  GameObject& starRow = Rect(g, "Stars", {0.5f, 0.85f}, {0, 0}, {300, 60});
+  auto* stars = starRow.AddComponent<LevelStars>();
+  for (int i = 0; i < LevelUpButton::kTopLevel; ++i) {
+    GameObject& star = Rect(starRow, "Star_" + std::to_string(i), {(i + 0.5f) / LevelUpButton::kTopLevel, 0.5f}, {0, 0},
+                            {50, 50});
+    auto& image = Picture(star, "star_empty");
+    image.SetRaycastTarget(false);
+    GameObject& lit = Rect(star, "Lit", {0.5f, 0.5f}, {0, 0}, {50, 50});
+    Picture(lit, "star_lit").SetRaycastTarget(false);
+    lit.SetActive(false);
+    stars->Stars.emplace_back(&image);
+  }
+  GameObject& offerObject = Rect(g, "RewardOffer", {0.5f, 0.12f}, {0, 0}, {300, 200});
+  auto* offer = offerObject.AddComponent<LevelRewardOffer>();
+  offer->AlphaGroup = offerObject.AddComponent<framework::AlphaGroup>();
+  Label(offerObject, "Text", "+1 LEVEL", {0.5f, 0.75f}, {0, 0}, {280, 60}, 40);
+  GameObject& icon = Rect(offerObject, "PaymentIcon", {0.15f, 0.75f}, {0, 0}, {60, 60});
+  Picture(icon, "RewardIcon").SetRaycastTarget(false);
+  icon.AddComponent<RWButtonIcon>();
+  GameObject& noThanks = Rect(offerObject, kLevelUpNoThanksName, {0.5f, 0.2f}, {0, 0}, {260, 80});
+  offer->NoThanksRewardButton = &MakeButton(noThanks, "button_no_thanks");
+  Label(noThanks, "Text", "NO THANKS", {0.5f, 0.5f}, {0, 0}, {240, 60}, 32);
+  offerObject.SetActive(false);
+  g.SetActive(false);
+  return *card;
+}
+
+// The level-up offer: the title and every skill card of the level.
+void BuildLevelUpPanel(GameObject& screen, GameObject& overlay) {
+  GameObject* box = nullptr;
+  auto& panel = Popup<LevelUpUI>(screen, "LevelUpPanel", overlay, box);
+  box->GetComponent<engine::ui::Image>()->SetColor(engine::Color{0, 0, 0, 0});
+  GameObject& header = Rect(*box, "Header", {0.5f, 1}, {0, 100}, {800, 140});
+  Label(header, "Text", "LEVEL UP!", {0.5f, 0.5f}, {0, 0}, {800, 140}, 88);
+  panel.header = &header;
+  panel.headerAlphaGroup = header.AddComponent<framework::AlphaGroup>();
+  panel.endPos = {0, 350, 0};
+  GameObject& row = Rect(*box, "Cards", {0.5f, 0.45f}, {0, 0}, {1000, 600});
+  for (const battle::SkillTemplate& t : battle::SkillCatalog::All(screen.engine())) {
+    if (!t.Build) continue;
+    const int id = static_cast<int>(t.Type);
+    LevelUpButton* card = nullptr;
+    switch (t.Type) {
+      case battle::SkillType::Coin: card = &SkillCard<GoldButton>(row, t, id); break;
+      case battle::SkillType::Heal: card = &SkillCard<HealthButton>(row, t, id); break;
+      case battle::SkillType::Thunder: card = &SkillCard<ThunderButton>(row, t, id); break;
+      case battle::SkillType::FireWall: card = &SkillCard<FireWallButton>(row, t, id); break;
+      default: card = &SkillCard<ObtainableButton>(row, t, id); break;
+    }
+    panel.AllLevelUpButtons.emplace_back(card);
+  }
+  panel.gameObject().SetActive(false);
+  // The spawner asks every card for its skill when the level loads.
+  battle::WaveHooks::PickLevelUpSkills = [] {
+    if (InGameUIManager* manager = InGameUIManager::Instance())
+      if (InGameUI* s = manager->InGameUI())
+        if (auto* offer = dynamic_cast<LevelUpUI*>(s->LevelUpUI())) offer->SetSkills();
+  };
+}
+
 // The revive offer: the countdown, the wave reached, the revive button and the refusal.
 void BuildRevivePanel(GameObject& screen, GameObject& overlay) {
   GameObject* box = nullptr;
@@ -449,6 +525,7 @@ GameObject& BuildLevelScreen(engine::Scene& scene) {
   BuildPausePanel(screenObject, overlay);
   mergePrompt->MergePrompt = &BuildMergeRewardPanel(screenObject, overlay);
   BuildRevivePanel(screenObject, overlay);
+  BuildLevelUpPanel(screenObject, overlay);
   using services::RemoteConfigManager;
   BuildEndPanel<SuccessUI>(screenObject, overlay, "SuccessPanel", "LEVEL COMPLETE", kSuccessGemName,
                            kSuccessRwGemName, RemoteConfigManager::kGemAmountSuccessAsset,

@@ -1,12 +1,11 @@
 #pragma once
 // The level screen of a level scene, built in code: the canvas with the level's root and main
 // screen, the tap area, counters and bars, the coin buttons with their free offers, the
-// double-speed offer, the pause, merge reward, revive, success and fail popups (each end panel with a
+// double-speed offer, the pause, merge reward, revive, level-up, success and fail popups (each end panel with a
 // free and a rewarded gem button), the skill slots, and the camp's collapse holder. One call
 // from the level scene's builder.
 //
-// The layout is on the 1080 x 1920 reference canvas. The level-up offer is added by its own
-// builder when it exists.
+// The layout is on the 1080 x 1920 reference canvas.
 namespace engine {
 class GameObject;
 class Scene;
@@ -32,6 +31,7 @@ inline constexpr const char* kFreeMergeOfferName = "FreeMergeOffer";
 inline constexpr const char* kMergeRewardExitName = "MergeRewardExit";
 inline constexpr const char* kMergeRewardClaimName = "MergeRewardClaim";
 inline constexpr const char* kReviveButtonName = "ReviveButton";
+inline constexpr const char* kLevelUpNoThanksName = "LevelUpNoThanks";
 inline constexpr const char* kReviveRefuseName = "ReviveRefuseButton";
 inline constexpr const char* kRetryButtonName = "RetryButton";
 // A skill slot's anchored Y while no skill holds it (above the top of the screen).

@@ -1,11 +1,13 @@
 #include "battle_ui/offer_answers.h"
 
 #include <string>
+#include <vector>
 
 #include "battle_ui/free_offer_buttons.h"
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/level_screen_builder.h"
+#include "battle_ui/level_up_ui.h"
 #include "battle_ui/revive_ui.h"
 #include "battle_ui/reward_panel.h"
 #include "battle_ui/speed_multiply_button.h"
@@ -66,6 +68,33 @@ bool OfferAnswers::Act() {
   engine::ui::Input& input = engine::ui::Input::Of(engine_);
   const bool ticket = framework::TicketManager::HasTicket();
   const framework::PanelRequestPtr& current = framework::PanelManager::CurrentPanel();
+
+  // The level-up offer: a card drawn at random; one more level with a ticket, or sometimes for
+  // a video, else "no thanks" once it shows.
+  if (auto* levelUp = Find<LevelUpUI>(root, "LevelUpPanel");
+      levelUp && current && current->Panel.Get() == levelUp && levelUp->CanClick()) {
+    std::vector<LevelUpButton*> shown;
+    LevelUpButton* second = nullptr;
+    for (auto& c : levelUp->LevelUpButtons)
+      if (LevelUpButton* card = c.Get(); card && card->gameObject().activeInHierarchy()) {
+        shown.push_back(card);
+        if (card->IsSecondClick) second = card;
+      }
+    if (shown.empty() || !Ready(levelUp)) return false;
+    engine::GameObject* target = nullptr;
+    bool take = true;
+    if (second) {
+      take = ticket || Draw(40);
+      target = take ? &second->gameObject() : FindDeep(second->gameObject(), kLevelUpNoThanksName);
+      if (target && !target->activeInHierarchy()) return false;  // the refusal has not faded in yet
+    } else {
+      target = &shown[SplitMix(rng_) % shown.size()]->gameObject();
+    }
+    watched_ = nullptr;
+    if (!target || !input.ClickObject(*target)) return false;
+    (take ? taken_ : refused_)++;
+    return true;
+  }
 
   // The revive: with a ticket always, else sometimes for a video, else refused.
   if (auto* revive = Find<ReviveUI>(root, "RevivePanel");
