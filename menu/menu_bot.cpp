@@ -132,6 +132,12 @@ bool MenuBot::WeaponsStep() {
     return PressOnCard(*best, max ? kCardEquipMediumName : kCardEquipName);
   }
   if (equipped && equipped->CanBuy()) return PressOnCard(*equipped, kCardUpgradeName);
+  // Blueprints of another weapon: upgraded too, so it may become the one to carry.
+  for (const auto& ref : cards) {
+    WeaponStore* card = ref.Get();
+    if (card && card != equipped && card->NextWeaponLevel() > 0 && card->CanBuy())
+      return PressOnCard(*card, kCardUpgradeName);
+  }
   return false;
 }
 
