@@ -2,6 +2,8 @@
 // while its video shows; a video that ends after the level was lost.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,6 +155,46 @@ TEST(ReviveOffer, WithNoVideoReadyTheOfferStaysAndKeepsCounting) {
             (std::vector<std::string>{"clicked_rw_rewarded-revive-claimed", "rewarded-revive-failed"}));
   o.level.RunRealSeconds(5.5f);
   EXPECT_EQ(o.level.Manager().Outcome(), LevelOutcome::Lost);
+}
+
+// The simulated network's outcome setting, for one test, as a person running the program sets it.
+class AdsOutcomeSetting {
+ public:
+  explicit AdsOutcomeSetting(const char* value) {
+    if (const char* old = std::getenv(kName)) saved_ = old;
+    ::setenv(kName, value, 1);
+  }
+  ~AdsOutcomeSetting() {
+    if (saved_)
+      ::setenv(kName, saved_->c_str(), 1);
+    else
+      ::unsetenv(kName);
+  }
+
+ private:
+  static constexpr const char* kName = engine::platform::AdNetwork::kOutcomeSetting;
+  std::optional<std::string> saved_;
+};
+
+TEST(ReviveOffer, TheNetworksOutcomeSettingDecidesWhetherTheVideoRevives) {
+  struct Case {
+    const char* outcome;
+    bool revived;
+    const char* result;
+  };
+  for (const Case& c : {Case{"reward", true, "rewarded-revive-claimed"}, Case{"close", false, "rewarded-revive-failed"},
+                        Case{"fail", false, "rewarded-revive-failed"}}) {
+    SCOPED_TRACE(c.outcome);
+    AdsOutcomeSetting setting(c.outcome);
+    ReviveLevel o;
+    o.DieAndWaitForTheOffer();
+    o.level.Click(kReviveButtonName);
+    o.E().RunUntil([&] { return !o.Panel().VideoInFlight(); }, 600);
+    o.level.RunRealSeconds(1);
+    EXPECT_EQ(o.ReviveEvents(), (std::vector<std::string>{"clicked_rw_rewarded-revive-claimed", c.result}));
+    EXPECT_EQ(!o.ThePlayer().IsDead(), c.revived);
+    EXPECT_EQ(o.Current(), !c.revived) << "a failed video leaves the offer open";
+  }
 }
 
 }  // namespace
