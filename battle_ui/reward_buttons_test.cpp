@@ -18,6 +18,7 @@
 #include "battle_ui/gem_earn_button.h"
 #include "battle_ui/level_screen_builder.h"
 #include "battle_ui/reward_panel.h"
+#include "battle_ui/rewarded_video.h"
 #include "battle_ui/speed_multiply_button.h"
 #include "battle_ui/testing/offer_level.h"
 #include "framework/current_level_saver.h"
@@ -221,6 +222,26 @@ TEST(MergeRewardPopup, TheRefusalShowsASecondAfterTheAppearAndSendsTheLevelsFail
   EXPECT_EQ(EventsWith(o, "refused_"), std::vector<std::string>{"refused_rewarded_prompt-fellow-level2_failed"});
   o.E().RunSeconds(0.2f);
   EXPECT_FALSE(framework::PanelManager::CurrentPanel());
+}
+
+}  // namespace
+}  // namespace battle_ui
+
+namespace battle_ui {
+namespace {
+
+TEST(RewardedVideoRequest, ARequestWhileAnotherVideoShowsFailsAtOnce) {
+  testing::OfferLevel o;
+  o.level.Start();
+  o.Network().videoSeconds = 5;
+  int firstPaid = 0, secondFailed = 0, secondPaid = 0;
+  RewardedVideo::Show([&] { ++firstPaid; }, nullptr, "first-claimed", "first-failed");
+  ASSERT_TRUE(RewardedVideo::IsWatching());
+  RewardedVideo::Show([&] { ++secondPaid; }, [&] { ++secondFailed; }, "second-claimed", "second-failed");
+  EXPECT_EQ(secondFailed, 1) << "an offer waiting for its video must hear at once that none comes";
+  o.E().RunUntil([&] { return firstPaid > 0; }, 600);
+  EXPECT_EQ(firstPaid, 1);
+  EXPECT_EQ(secondPaid, 0);
 }
 
 }  // namespace

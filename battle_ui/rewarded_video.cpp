@@ -16,6 +16,14 @@ void RewardedVideo::Show(std::function<void()> onSuccess, std::function<void()> 
     if (onFail) onFail();
     return;
   }
+  // The handler drops a request made while another video shows, actions and all; an offer
+  // waiting for its result would wait for ever, so it fails now.
+  if (services::RWStatusHandler* status = ads->rwStatusHandler();
+      status && status->RwStatus() == services::RWStatus::Watching) {
+    engine::log::Warning("a rewarded video is already showing: '" + claimTag + "' is not shown");
+    if (onFail) onFail();
+    return;
+  }
   ads->rewardedVideoHandler().OnSuccess(std::move(onSuccess)).OnFail(std::move(onFail));
   ads->rewardedVideoHandler().ShowRewarded(claimTag, failTag);
 }

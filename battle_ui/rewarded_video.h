@@ -8,7 +8,8 @@
 namespace battle_ui {
 
 struct RewardedVideo {
-  // `onFail` runs for every outcome but a reward: not ready, display failure, closed early.
+  // `onFail` runs for every outcome but a reward: not ready, display failure, closed early,
+  // and another video still showing.
   static void Show(std::function<void()> onSuccess, std::function<void()> onFail, const std::string& claimTag,
                    const std::string& failTag);
   // A video asked for by the level screen is being shown now.
