@@ -75,6 +75,12 @@ bool Animator::HasState(int, int stateHash) const {
   return std::any_of(states_.begin(), states_.end(), [&](const State& s) { return s.hash == stateHash; });
 }
 
+const AnimationClip* Animator::FindClip(std::string_view clipName) const {
+  for (const State& s : states_)
+    if (s.clip.name == clipName) return &s.clip;
+  return nullptr;
+}
+
 AnimatorControllerParameter Animator::GetParameter(int index) const {
   if (index < 0 || index >= parameterCount()) {
     log::Error("Animator.GetParameter: index " + std::to_string(index) + " out of range", name());

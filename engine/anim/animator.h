@@ -81,6 +81,8 @@ class Animator : public Component {
   void AddTransition(AnimatorTransition t);
   void SetDefaultState(std::string_view name);
   bool HasState(int layer, int stateHash) const;
+  // The controller's clip of that name, or null.
+  const AnimationClip* FindClip(std::string_view clipName) const;
 
   // ---- parameters; a name or hash the controller lacks is logged and ignored (reads default)
   int parameterCount() const { return static_cast<int>(params_.size()); }

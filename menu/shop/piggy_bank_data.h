@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/storage/json_bind.h"
 #include "menu/shop/piggy_bank_threshold_data.h"
+#include "menu/shop/remote_piggy_bank_data.h"
 
 namespace menu {
 
@@ -17,6 +18,17 @@ struct PiggyBankData {
   int maxGem = 0;
   std::vector<PiggyBankThresholdData> thresholds;  // in bar order
   engine::Color startColor;  // below the first mark
+
+  const std::string& ID() const { return productID; }
+  void LoadData(const RemotePiggyBankData& remote) {
+    productID = remote.productID;
+    active = remote.active;
+    minGem = remote.minGem;
+    maxGem = remote.maxGem;
+    thresholds = remote.thresholds;
+    startColor = remote.startColor;
+  }
+  void Print() const;  // the settings as JSON, in the remote format
 };
 
 inline void from_json(const nlohmann::json& j, PiggyBankData& d) {

@@ -1,0 +1,21 @@
+#pragma once
+// Holds the menu's offer popups: the gem prompt (opened when gems are lacking), the legendary
+// weapon offer and the weapon reveal popups.
+#include "battle_ui/panels/game_panel.h"
+#include "engine/core/object.h"
+#include "framework/singleton.h"
+
+namespace menu {
+
+class PromptManager : public framework::Singleton<PromptManager> {
+ public:
+  engine::Ref<battle_ui::GamePanel> gemPromptPanel;
+  engine::Ref<battle_ui::GamePanel> legendaryWeaponPanel;
+  engine::Ref<battle_ui::GamePanel> legendaryWeaponDisplayPanel;
+  engine::Ref<battle_ui::GamePanel> allWeaponsDisplayPanel;
+
+  // The gem prompt through the menu queue (0.2 s, out-quint); logged when the scene has none.
+  static void OpenGemPrompt();
+};
+
+}  // namespace menu

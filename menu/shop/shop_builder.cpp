@@ -1,0 +1,387 @@
+#include "menu/shop/shop_builder.h"
+
+#include <memory>
+#include <string>
+
+#include "battle_ui/panels/game_panel.h"
+#include "engine/core/engine.h"
+#include "engine/storage/assets.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "framework/game_event_channels.h"
+#include "menu/shop/bundle.h"
+#include "menu/shop/bundle_manager.h"
+#include "menu/shop/offer_card.h"
+#include "menu/shop/offer_manager.h"
+#include "menu/shop/offer_product_so.h"
+#include "menu/shop/piggy_bank.h"
+#include "menu/shop/prompt_manager.h"
+#include "menu/shop/shop_prompt.h"
+#include "menu/shop/shop_prompt_manager.h"
+#include "menu/shop/store_chest_card.h"
+#include "menu/shop/store_gem.h"
+#include "menu/shop/store_gem_manager.h"
+#include "menu/shop/store_ticket_card.h"
+
+namespace menu {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::ui::RectTransform;
+
+constexpr const char* kPiggyBankAsset = "shop/piggy_bank";
+
+GameObject& Rect(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size,
+                 Vector2 pivot = {0.5f, 0.5f}) {
+  GameObject& g = engine::ui::CreateUIObject(parent, name);
+  RectTransform& r = *g.GetComponent<RectTransform>();
+  r.SetAnchors(anchor, anchor);
+  r.SetPivot(pivot);
+  r.SetSizeDelta(size);
+  r.SetAnchoredPosition(pos);
+  return g;
+}
+
+GameObject& Fill(GameObject& parent, const std::string& name) {
+  GameObject& g = engine::ui::CreateUIObject(parent, name);
+  RectTransform& r = *g.GetComponent<RectTransform>();
+  r.SetAnchors({0, 0}, {1, 1});
+  r.SetSizeDelta({0, 0});
+  r.SetAnchoredPosition({0, 0});
+  return g;
+}
+
+// A prefab's root: sized and hung from the top of its parent.
+RectTransform& Root(GameObject& g, Vector2 size) {
+  RectTransform& r = engine::ui::EnsureRectTransform(g);
+  r.SetAnchors({0.5f, 1}, {0.5f, 1});
+  r.SetPivot({0.5f, 1});
+  r.SetSizeDelta(size);
+  return r;
+}
+
+engine::ui::Image& Picture(GameObject& g, const std::string& sprite, engine::Color color = engine::Color::white()) {
+  auto* image = g.AddComponent<engine::ui::Image>();
+  image->SetSprite(sprite);
+  image->SetColor(color);
+  return *image;
+}
+
+engine::ui::Text& Label(GameObject& parent, const std::string& name, const std::string& text, Vector2 anchor,
+                        Vector2 pos, Vector2 size, float fontSize = 44) {
+  GameObject& g = Rect(parent, name, anchor, pos, size);
+  auto* label = g.AddComponent<engine::ui::Text>();
+  label->SetText(text);
+  label->SetFontSize(fontSize);
+  label->SetRaycastTarget(false);
+  return *label;
+}
+
+engine::ui::Button& MakeButton(GameObject& g, const std::string& sprite) {
+  Picture(g, sprite);
+  return *g.AddComponent<engine::ui::Button>();
+}
+
+// A menu popup: a full-screen catcher with the scaled box inside; `x` closes it by the menu's
+// rules.
+battle_ui::GamePanel& MenuPopup(GameObject& parent, const std::string& name, GameObject& overlay, GameObject*& box) {
+  GameObject& g = Fill(parent, name);
+  Picture(g, "", engine::Color{0, 0, 0, 0});
+  auto* panel = g.AddComponent<battle_ui::GamePanel>();
+  box = &Rect(g, "Panel", {0.5f, 0.5f}, {0, 0}, {960, 1400});
+  Picture(*box, "panel_background");
+  panel->panelTransform = box;
+  panel->overlayImage = &overlay;
+  engine::ui::Button& x = MakeButton(Rect(*box, "X", {1, 1}, {-60, -60}, {100, 100}), "button_close");
+  engine::Ref<battle_ui::GamePanel> ref(panel);
+  x.onClick.AddListener([ref] {
+    if (ref) ref->ExitForMainMenu();
+  });
+  g.SetActive(false);
+  return *panel;
+}
+
+void BuildBundles(GameObject& content, ShopObjects& out, engine::ui::ScrollRect& scroll) {
+  GameObject& banner = Rect(content, "BundleTitle", {0.5f, 1}, {0, -20}, {1000, 90}, {0.5f, 1});
+  banner.AddComponent<engine::ui::Text>()->SetText("SPECIAL OFFERS");
+  GameObject& holder = Rect(content, "Bundles", {0.5f, 1}, {0, -130}, {1000, 0}, {0.5f, 1});
+  auto* manager = holder.AddComponent<BundleManager>();
+  manager->bundleHolder = &holder;
+  manager->bundleTitleBanner = &banner;
+  manager->scrollRect = &scroll;
+  for (const char* look : {"welcome", "standard", "ticket", "chest", "unlock_all"})
+    manager->bundleTypeContainer.content.push_back(
+        {std::string("bundle_header_") + look, std::string("bundle_background_") + look});
+  for (const char* kind : {"gem", "ticket", "chest_common", "chest_rare", "chest_epic"})
+    manager->OfferCardTypeContainer.content.push_back({std::string("offer_") + kind});
+  manager->offerCardTemplate = [](GameObject& g) {
+    Root(g, {170, 170});
+    auto* card = g.AddComponent<OfferCard>();
+    card->backgroundImage = &Picture(g, "offer_card_background");
+    card->contentImage = &Picture(Rect(g, "Picture", {0.5f, 0.6f}, {0, 0}, {120, 120}), "");
+    Label(g, "Count", "0", {0.5f, 0.12f}, {0, 0}, {170, 50}, 36);
+  };
+  manager->bundleTemplate = [](GameObject& g) {
+    Root(g, {1000, 640});
+    auto* b = g.AddComponent<Bundle>();
+    b->bundleBackgroundImage = &Picture(g, "");
+    b->bundleHeaderImage = &Picture(Rect(g, "Header", {0.5f, 1}, {0, -70}, {1000, 140}), "");
+    b->labelBundleTitle = &Label(g, "Title", "", {0.5f, 1}, {0, -60}, {800, 80}, 56);
+    b->labelBundleInfo = &Label(g, "Info", "", {0.5f, 1}, {0, -150}, {800, 60}, 32);
+    GameObject& noAds = Rect(g, "NoAds", {0, 1}, {90, -90}, {120, 120});
+    Picture(noAds, "badge_no_ads");
+    b->noAdsTransform = &noAds;
+    GameObject& discount = Rect(g, "Discount", {1, 1}, {-90, -90}, {140, 140});
+    Picture(discount, "badge_discount");
+    b->labelDiscountPercentage = &Label(discount, "Text", "", {0.5f, 0.5f}, {0, 0}, {140, 80});
+    b->percentageTransform = &discount;
+    GameObject& offerCards = Rect(g, "Contents", {0.5f, 0.5f}, {0, 0}, {900, 200});
+    b->offerCardParent = &offerCards;
+    GameObject& buy = Rect(g, "Buy", {0.5f, 0}, {120, 90}, {420, 130});
+    MakeButton(buy, "button_buy");
+    b->textPrice = &Label(buy, "Price", "", {0.5f, 0.5f}, {0, 0}, {400, 90}, 52);
+    GameObject& old = Rect(g, "OldPrice", {0.5f, 0}, {-230, 90}, {260, 70});
+    b->textPriceBeforeDiscount = &Label(old, "Text", "", {0.5f, 0.5f}, {0, 0}, {260, 70}, 36);
+    b->priceBeforeDiscountTransform = &old;
+  };
+  out.bundles = manager;
+}
+
+void BuildGems(GameObject& section, GameObject& promptRow, ShopObjects& out) {
+  auto* manager = section.AddComponent<StoreGemManager>();
+  manager->storeGemHolder = &section;
+  manager->storeGemParent = &section;
+  manager->storeGemPromptParent = &promptRow;
+  for (int i = 0; i < 6; ++i) {
+    manager->gemCardSpriteList.push_back("gem_offer_" + std::to_string(i));
+    manager->gemSoList.push_back(std::make_shared<GemOfferSO>());
+  }
+  manager->storeGemTemplate = [](GameObject& g) {
+    Root(g, {300, 380});
+    auto* card = g.AddComponent<StoreGem>();
+    card->gemButton = &MakeButton(g, "gem_card_background");
+    card->gemImage = &Picture(Rect(g, "Picture", {0.5f, 0.6f}, {0, 0}, {200, 200}), "");
+    card->gemAmountLabel = &Label(g, "Amount", "", {0.5f, 0.9f}, {0, 0}, {280, 60}, 44);
+    card->priceText = &Label(g, "Price", "", {0.5f, 0.1f}, {0, 0}, {280, 60}, 40);
+    GameObject& badge = Rect(g, "Discount", {1, 1}, {-40, -40}, {110, 110});
+    Picture(badge, "badge_discount");
+    card->percentageLabel = &Label(badge, "Text", "", {0.5f, 0.5f}, {0, 0}, {110, 60}, 32);
+    card->percentageTransform = &badge;
+    GameObject& old = Rect(g, "OldPrice", {0.5f, 0.22f}, {0, 0}, {280, 50});
+    card->priceBeforeDiscountText = &Label(old, "Text", "", {0.5f, 0.5f}, {0, 0}, {280, 50}, 30);
+    card->priceBeforeDiscountTransform = &old;
+  };
+  out.gems = manager;
+}
+
+StoreTicketCard& TicketCard(GameObject& section, int id, bool video, float price, float x) {
+  GameObject& g = Rect(section, "TicketCard" + std::to_string(id), {0.5f, 0.5f}, {x, 0}, {300, 380});
+  auto* card = g.AddComponent<StoreTicketCard>();
+  card->ticketId = id;
+  card->canBeClaimedWithAd = video;
+  card->price = price;
+  card->ticketCount = 1;
+  card->onTicketChange = framework::GameEventChannels::Get<framework::VoidEvent>("onTicketChange");
+  if (!video) {
+    card->ticketOfferSo = std::make_shared<TicketOfferSO>();
+    card->ticketOfferSo->onTicketChange = card->onTicketChange;
+  }
+  card->ticketButton = &MakeButton(g, "StoreTicketNormal");
+  card->imageBackground = g.GetComponent<engine::ui::Image>();
+  card->labelTicketAmount = &Label(g, "Amount", "", {0.5f, 0.85f}, {0, 0}, {280, 60});
+  card->textTicketPrice = &Label(g, "Price", "", {0.5f, 0.1f}, {0, 0}, {280, 60}, 40);
+  GameObject& rw = Rect(g, "RwClaim", {0.5f, 0.1f}, {0, 0}, {120, 70});
+  Picture(rw, "RewardIcon");
+  card->rwClaim = &rw;
+  GameObject& badge = Rect(g, "Discount", {1, 1}, {-40, -40}, {110, 110});
+  card->discountImage = &Picture(badge, "badge_discount");
+  card->labelPercentage = &Label(badge, "Text", "", {0.5f, 0.5f}, {0, 0}, {110, 60}, 32);
+  card->percentageTransform = &badge;
+  GameObject& old = Rect(g, "OldPrice", {0.5f, 0.22f}, {0, 0}, {280, 50});
+  card->textTicketPriceBeforeDiscount = &Label(old, "Text", "", {0.5f, 0.5f}, {0, 0}, {280, 50}, 30);
+  card->priceBeforeDiscountTransform = &old;
+  GameObject& timer = Rect(g, "Timer", {0.5f, 0.1f}, {0, 0}, {280, 60});
+  card->timerText = &Label(timer, "Text", "", {0.5f, 0.5f}, {0, 0}, {280, 60}, 40);
+  card->timerTransform = &timer;
+  return *card;
+}
+
+StoreChestCard& ChestCard(GameObject& section, battle::Rarity rarity, bool freeDaily, float x, GameObject* shopBadge) {
+  GameObject& g = Rect(section, "ChestCard" + StoreChestCard::RarityName(rarity), {0.5f, 0.5f}, {x, 0}, {300, 420});
+  auto* card = g.AddComponent<StoreChestCard>();
+  card->isFreeDaily = freeDaily;
+  card->chestRarity = rarity;
+  card->chestButton = &MakeButton(g, "StoreChestNormal");
+  card->backgroundImage = g.GetComponent<engine::ui::Image>();
+  Picture(Rect(g, "Chest", {0.5f, 0.6f}, {0, 0}, {220, 220}), "chest_" + StoreChestCard::RarityName(rarity));
+  card->gemPriceLabel = &Label(g, "Price", "", {0.5f, 0.1f}, {0, 0}, {280, 60}, 40);
+  GameObject& free = Rect(g, "Free", {0.5f, 0.1f}, {0, 0}, {280, 60});
+  free.AddComponent<engine::ui::Text>()->SetText("FREE");
+  card->freeLabel = &free;
+  GameObject& ad = Rect(g, "Payment", {0.5f, 0.1f}, {0, 0}, {120, 70});
+  card->rewardedImage = &Picture(ad, "RewardIcon");
+  card->adImage = &ad;
+  GameObject& badge = Rect(g, "Badge", {1, 1}, {-30, -30}, {60, 60});
+  Picture(badge, "badge_notification");
+  card->notificationIcon = &badge;
+  card->shopNotification = shopBadge;
+  return *card;
+}
+
+void BuildPiggyBank(GameObject& hub, GameObject& popups, GameObject& overlay, ShopObjects& out) {
+  GameObject& root = Rect(hub, "PiggyBank", {0, 1}, {160, -320}, {200, 200});
+  auto* bank = root.AddComponent<PiggyBank>();
+  bank->piggyBankData = engine::Engine::Current().assets().Load<PiggyBankData>(kPiggyBankAsset);
+  GameObject& container = Rect(root, "IconContainer", {0.5f, 0.5f}, {0, 0}, {200, 200});
+  GameObject& icon = Rect(container, "Icon", {0.5f, 0.5f}, {0, 0}, {180, 180});
+  bank->iconButton = &MakeButton(icon, "piggy_icon");
+  bank->iconAmountLabel = &Label(container, "Amount", "0", {0.5f, 0}, {0, -30}, {200, 50}, 36);
+  bank->currencyMoveTarget = &icon;
+  bank->fromPosition = &Rect(hub, "PiggyGemsFrom", {0.5f, 0.5f}, {0, 0}, {10, 10});
+
+  GameObject& panel = Rect(popups, "PiggyBankPanel", {0.5f, 0.5f}, {0, 0}, {960, 1300});
+  Picture(panel, "panel_background");
+  bank->panelTransform = &panel;
+  bank->overlayImage = &overlay;
+  GameObject& piggy = Rect(panel, "Piggy", {0.5f, 0.7f}, {0, 0}, {420, 420});
+  Picture(piggy, "piggy");
+  auto* animator = piggy.AddComponent<engine::Animator>();
+  animator->AddParameter(PiggyBank::Idle, engine::AnimatorControllerParameterType::Trigger);
+  animator->AddParameter(PiggyBank::Animate, engine::AnimatorControllerParameterType::Trigger);
+  animator->AddState("Idle", engine::AnimationClip{"PiggyIdle", 1.f, true, {}});
+  animator->AddState("Break", engine::AnimationClip{PiggyBank::kBreakClip, 0.8f, false, {}});
+  animator->SetDefaultState("Idle");
+  animator->AddTransition({"", "Break", {{engine::AnimatorConditionMode::If, PiggyBank::Animate, 0}}, false, 1});
+  animator->AddTransition({"", "Idle", {{engine::AnimatorConditionMode::If, PiggyBank::Idle, 0}}, false, 1});
+  bank->piggyAnimator = animator;
+  bank->descriptionLabel = &Label(panel, "Description", "", {0.5f, 0.45f}, {0, 0}, {860, 120}, 48);
+  GameObject& bar = Rect(panel, "Bar", {0.5f, 0.33f}, {0, 0}, {800, 60});
+  Picture(bar, "bar_background");
+  GameObject& fill = Fill(bar, "Fill");
+  auto& fillImage = Picture(fill, "bar_fill");
+  fillImage.SetType(engine::ui::ImageType::Filled);
+  bank->fillImage = &fillImage;
+  bank->thresholdParent = &bar;
+  bank->piggyBankThresholdTemplate = [](GameObject& g) {
+    RectTransform& r = engine::ui::EnsureRectTransform(g);
+    r.SetSizeDelta({90, 90});
+    r.SetAnchoredPosition({0, 60});
+    auto* mark = g.AddComponent<PiggyBankThreshold>();
+    mark->rectTransform = &r;
+    mark->thresholdLabel = &Label(g, "Text", "", {0.5f, 0.5f}, {0, 0}, {90, 50}, 30);
+  };
+  bank->minAmountLabel = &Label(panel, "Min", "", {0.1f, 0.27f}, {0, 0}, {200, 50}, 36);
+  bank->maxAmountLabel = &Label(panel, "Max", "", {0.9f, 0.27f}, {0, 0}, {200, 50}, 36);
+  bank->multiplyLabel = &Label(panel, "Multiplier", "", {0.5f, 0.2f}, {0, 0}, {300, 70}, 52);
+  GameObject& breakOverlay = Rect(panel, "BreakOverlay", {0.5f, 0.1f}, {0, 0}, {440, 140});
+  Picture(breakOverlay, "", engine::Color{0, 0, 0, 0.5f});
+  bank->breakOverlay = &breakOverlay;
+  bank->breakButton = &MakeButton(Rect(panel, "Break", {0.5f, 0.1f}, {0, 0}, {420, 130}), "button_buy");
+  bank->loseButton = &MakeButton(Rect(panel, "Lose", {0.5f, 0.02f}, {0, 0}, {300, 70}), "button_plain");
+  bank->closeButton = &MakeButton(Rect(panel, "X", {1, 1}, {-60, -60}, {100, 100}), "button_close");
+  panel.SetActive(false);
+  out.piggyBank = bank;
+}
+
+void BuildPrompts(GameObject& popups, GameObject& overlay, ShopObjects& out) {
+  GameObject& g = Fill(popups, "ShopPrompts");
+  auto* manager = g.AddComponent<ShopPromptManager>();
+  manager->shopPromptParentTransform = &g;
+  manager->OnTabSwitch = framework::GameEventChannels::Get<framework::VoidEvent>("onShopTabSwitch");
+  const engine::Color rows[] = {{0.35f, 0.6f, 0.95f, 1}, {0.6f, 0.4f, 0.9f, 1}, {0.95f, 0.7f, 0.3f, 1},
+                                {0.5f, 0.8f, 0.4f, 1},   {0.9f, 0.4f, 0.4f, 1}};
+  const char* looks[] = {"welcome", "standard", "ticket", "chest", "unlock_all"};
+  for (int i = 0; i < 5; ++i)
+    manager->bundlePromptContainer.content.push_back({std::string("prompt_header_") + looks[i],
+                                                      std::string("prompt_background_") + looks[i], rows[i],
+                                                      engine::Color{0, 0, 0, 0.75f}});
+  engine::Ref<GameObject> overlayRef(&overlay);
+  manager->promptTemplate = [overlayRef](GameObject& p) {
+    RectTransform& r = engine::ui::EnsureRectTransform(p);
+    r.SetAnchors({0, 0}, {1, 1});
+    r.SetSizeDelta({0, 0});
+    auto* prompt = p.AddComponent<ShopPrompt>();
+    prompt->promptBackgroundImage = &Picture(p, "");
+    prompt->overlayImage = overlayRef;
+    prompt->backgroundButton = p.AddComponent<engine::ui::Button>();
+    GameObject& box = Rect(p, "Bundle", {0.5f, 0.5f}, {0, 0}, {960, 1300});
+    prompt->bundle = &box;
+    prompt->bundleBackgroundImage = &Picture(box, "");
+    prompt->bundleImage = &Picture(Rect(box, "Picture", {0.5f, 0.8f}, {0, 0}, {700, 360}), "");
+    prompt->titleText = &Label(box, "Title", "", {0.5f, 0.96f}, {0, 0}, {800, 90}, 60);
+    GameObject& badge = Rect(box, "Discount", {1, 1}, {-90, -90}, {150, 150});
+    Picture(badge, "badge_discount");
+    prompt->percentageText = &Label(badge, "Text", "", {0.5f, 0.5f}, {0, 0}, {150, 80});
+    prompt->percentageTransform = &badge;
+    prompt->contentParentTransform = &Rect(box, "Contents", {0.5f, 0.45f}, {0, 0}, {800, 500});
+    prompt->viewButton = &MakeButton(Rect(box, "View", {0.5f, 0.08f}, {0, 0}, {420, 130}), "button_buy");
+    prompt->xButton = &MakeButton(Rect(box, "X", {1, 1}, {-60, -60}, {100, 100}), "button_close");
+  };
+  manager->contentTemplate = [](GameObject& row) {
+    Root(row, {800, 90});
+    auto* r = row.AddComponent<BundleContentRow>();
+    r->ContentBackgroundImage = &Picture(row, "prompt_row");
+    r->ContentImage = &Picture(Rect(row, "Icon", {0, 0.5f}, {60, 0}, {80, 80}), "");
+    r->ContentText = &Label(row, "Text", "", {0.5f, 0.5f}, {40, 0}, {600, 70}, 40);
+  };
+  out.prompts = manager;
+}
+
+}  // namespace
+
+ShopObjects BuildShop(GameObject& hub, const ShopBuildOptions& options) {
+  ShopObjects out;
+  GameObject& popups = Fill(hub, "ShopPopups");
+  GameObject* overlay = options.overlay;
+  if (!overlay) {
+    overlay = &Fill(popups, "Overlay");
+    Picture(*overlay, "", engine::Color{0, 0, 0, 0.6f});
+    overlay->SetActive(false);
+  }
+  out.popups = &popups;
+
+  GameObject& shop = Fill(hub, "Shop");
+  auto* scroll = shop.AddComponent<engine::ui::ScrollRect>();
+  scroll->SetHorizontal(false);
+  GameObject& content = Rect(shop, "Content", {0.5f, 1}, {0, 0}, {1080, 4200}, {0.5f, 1});
+  scroll->SetContent(content.GetComponent<RectTransform>());
+  out.shop = &shop;
+  out.offers = shop.AddComponent<OfferManager>();
+  out.offers->onGemBought = framework::GameEventChannels::Get<framework::VoidEvent>("onGemBought");
+
+  BuildBundles(content, out, *scroll);
+
+  GameObject* gemPromptBox = nullptr;
+  battle_ui::GamePanel& gemPrompt = MenuPopup(popups, "GemPrompt", *overlay, gemPromptBox);
+  out.gemPrompt = &gemPrompt;
+  GameObject& promptRow = Rect(*gemPromptBox, "Offers", {0.5f, 0.5f}, {0, 0}, {900, 1100});
+  GameObject& gemSection = Rect(content, "Gems", {0.5f, 0}, {0, 1900}, {1000, 800});
+  BuildGems(gemSection, promptRow, out);
+
+  GameObject& tickets = Rect(content, "Tickets", {0.5f, 0}, {0, 1300}, {1000, 420});
+  out.tickets.push_back(&TicketCard(tickets, 0, true, 0, -330));
+  out.tickets.push_back(&TicketCard(tickets, 1, false, 4.99f, 0));
+  out.tickets.push_back(&TicketCard(tickets, 2, false, 1.99f, 330));
+
+  GameObject& chests = Rect(content, "Chests", {0.5f, 0}, {0, 700}, {1000, 460});
+  GameObject& shopBadge = Rect(hub, "ShopBadge", {0.9f, 0}, {0, 200}, {60, 60});
+  Picture(shopBadge, "badge_notification");
+  shopBadge.SetActive(false);
+  out.chests.push_back(&ChestCard(chests, battle::Rarity::Common, true, -330, &shopBadge));
+  out.chests.push_back(&ChestCard(chests, battle::Rarity::Rare, false, 0, &shopBadge));
+  out.chests.push_back(&ChestCard(chests, battle::Rarity::Epic, false, 330, &shopBadge));
+
+  BuildPiggyBank(hub, popups, *overlay, out);
+  BuildPrompts(popups, *overlay, out);
+
+  out.promptManager = popups.AddComponent<PromptManager>();
+  out.promptManager->gemPromptPanel = &gemPrompt;
+  return out;
+}
+
+}  // namespace menu

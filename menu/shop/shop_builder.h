@@ -1,0 +1,49 @@
+#pragma once
+// Builds the shop tab's content and the shop's popups from code, as a scene would hold them:
+// the bundle column, the gem row (and its second row in the gem prompt), the ticket cards, the
+// chest cards, the piggy bank icon and popup, the bundle prompts and the offer holders.
+//
+// Build it below the menu's interface hub (UIManager), which hands the piggy bank and the
+// bundle shop out from among its children. Run it inside a scene builder or an Instantiate, so
+// every component is created once the whole shop is built.
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+
+namespace battle_ui {
+class GamePanel;
+}
+
+namespace menu {
+
+class BundleManager;
+class OfferManager;
+class PiggyBank;
+class PromptManager;
+class ShopPromptManager;
+class StoreChestCard;
+class StoreGemManager;
+class StoreTicketCard;
+
+struct ShopObjects {
+  engine::GameObject* shop = nullptr;     // the store tab's content (shown with the tab)
+  engine::GameObject* popups = nullptr;   // the shop's popups layer
+  BundleManager* bundles = nullptr;
+  StoreGemManager* gems = nullptr;
+  std::vector<StoreTicketCard*> tickets;  // video card first, then the offer cards
+  std::vector<StoreChestCard*> chests;    // the free daily card first
+  PiggyBank* piggyBank = nullptr;
+  ShopPromptManager* prompts = nullptr;
+  PromptManager* promptManager = nullptr;
+  OfferManager* offers = nullptr;
+  battle_ui::GamePanel* gemPrompt = nullptr;
+};
+
+struct ShopBuildOptions {
+  engine::GameObject* overlay = nullptr;  // the menu's dimming image behind popups (made when null)
+};
+
+ShopObjects BuildShop(engine::GameObject& hub, const ShopBuildOptions& options = {});
+
+}  // namespace menu

@@ -1,0 +1,12 @@
+#include "menu/shop/shop_links.h"
+
+#include "engine/core/engine.h"
+
+namespace menu {
+
+IBundleChestOpening* FindBundleChestOpening(engine::Engine& engine) {
+  return engine.FindObjectOfType<IBundleChestOpening>();
+}
+IDailyChestOpening* FindDailyChestOpening(engine::Engine& engine) { return engine.FindObjectOfType<IDailyChestOpening>(); }
+
+}  // namespace menu
