@@ -1,4 +1,5 @@
 #include "engine/core/engine.h"
+#include "menu/shop/piggy_bank.h"
 #include "scenes/first_scene.h"
 #include "scenes/level_scene.h"
 #include "scenes/main_menu_scene.h"
@@ -10,6 +11,7 @@ void RegisterAll(engine::Engine& engine) {
   engine.RegisterScene(kFirstScene, BuildFirstScene);
   engine.RegisterScene(kMainMenuScene, BuildMainMenuScene);
   RegisterLevelScenes(engine, kLevelCount);
+  menu::PiggyBank::ConnectLevelHooks();
 }
 
 }  // namespace scenes
