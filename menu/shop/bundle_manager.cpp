@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/qv_debug.h"
 #include "menu/shop/offer_product_so.h"
+#include "menu/shop/bundle_data_list.h"
 #include "services/remote/remote_config_manager.h"
 
 namespace menu {

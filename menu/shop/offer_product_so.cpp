@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle_ui/panels/panel_manager.h"
+#include "framework/panel_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "framework/currency_ui.h"
@@ -36,8 +36,8 @@ void GemOfferSO::Grant() {
   framework::RayBlocker* blocker = framework::RayBlocker::Instance();
   if (blocker) blocker->EnableTransparentRay();
   // Menu rules: the level's close would restart game time and mark a level as playing.
-  battle_ui::PanelManager::CleanPanelQueue(nullptr);
-  battle_ui::PanelManager::ClosePanelMainMenu(nullptr, nullptr, 0.5f, engine::Ease::OutCubic);
+  framework::PanelManager::CleanPanelQueue(nullptr);
+  framework::PanelManager::ClosePanelMainMenu(nullptr, nullptr, 0.5f, engine::Ease::OutCubic);
   auto lower = [] {
     if (auto* b = framework::RayBlocker::Instance()) b->DisableTransparentRay();
   };

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/level_screen_hooks.h"
-#include "battle_ui/panels/panel_manager.h"
+#include "framework/panel_manager.h"
 #include "battle_ui/tap_screen.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -278,14 +278,14 @@ void PiggyBank::Open() {
   if (loseButton) loseButton->gameObject().SetActive(full);
   if (breakOverlay) breakOverlay->SetActive(framework::GameEconomy::PiggyEarnedAmount() <= 0);
   SetFillBar(FillAmount(), true);
-  battle_ui::PanelManager::RequestQueueMainMenu(this, nullptr, 0.5f, engine::Ease::OutCubic);
+  framework::PanelManager::RequestQueueMainMenu(this, nullptr, 0.5f, engine::Ease::OutCubic);
 }
 
 void PiggyBank::Close() {
   _breaking = false;
   _requested = false;
   engine::Ref<PiggyBank> self(this);
-  battle_ui::PanelManager::ClosePanelMainMenu(
+  framework::PanelManager::ClosePanelMainMenu(
       this,
       [self] {
         if (self) self->HideOverlay();

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/level_screen_hooks.h"
-#include "battle_ui/panels/panel_manager.h"
+#include "framework/panel_manager.h"
 #include "engine/core/log.h"
 #include "framework/game_economy.h"
 #include "menu/shop/testing/shop_world.h"
@@ -68,7 +68,7 @@ TEST(PiggyBankTest, TheBarShowsTheLastMarkReachedAndTheBreakPaysItsMultiplier) {
   EXPECT_EQ(framework::GameEconomy::PiggyEarnedAmount(), 0);
   EXPECT_EQ(bank.activeBoost(), 1.f);
   EXPECT_FALSE(p.Shown());
-  EXPECT_FALSE(battle_ui::PanelManager::IsPanelOpen());
+  EXPECT_FALSE(framework::PanelManager::IsPanelOpen());
   EXPECT_EQ(bank.multiplyLabel->text(), "100%");
 }
 
@@ -127,7 +127,7 @@ TEST(PiggyBankTest, AFullBankOpensItselfOnceAndMustBeBrokenOrGivenUp) {
   EXPECT_TRUE(bank.loseButton->gameObject().activeSelf());
   EXPECT_FALSE(ShopWorld::Press(bank.closeButton.Get())) << "a full bank cannot be closed";
   bank.AddGemToPiggyBank(1);
-  EXPECT_EQ(battle_ui::PanelManager::PanelQueue().size(), 0u) << "opened once per visit";
+  EXPECT_EQ(framework::PanelManager::PanelQueue().size(), 0u) << "opened once per visit";
   const int gems = ShopWorld::Gems();
   ASSERT_TRUE(ShopWorld::Press(bank.loseButton.Get()));
   p.world->e.RunFrames(10);

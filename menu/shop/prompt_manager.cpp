@@ -1,6 +1,6 @@
 #include "menu/shop/prompt_manager.h"
 
-#include "battle_ui/panels/panel_manager.h"
+#include "framework/panel_manager.h"
 #include "engine/core/log.h"
 
 namespace menu {
@@ -11,7 +11,7 @@ void PromptManager::OpenGemPrompt() {
     engine::log::Warning("PromptManager: no gem prompt in the menu");
     return;
   }
-  battle_ui::PanelManager::RequestQueueMainMenu(prompts->gemPromptPanel.Get(), nullptr, 0.2f, engine::Ease::OutQuint);
+  framework::PanelManager::RequestQueueMainMenu(prompts->gemPromptPanel.Get(), nullptr, 0.2f, engine::Ease::OutQuint);
 }
 
 }  // namespace menu

@@ -4,10 +4,11 @@
 #include <chrono>
 #include <string>
 
-#include "battle_ui/panels/panel_manager.h"
+#include "framework/panel_manager.h"
 #include "engine/core/log.h"
 #include "engine/ui/scroll_rect.h"
 #include "menu/shop/bundle.h"
+#include "menu/shop/bundle_data_list.h"
 #include "menu/shop/bundle_manager.h"
 #include "menu/shop/offer_card.h"
 #include "menu/shop/offer_product_so.h"
@@ -222,7 +223,7 @@ TEST(ShopPromptsTest, TheWelcomePromptListsItsContentsAndTheViewButtonScrollsOnc
   // One prompt of the run is shown.
   world.e.RunFrames(40);
   EXPECT_TRUE(ShopPromptManager::shopPromptShown);
-  auto current = battle_ui::PanelManager::CurrentPanel();
+  auto current = framework::PanelManager::CurrentPanel();
   ASSERT_NE(current, nullptr);
   auto* shown = dynamic_cast<ShopPrompt*>(current->Panel.Get());
   ASSERT_NE(shown, nullptr);

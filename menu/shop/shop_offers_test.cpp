@@ -4,7 +4,7 @@
 #include <chrono>
 #include <string>
 
-#include "battle_ui/panels/panel_manager.h"
+#include "framework/panel_manager.h"
 #include "engine/core/log.h"
 #include "framework/game_manager.h"
 #include "framework/level_manager.h"
@@ -15,7 +15,9 @@
 #include "menu/shop/shop_prices.h"
 #include "menu/shop/store_gem.h"
 #include "menu/shop/store_gem_manager.h"
+#include "menu/shop/store_gem_data_list.h"
 #include "menu/shop/store_ticket_card.h"
+#include "menu/shop/store_ticket_data_list.h"
 #include "menu/shop/testing/shop_world.h"
 #include "services/clock/device_clock.h"
 
@@ -79,9 +81,9 @@ TEST_F(GemOffersTest, BothCardsOfAnOfferGrantItsGemsOnceAtOnceAndFlyBoundedIcons
   world.e.RunFrames(2);
   EXPECT_EQ(world.Flying("GemIcon"), 30);
   // The same offer in the gem prompt.
-  battle_ui::PanelManager::RequestQueueMainMenu(world.shop.gemPrompt, nullptr, 0.2f);
+  framework::PanelManager::RequestQueueMainMenu(world.shop.gemPrompt, nullptr, 0.2f);
   world.e.RunFrames(20);
-  ASSERT_TRUE(world.shop.gemPrompt->gameObject().activeInHierarchy()) << battle_ui::PanelManager::IsPanelOpen();
+  ASSERT_TRUE(world.shop.gemPrompt->gameObject().activeInHierarchy()) << framework::PanelManager::IsPanelOpen();
   ASSERT_TRUE(gems().promptCards()[1]->gameObject().activeInHierarchy());
   ASSERT_TRUE(gems().promptCards()[1]->GemButton()->IsInteractable());
   ASSERT_TRUE(ShopWorld::Press(gems().promptCards()[1]->GemButton()));
@@ -106,16 +108,16 @@ TEST_F(GemOffersTest, AGrantSaturatesRatherThanWrapping) {
 
 TEST_F(GemOffersTest, AGemGrantClosesTheMenuPopupsByTheMenuRules) {
   auto* prompt = world.shop.gemPrompt;
-  battle_ui::PanelManager::RequestQueueMainMenu(prompt, nullptr, 0.2f);
-  battle_ui::PanelManager::RequestQueueMainMenu(world.shop.piggyBank, nullptr, 0.5f);
+  framework::PanelManager::RequestQueueMainMenu(prompt, nullptr, 0.2f);
+  framework::PanelManager::RequestQueueMainMenu(world.shop.piggyBank, nullptr, 0.5f);
   world.e.RunFrames(30);
-  ASSERT_TRUE(battle_ui::PanelManager::IsPanelOpen());
+  ASSERT_TRUE(framework::PanelManager::IsPanelOpen());
   framework::LevelManager::IsLevelPlaying = false;
   const float scale = world.e.timeScale();
   ShopWorld::Press(gems().promptCards()[2]->GemButton());
   world.e.RunFrames(5);
-  EXPECT_FALSE(battle_ui::PanelManager::IsPanelOpen());
-  EXPECT_TRUE(battle_ui::PanelManager::PanelQueue().empty()) << "the waiting piggy bank is dropped";
+  EXPECT_FALSE(framework::PanelManager::IsPanelOpen());
+  EXPECT_TRUE(framework::PanelManager::PanelQueue().empty()) << "the waiting piggy bank is dropped";
   EXPECT_FALSE(prompt->gameObject().activeSelf());
   EXPECT_FALSE(framework::LevelManager::IsLevelPlaying) << "the menu close leaves the level flag alone";
   EXPECT_EQ(world.e.timeScale(), scale);

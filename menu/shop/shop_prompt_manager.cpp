@@ -1,7 +1,7 @@
 #include "menu/shop/shop_prompt_manager.h"
 
 #include "battle_ui/guidance/ftue_manager.h"
-#include "battle_ui/panels/panel_manager.h"
+#include "framework/panel_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
@@ -11,6 +11,7 @@
 #include "menu/shop/shop_prices.h"
 #include "menu/shop/shop_prompt.h"
 #include "services/analytics/analytics_manager.h"
+#include "menu/shop/bundle_data_list.h"
 #include "services/remote/remote_config_manager.h"
 
 namespace menu {
@@ -129,7 +130,7 @@ void ShopPromptManager::DisplayRandomPrompt() {
   if (open.empty()) return;
   const int index = engine().random().Range(0, static_cast<int>(open.size()));
   shopPromptShown = true;
-  battle_ui::PanelManager::RequestQueueMainMenu(open[static_cast<std::size_t>(index)], nullptr, 0.5f,
+  framework::PanelManager::RequestQueueMainMenu(open[static_cast<std::size_t>(index)], nullptr, 0.5f,
                                                 engine::Ease::OutCubic);
 }
 

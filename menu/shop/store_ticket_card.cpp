@@ -19,6 +19,7 @@
 #include "menu/shop/shop_prices.h"
 #include "services/ads/rewarded_video_handler.h"
 #include "services/ads/rw_manager.h"
+#include "menu/shop/store_ticket_data_list.h"
 #include "services/remote/remote_config_manager.h"
 
 namespace menu {
