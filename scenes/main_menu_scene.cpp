@@ -2,6 +2,7 @@
 
 #include "menu/map/journey_tab.h"
 #include "menu/menu_screen.h"
+#include "menu/shop/store_tab.h"
 #include "menu/weapons/weapons_tab.h"
 
 namespace scenes {
@@ -10,6 +11,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   menu::MenuScreen screen = menu::BuildMenuFrame(scene);
   menu::BuildJourneyTab(screen);
   menu::BuildWeaponsTab(screen);
+  menu::BuildStoreTab(screen);
   // Further tabs and parts of the menu come in as one call each.
 }
 

@@ -233,8 +233,8 @@ StoreChestCard& ChestCard(GameObject& section, battle::Rarity rarity, bool freeD
   return *card;
 }
 
-void BuildPiggyBank(GameObject& hub, GameObject& popups, GameObject& overlay, ShopObjects& out) {
-  GameObject& root = Rect(hub, "PiggyBank", {0, 1}, {160, -320}, {200, 200});
+void BuildPiggyBank(GameObject& parent, GameObject& hub, GameObject& popups, GameObject& overlay, ShopObjects& out) {
+  GameObject& root = Rect(parent, "PiggyBank", {0, 1}, {160, -320}, {200, 200});
   auto* bank = root.AddComponent<PiggyBank>();
   bank->piggyBankData = engine::Engine::Current().assets().Load<PiggyBankData>(kPiggyBankAsset);
   GameObject& container = Rect(root, "IconContainer", {0.5f, 0.5f}, {0, 0}, {200, 200});
@@ -292,7 +292,7 @@ void BuildPrompts(GameObject& popups, GameObject& overlay, ShopObjects& out) {
   GameObject& g = Fill(popups, "ShopPrompts");
   auto* manager = g.AddComponent<ShopPromptManager>();
   manager->shopPromptParentTransform = &g;
-  manager->OnTabSwitch = framework::GameEventChannels::Get<framework::VoidEvent>("onShopTabSwitch");
+  manager->OnTabSwitch = framework::GameEventChannels::Get<framework::VoidEvent>(kShopTabSwitchChannel);
   const engine::Color rows[] = {{0.35f, 0.6f, 0.95f, 1}, {0.6f, 0.4f, 0.9f, 1}, {0.95f, 0.7f, 0.3f, 1},
                                 {0.5f, 0.8f, 0.4f, 1},   {0.9f, 0.4f, 0.4f, 1}};
   const char* looks[] = {"welcome", "standard", "ticket", "chest", "unlock_all"};
@@ -336,7 +336,7 @@ void BuildPrompts(GameObject& popups, GameObject& overlay, ShopObjects& out) {
 
 ShopObjects BuildShop(GameObject& hub, const ShopBuildOptions& options) {
   ShopObjects out;
-  GameObject& popups = Fill(hub, "ShopPopups");
+  GameObject& popups = options.popups ? *options.popups : Fill(hub, "ShopPopups");
   GameObject* overlay = options.overlay;
   if (!overlay) {
     overlay = &Fill(popups, "Overlay");
@@ -345,7 +345,7 @@ ShopObjects BuildShop(GameObject& hub, const ShopBuildOptions& options) {
   }
   out.popups = &popups;
 
-  GameObject& shop = Fill(hub, "Shop");
+  GameObject& shop = Fill(options.page ? *options.page : hub, "Shop");
   auto* scroll = shop.AddComponent<engine::ui::ScrollRect>();
   scroll->SetHorizontal(false);
   GameObject& content = Rect(shop, "Content", {0.5f, 1}, {0, 0}, {1080, 4200}, {0.5f, 1});
@@ -369,14 +369,17 @@ ShopObjects BuildShop(GameObject& hub, const ShopBuildOptions& options) {
   out.tickets.push_back(&TicketCard(tickets, 2, false, 1.99f, 330));
 
   GameObject& chests = Rect(content, "Chests", {0.5f, 0}, {0, 700}, {1000, 460});
-  GameObject& shopBadge = Rect(hub, "ShopBadge", {0.9f, 0}, {0, 200}, {60, 60});
-  Picture(shopBadge, "badge_notification");
-  shopBadge.SetActive(false);
-  out.chests.push_back(&ChestCard(chests, battle::Rarity::Common, true, -330, &shopBadge));
-  out.chests.push_back(&ChestCard(chests, battle::Rarity::Rare, false, 0, &shopBadge));
-  out.chests.push_back(&ChestCard(chests, battle::Rarity::Epic, false, 330, &shopBadge));
+  GameObject* shopBadge = options.shopBadge;
+  if (!shopBadge) {
+    shopBadge = &Rect(hub, "ShopBadge", {0.9f, 0}, {0, 200}, {60, 60});
+    Picture(*shopBadge, "badge_notification");
+    shopBadge->SetActive(false);
+  }
+  out.chests.push_back(&ChestCard(chests, battle::Rarity::Common, true, -330, shopBadge));
+  out.chests.push_back(&ChestCard(chests, battle::Rarity::Rare, false, 0, shopBadge));
+  out.chests.push_back(&ChestCard(chests, battle::Rarity::Epic, false, 330, shopBadge));
 
-  BuildPiggyBank(hub, popups, *overlay, out);
+  BuildPiggyBank(options.piggyParent ? *options.piggyParent : hub, hub, popups, *overlay, out);
   BuildPrompts(popups, *overlay, out);
 
   out.promptManager = popups.AddComponent<PromptManager>();

@@ -17,6 +17,11 @@ class GamePanel;
 
 namespace menu {
 
+// The channel the bundle prompts raise to switch the menu to the store tab.
+inline constexpr const char* kShopTabSwitchChannel = "onShopTabSwitch";
+// Set once the legendary weapon offer has been granted.
+inline constexpr const char* kLegendaryWeaponGrantedKey = "legendary_weapon_granted";
+
 class BundleManager;
 class OfferManager;
 class PiggyBank;
@@ -40,8 +45,13 @@ struct ShopObjects {
   battle_ui::GamePanel* gemPrompt = nullptr;
 };
 
+// Where the pieces go; each null one is made below the hub.
 struct ShopBuildOptions {
-  engine::GameObject* overlay = nullptr;  // the menu's dimming image behind popups (made when null)
+  engine::GameObject* page = nullptr;         // the store tab's page: the shop's scroll view fills it
+  engine::GameObject* popups = nullptr;       // the layer of the shop's popups
+  engine::GameObject* piggyParent = nullptr;  // where the piggy bank's icon stands
+  engine::GameObject* overlay = nullptr;      // the dimming image behind popups
+  engine::GameObject* shopBadge = nullptr;    // the shop tab's badge for the free chest
 };
 
 ShopObjects BuildShop(engine::GameObject& hub, const ShopBuildOptions& options = {});
