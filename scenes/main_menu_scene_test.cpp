@@ -2,6 +2,7 @@
 // starts from the start button once a weapon is equipped, and the weapons tab unlocks,
 // equips and upgrades for gems and blueprints.
 #include "scenes/main_menu_scene.h"
+#include "menu/shop/shop_prompt_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,7 @@ class MainMenuTest : public ::testing::Test {
   std::string Active() { return e->activeScene() ? e->activeScene()->name() : ""; }
 
   void OpenMenu() {
+    menu::ShopPromptManager::shopPromptShown = true;  // the run's bundle prompt is not what these test
     framework::GameManager::Instance()->LoadSelectedScene(scenes::kMainMenuScene);
     ASSERT_TRUE(e->RunUntil([&] { return Active() == scenes::kMainMenuScene; }, 120));
     e->RunFrames(5);

@@ -56,7 +56,12 @@ void PiggyBankData::Print() const {
   engine::log::Info(j.dump());
 }
 
-void PiggyBank::ConnectLevelHooks() { battle::LevelHooks::ResetPiggyBankEarning = [] { InGameEarning = 0; }; }
+void PiggyBank::ConnectLevelHooks() {
+  battle::LevelHooks::ResetPiggyBankEarning = [] { InGameEarning = 0; };
+  battle::LevelHooks::AddPiggyBankEarning = [](int gems) {
+    if (gems > 0) InGameEarning = SaturatingAdd(InGameEarning, gems);
+  };
+}
 
 ENGINE_STATIC_RESET([] { PiggyBank::InGameEarning = 0; });
 

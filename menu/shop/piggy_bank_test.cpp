@@ -151,15 +151,20 @@ TEST(PiggyBankTest, MoreMarksThanSlotsAreLeftOutAndAnInactiveBankIsHidden) {
   EXPECT_FALSE(hidden.Shown());
 }
 
-TEST(PiggyBankTest, TheLevelStartClearsTheBattleEarning) {
+TEST(PiggyBankTest, TheLevelStartClearsTheBattleEarningAndRewardsRaiseIt) {
   PiggyWorld p(Settings(0, 100, {}));
-  auto before = battle::LevelHooks::ResetPiggyBankEarning;
+  auto reset = battle::LevelHooks::ResetPiggyBankEarning;
+  auto add = battle::LevelHooks::AddPiggyBankEarning;
   PiggyBank::ConnectLevelHooks();
   PiggyBank::InGameEarning = 70;
   ASSERT_TRUE(battle::LevelHooks::ResetPiggyBankEarning);
   battle::LevelHooks::ResetPiggyBankEarning();
   EXPECT_EQ(PiggyBank::InGameEarning, 0);
-  battle::LevelHooks::ResetPiggyBankEarning = before;
+  battle::LevelHooks::AddPiggyBankEarning(400);
+  battle::LevelHooks::AddPiggyBankEarning(2'147'483'500);
+  EXPECT_EQ(PiggyBank::InGameEarning, 2'147'483'647);
+  battle::LevelHooks::ResetPiggyBankEarning = reset;
+  battle::LevelHooks::AddPiggyBankEarning = add;
 }
 
 }  // namespace
