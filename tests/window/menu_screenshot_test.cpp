@@ -10,6 +10,7 @@
 #include "framework/game_manager.h"
 #include "menu/map/journey_tab.h"
 #include "menu/menu_screen.h"
+#include "menu/shop/shop_prompt_manager.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
 #include "services/remote/remote_config_manager.h"
@@ -32,6 +33,7 @@ class MenuWindow : public ::testing::Test {
     std::string why;
     window = OpenWindow(*e, &why);
     ASSERT_NE(window, nullptr) << why;
+    menu::ShopPromptManager::shopPromptShown = true;  // the run's bundle prompt would cover the map
     framework::GameManager::Instance()->LoadSelectedScene(scenes::kMainMenuScene);
     ASSERT_TRUE(e->RunUntil([&] { return e->activeScene() && e->activeScene()->name() == scenes::kMainMenuScene; }, 120));
     e->RunSeconds(1.5f);  // the map settles on its card and the start button wakes
