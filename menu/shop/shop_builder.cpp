@@ -356,10 +356,15 @@ ShopObjects BuildShop(GameObject& hub, const ShopBuildOptions& options) {
 
   BuildBundles(content, out, *scroll);
 
-  GameObject* gemPromptBox = nullptr;
-  battle_ui::GamePanel& gemPrompt = MenuPopup(popups, "GemPrompt", *overlay, gemPromptBox);
-  out.gemPrompt = &gemPrompt;
-  GameObject& promptRow = Rect(*gemPromptBox, "Offers", {0.5f, 0.5f}, {0, 0}, {900, 1100});
+  battle_ui::GamePanel* gemPrompt = options.gemPrompt;
+  GameObject* gemPromptRow = options.gemPromptRow;
+  if (!gemPrompt || !gemPromptRow) {
+    GameObject* gemPromptBox = nullptr;
+    gemPrompt = &MenuPopup(popups, "GemPrompt", *overlay, gemPromptBox);
+    gemPromptRow = gemPromptBox;
+  }
+  out.gemPrompt = gemPrompt;
+  GameObject& promptRow = Rect(*gemPromptRow, "Offers", {0.5f, 0.5f}, {0, 0}, {900, 1100});
   GameObject& gemSection = Rect(content, "Gems", {0.5f, 0}, {0, 1900}, {1000, 800});
   BuildGems(gemSection, promptRow, out);
 
@@ -383,7 +388,7 @@ ShopObjects BuildShop(GameObject& hub, const ShopBuildOptions& options) {
   BuildPrompts(popups, *overlay, out);
 
   out.promptManager = popups.AddComponent<PromptManager>();
-  out.promptManager->gemPromptPanel = &gemPrompt;
+  out.promptManager->gemPromptPanel = gemPrompt;
   return out;
 }
 

@@ -52,6 +52,8 @@ struct ShopBuildOptions {
   engine::GameObject* piggyParent = nullptr;  // where the piggy bank's icon stands
   engine::GameObject* overlay = nullptr;      // the dimming image behind popups
   engine::GameObject* shopBadge = nullptr;    // the shop tab's badge for the free chest
+  battle_ui::GamePanel* gemPrompt = nullptr;  // the menu's gem popup, which holds the second gem row
+  engine::GameObject* gemPromptRow = nullptr; // where in it that row goes
 };
 
 ShopObjects BuildShop(engine::GameObject& hub, const ShopBuildOptions& options = {});

@@ -16,7 +16,9 @@
 #include "menu/shop/prompt_manager.h"
 #include "menu/tabs/tab_notification.h"
 #include "menu/tabs/tab_switching.h"
+#include "menu/weapons/gem_panel.h"
 #include "menu/weapons/prompt_links.h"
+#include "menu/weapons/weapons_tab.h"
 
 namespace menu {
 
@@ -39,6 +41,13 @@ class ShopTabLink : public engine::Component, public framework::IGameEventListen
     if (TabSwitching* tabs = TabSwitching::Instance()) tabs->SwitchToStoreTab();
   }
 };
+
+GameObject* FindBelow(GameObject& root, const std::string& name) {
+  if (root.name() == name) return &root;
+  for (auto& c : root.children())
+    if (GameObject* g = FindBelow(*c, name)) return g;
+  return nullptr;
+}
 
 void EnsureIconPool(engine::Engine& e, GameObject& canvas) {
   if (framework::ObjectPooler::Instance() || e.FindObjectOfType<framework::ObjectPooler>()) return;
@@ -97,7 +106,18 @@ ShopObjects BuildStoreTab(MenuScreen& screen) {
     options.overlay = &overlay;
   }
   if (screen.badges) options.shopBadge = screen.badges->shopNotification.Get();
+  // The weapons tab's gem popup is the menu's gem prompt; the shop's second gem row goes in it.
+  if (GameObject* g = screen.popups ? FindBelow(*screen.popups, kGemPanelName) : nullptr)
+    if (auto* panel = g->GetComponent<GemPanel>()) {
+      options.gemPrompt = panel;
+      options.gemPromptRow = panel->gemHolderTransform ? panel->gemHolderTransform.Get() : g;
+    }
   ShopObjects shop = BuildShop(canvas, options);
+  if (screen.popups)
+    for (auto [name, slot] : {std::pair{kLegendaryWeaponDisplayPanelName, &shop.promptManager->legendaryWeaponDisplayPanel},
+                              std::pair{kAllWeaponsDisplayPanelName, &shop.promptManager->allWeaponsDisplayPanel}})
+      if (GameObject* g = FindBelow(*screen.popups, name))
+        if (auto* panel = g->GetComponent<battle_ui::GamePanel>()) *slot = engine::Ref<battle_ui::GamePanel>(panel);
   EnsureRayBlocker(e, canvas);  // last: drawn over everything while it blocks
 
   auto* link = canvas.AddComponent<ShopTabLink>();
