@@ -96,12 +96,13 @@ bool MenuBot::PressOnCard(WeaponStore& card, const char* buttonName) {
 
 namespace {
 
-float PowerNow(const WeaponStore& card) {
+float PowerAt(const WeaponStore& card, int level) {
   const auto& stats = card.WeaponInGameStatData();
   if (!stats || stats->WeaponLevelData.empty()) return 0;
-  const int c = std::clamp(card.CurrentWeaponLevel(), 0, static_cast<int>(stats->WeaponLevelData.size()) - 1);
+  const int c = std::clamp(level, 0, static_cast<int>(stats->WeaponLevelData.size()) - 1);
   return stats->WeaponLevelData[static_cast<std::size_t>(c)].power;
 }
+float PowerNow(const WeaponStore& card) { return PowerAt(card, card.CurrentWeaponLevel()); }
 
 }  // namespace
 
@@ -132,10 +133,11 @@ bool MenuBot::WeaponsStep() {
     return PressOnCard(*best, max ? kCardEquipMediumName : kCardEquipName);
   }
   if (equipped && equipped->CanBuy()) return PressOnCard(*equipped, kCardUpgradeName);
-  // Blueprints of another weapon: upgraded too, so it may become the one to carry.
+  // Another weapon whose upgrade would make it the strongest: upgraded, then carried.
   for (const auto& ref : cards) {
     WeaponStore* card = ref.Get();
-    if (card && card != equipped && card->NextWeaponLevel() > 0 && card->CanBuy())
+    if (card && card != equipped && card->NextWeaponLevel() > 0 && card->CanBuy() &&
+        (!equipped || PowerAt(*card, card->NextWeaponLevel()) > PowerNow(*equipped)))
       return PressOnCard(*card, kCardUpgradeName);
   }
   return false;

@@ -1,11 +1,11 @@
 #pragma once
 // A player for the main menu, pressing through the interface input as a person would: on the
 // weapons tab it unlocks every weapon it can pay for, equips the strongest one it owns (the
-// most power at its level) and upgrades the equipped one, then any other, while gems and
-// blueprints allow,
-// dragging the list to reach a card; then it goes back to the journey tab and presses the
-// map's start button on the card the map opened on. Its choices depend only on what the menu shows, so a seeded
-// run plays the same every time.
+// most power at its level) and upgrades the equipped one while gems and blueprints allow
+// (another one only when its upgrade would make it the strongest), dragging the list to reach
+// a card; then it goes back to the journey tab and presses the map's start button on the card
+// the map opened on. Its choices depend only on what the menu shows, so a seeded run plays
+// the same every time.
 #include <string>
 
 namespace engine {
