@@ -200,13 +200,13 @@ void BaseEnemy::TakeDamage(battle::Damage damage, bool isAnimated, bool isMateri
     StartDeath();
     return;
   }
-  if (matChangeCor) matChangeCor.Stop();
+  if (matChangeCor) matChangeCor.Kill();
   if (isMaterial) matChangeCor = StartRoutine(FlashRoutine());
 }
 
 engine::Routine BaseEnemy::FlashRoutine() {
   SetSharedRendererMaterial(FlashedMat);
-  co_await engine::WaitSeconds(kFlashSeconds);
+  co_await engine::WaitSeconds(kFlashSeconds, engine::TimeStream::Scaled);
   SetSharedRendererMaterial(currentMat);
 }
 
@@ -249,7 +249,7 @@ void BaseEnemy::StartDeath() {
 engine::Routine BaseEnemy::Die() {
   isDead_ = true;
   ReleaseEffects();
-  if (matChangeCor) matChangeCor.Stop();
+  if (matChangeCor) matChangeCor.Kill();
   SetRendererMaterial(deathMat);
   canMove_ = false;
   isDamaged_ = true;
@@ -265,20 +265,18 @@ engine::Routine BaseEnemy::Die() {
   for (auto& r : RendererList)
     if (engine::Renderer* renderer = r.Get()) {
       engine::MaterialPtr m = renderer->material();
-      engine::Value(engine(), 1.f, 0.f, tweendeathWhiteLerp.duration, [m](float v) { m->SetFloat(LerpValue, v); })
+      engine::Value(gameObject(), 1.f, 0.f, tweendeathWhiteLerp.duration, [m](float v) { m->SetFloat(LerpValue, v); })
           .SetEase(tweendeathWhiteLerp.ease)
-          .SetDelay(tweendeathWhiteLerp.delay)
-          .SetLink(gameObject());
+          .SetDelay(tweendeathWhiteLerp.delay);
     }
   for (auto& r : RendererList)
     if (engine::Renderer* renderer = r.Get())
       for (const engine::MaterialPtr& m : renderer->materials())
-        engine::Value(engine(), 0.f, 1.f, tweendeathDissolve.duration, [m](float v) { m->SetFloat(Dissolve, v); })
+        engine::Value(gameObject(), 0.f, 1.f, tweendeathDissolve.duration, [m](float v) { m->SetFloat(Dissolve, v); })
             .SetEase(tweendeathDissolve.ease)
-            .SetDelay(tweendeathDissolve.delay)
-            .SetLink(gameObject());
+            .SetDelay(tweendeathDissolve.delay);
 
-  co_await engine::WaitSeconds(tweendeathDissolve.duration + tweendeathDissolve.delay);
+  co_await engine::WaitSeconds(tweendeathDissolve.duration + tweendeathDissolve.delay, engine::TimeStream::Scaled);
   DestroyObject();
 }
 

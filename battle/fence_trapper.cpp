@@ -49,9 +49,9 @@ void FenceTrapper::DisarmFence() {
     for (engine::ParticleSystem* ps : p->gameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) {
       engine::Ref<engine::ParticleSystem> ref = ps;
       float start = ps->emission.rateOverTimeMultiplier;
-      engine::Value(engine(), start, 0.f, kDisarmSeconds, [ref](float v) {
+      engine::Value(gameObject(), start, 0.f, kDisarmSeconds, [ref](float v) {
         if (ref) ref->emission.rateOverTimeMultiplier = v;
-      }).SetLink(gameObject());
+      });
     }
   StartRoutine(framework::Helper::InvokeAction(
       [this] {

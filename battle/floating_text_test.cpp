@@ -81,11 +81,11 @@ TEST_F(FloatingTextTest, NumbersStandStillWhileTheGameIsPaused) {
   FloatingText* t = pooler->Spawn({0, 0, 0}, {10.f, false, engine::Color::white()});
   e->RunFrames(15);
   float y = t->transform().position().y;
-  e->SetTimeScale(0);
+  e->SetGameTimeScale(0);
   e->RunFrames(120);
   EXPECT_FLOAT_EQ(t->transform().position().y, y);
   EXPECT_EQ(pooler->ActiveTexts().size(), 1u);
-  e->SetTimeScale(1);
+  e->SetGameTimeScale(1);
   e->RunFrames(60);
   EXPECT_TRUE(pooler->ActiveTexts().empty());
 }

@@ -133,7 +133,7 @@ void PatrolManager::AttachNewGuardian(DollyCart* cart) {
       .SetLink(made)
       .OnComplete([this, fellowRef, cartRef] {
         if (!fellowRef || !cartRef) return;
-        if (attachRoutine) attachRoutine.Stop();
+        if (attachRoutine) attachRoutine.Kill();
         attachRoutine = StartRoutine(WaitForPitAndBoard(fellowRef, cartRef));
       });
 }

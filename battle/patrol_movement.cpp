@@ -140,13 +140,12 @@ void PatrolMovement::MergeCarts(std::function<void()> onComplete) {
   engine::Ref<DollyCart> second = d->CartAt(i + 1);
   engine::Ref<DollyCart> third = d->CartAt(i + 2);
   mergeTween_.Kill();
-  mergeTween_ = engine::Value(engine(), PathInterval, 0.f, kMergeDuration,
+  mergeTween_ = engine::Value(gameObject(), PathInterval, 0.f, kMergeDuration,
                               [second, third](float v) {
                                 if (second) second->Interval = v;
                                 if (third) third->Interval = v;
                               })
                     .SetEase(mergeCurve)
-                    .SetLink(gameObject())
                     .OnComplete([this, first, second, onComplete = std::move(onComplete)] {
                       if (DollyManager* dm = Dolly()) {
                         if (first) dm->RemoveCart(first.Get());

@@ -84,7 +84,7 @@ TEST_F(PlayerTest, DeathWithoutLivesCollapsesAndFailsAfterTwoRealSeconds) {
   Player& p = Make();
   p.SetLifeCount(0);
   p.SetHealth(0);
-  e->SetTimeScale(0);  // the fail delay runs on real time
+  e->SetGameTimeScale(0);  // the fail delay runs on real time
   p.TakeDamage(1);
   EXPECT_TRUE(p.IsDead());
   EXPECT_TRUE(p.HasDecidedDeath());

@@ -23,9 +23,9 @@ engine::Routine Shock::ShockAnimation() {
   if (enemy) enemy->Stun(shockInterval * 2 * static_cast<float>(shockCount));
   for (int i = 0; i < shockCount; ++i) {
     if (enemy) enemy->SetSharedRendererMaterial(GetMaterial());
-    co_await engine::WaitSeconds(shockInterval);
+    co_await engine::WaitSeconds(shockInterval, engine::TimeStream::Scaled);
     if (enemy) enemy->SetMaterialsToDefault();
-    co_await engine::WaitSeconds(shockInterval);
+    co_await engine::WaitSeconds(shockInterval, engine::TimeStream::Scaled);
   }
 }
 

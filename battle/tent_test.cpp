@@ -38,7 +38,7 @@ class TentTest : public ::testing::Test {
 TEST_F(TentTest, TheFirstTentBecomesThePlayersWalkingTarget) { EXPECT_EQ(player->tent.Get(), tent); }
 
 TEST_F(TentTest, CrushAndRepairRunOnRealTimeWhileTheGameIsPaused) {
-  e->SetTimeScale(0);
+  e->SetGameTimeScale(0);
   tent->CrushTent();
   e->RunFrames(40);
   EXPECT_FLOAT_EQ(mesh->GetBlendShapeWeight(0), 80);

@@ -51,7 +51,7 @@ TEST(FillBars, TheShownFillFollowsOnGameTimeAndFreezesWhilePaused) {
   const float moved = bar->ShownFill();
   EXPECT_GT(moved, 0.4f);
   EXPECT_LT(moved, 1.f);
-  e->SetTimeScale(0);
+  e->SetGameTimeScale(0);
   e->RunFrames(10);
   EXPECT_EQ(bar->ShownFill(), moved);
 }

@@ -46,7 +46,7 @@ void BaseFillBar::TweenShownFill(bool realTimeAndBound, std::function<void()> on
   fillTween_.Kill();
   engine::TweenSystem::Of(engine()).Kill(engine::TweenId("scale" + std::to_string(gameObject().InstanceId())));
   engine::Ref<BaseFillBar> self(this);
-  fillTween_ = engine::Value(engine(), ShownFill(), fillRate_, fillDuration,
+  fillTween_ = engine::Value(*this, ShownFill(), fillRate_, fillDuration,
                              [self](float v) {
                                if (self) self->SetShownFill(v);
                              })

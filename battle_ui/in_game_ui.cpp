@@ -160,9 +160,9 @@ void InGameUI::OpenSuccessPanel() {
 
 void InGameUI::OpenFailPanel() {
   EndPanelsFirstSteps();
-  // The close above gave play back; the level is over, so nothing may run (spawns, the wave
-  // clock, other popups) until the fail panel holds the game.
-  framework::GameManager::StopGameScene();
+  // The level is over: nothing may run (spawns, the wave clock) until the fail panel holds the
+  // game, and a popup closing meanwhile does not release this reason.
+  framework::GameManager::StopGameScene(engine::PauseReason::LevelEnd);
   LevelManager::IsLevelPlaying = false;
   StartRoutine(FailPanelLater());
 }
@@ -170,8 +170,7 @@ void InGameUI::OpenFailPanel() {
 engine::Routine InGameUI::FailPanelLater() {
   const double until = engine().time().unscaledTime + kFailPanelDelay;
   while (engine().time().unscaledTime < until) {
-    // A popup whose close finishes meanwhile gives play back again: take it back.
-    if (engine().timeScale() != 0) framework::GameManager::StopGameScene();
+    // A popup whose close finishes meanwhile marks the level as playing again: it is not.
     LevelManager::IsLevelPlaying = false;
     co_await engine::NextFrame();
   }
@@ -183,7 +182,8 @@ engine::Routine InGameUI::FailPanelLater() {
 void InGameUI::GoToMainMenu() {
   if (isTyringLoadScene_) return;
   isTyringLoadScene_ = true;
-  framework::GameManager::StartGameScene();
+  framework::GameManager::StartGameScene(engine::PauseReason::Popup);
+  framework::GameManager::StartGameScene(engine::PauseReason::LevelEnd);
   if (framework::GameManager* manager = framework::GameManager::Instance()) manager->LoadCurrentLevelScene(false);
   else engine::log::Error("InGameUI: no GameManager loaded; the level cannot be left");
 }

@@ -35,7 +35,7 @@ framework::CurrencyUI* InGameUIManager::CurrencyUI() {
   return currencyUI_.Get();
 }
 
-void InGameUIManager::Start() { framework::GameManager::StopGameScene(); }
+void InGameUIManager::Start() { framework::GameManager::StopGameScene(engine::PauseReason::LevelStart); }
 
 void InGameUIManager::SuccessGame(float successPanelDelay) {
   // The last wave may run out while the camp collapses after a death without lives.
@@ -51,7 +51,7 @@ void InGameUIManager::SuccessGame(float successPanelDelay) {
 }
 
 engine::Routine InGameUIManager::OpenSuccessPanelLater(float delay) {
-  co_await engine::WaitRealSeconds(delay);
+  co_await engine::WaitSeconds(delay, engine::TimeStream::Real);
   // A death during the delay does not undo the win: the player ignores it once it is declared.
   if (battle_ui::InGameUI* screen = InGameUI()) screen->OpenSuccessPanel();
 }

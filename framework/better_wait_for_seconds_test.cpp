@@ -43,7 +43,7 @@ TEST(BetterWaitForSecondsTest, ScaledWaitStandsStillAtTimeScaleZeroRealWaitDoesN
   engine::test::TestEngine e;
   auto* host = e->CreateObject("host").AddComponent<Host>();
   bool scaled = false, real = false;
-  e->SetTimeScale(0);
+  e->SetGameTimeScale(0);
   host->StartRoutine(WaitScaled(0.25f, scaled));
   host->StartRoutine(WaitReal(0.25f, real));
   e->RunFrames(30);

@@ -34,7 +34,7 @@ void CameraManager::AssignCamera(const std::string& cameraTag, float blendDurati
     engine::log::Error("CameraManager: no camera with tag \"" + cameraTag + "\"", name());
     return;
   }
-  if (switchRoutine_) switchRoutine_.Stop();
+  if (switchRoutine_) switchRoutine_.Kill();
   if (!isActiveAndEnabled()) {
     engine::log::Error("CameraManager: cannot switch cameras while switched off", name());
     return;

@@ -58,7 +58,7 @@ TEST_F(CameraManagerTest, FirstCameraIsLiveAtStart) {
 }
 
 TEST_F(CameraManagerTest, SwitchWaitsBlendsOnRealTimeAndEnds) {
-  e->SetTimeScale(0);  // a paused game still switches
+  e->SetGameTimeScale(0);  // a paused game still switches
   manager->AssignCamera("Win", 0.5f, 0.25f, BlendStyle::Linear);
   e->RunFrames(14);
   EXPECT_EQ(starts, 0);

@@ -22,7 +22,7 @@ void CameraShake::Shake(float intensity, float duration, bool isSmooth) {
   p->m_AmplitudeGain = intensity;
   startingIntensity = intensity;
   shakeTimer = shakeTimerTotal = duration;
-  if (shakeRoutine_) shakeRoutine_.Stop();
+  if (shakeRoutine_) shakeRoutine_.Kill();
   if (isActiveAndEnabled()) shakeRoutine_ = StartRoutine(Run(isSmooth));
 }
 
@@ -34,7 +34,7 @@ void CameraShake::Shake(float intensity, float frequency, float duration, bool i
 void CameraShake::OnDisable() {
   shakeTimer = 0;
   if (auto* p = perlin.Get()) p->m_AmplitudeGain = 0;
-  if (shakeRoutine_) shakeRoutine_.Stop();
+  if (shakeRoutine_) shakeRoutine_.Kill();
 }
 
 engine::Routine CameraShake::Run(bool isSmooth) {

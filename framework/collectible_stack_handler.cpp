@@ -40,7 +40,7 @@ Vector3 CollectibleStackHandler::LastCollectablePos() const {
 }
 
 void CollectibleStackHandler::AddCollectableAsync(int amount) {
-  if (addRoutine_) addRoutine_.Stop();
+  if (addRoutine_) addRoutine_.Kill();
   if (!isActiveAndEnabled()) return;
   addRoutine_ = StartRoutine(Add(amount));
 }
@@ -84,7 +84,7 @@ void CollectibleStackHandler::RemoveAtGivenIndexOfList(int index) {
 }
 
 void CollectibleStackHandler::RemoveAtFromGivenIndexOfList(int index) {
-  if (addRoutine_) addRoutine_.Stop();
+  if (addRoutine_) addRoutine_.Kill();
   Prune();
   int top = count() - 1;
   if (index > top) return;

@@ -35,7 +35,7 @@ struct StackTest : ::testing::Test {
 
 TEST_F(StackTest, AddingTakesEightyMillisecondsOfRealTimeEach) {
   EXPECT_EQ(stack->wayVector, Vector3(0, 1, 0));
-  e->SetTimeScale(0);
+  e->SetGameTimeScale(0);
   stack->AddCollectableAsync(3);
   EXPECT_EQ(stack->count(), 1);  // the first at once
   e->RunFrames(5);

@@ -144,7 +144,7 @@ TEST_F(CurrencyUITest, GemsOfASplitAddSurviveTheCounterBeingDisabledOrDestroyed)
 TEST_F(CurrencyUITest, AddMoneyStoresAtOnceAndShowsAfterTheIconsOnRealTime) {
   SetGems(0);
   ui->AddMoneyDirectly(0);
-  e->SetTimeScale(0);
+  e->SetGameTimeScale(0);
   ui->AddMoney(50);
   EXPECT_EQ(GameEconomy::PlayerMoney(), 50);
   e->RunFrames(74);

@@ -26,7 +26,7 @@ engine::Routine FadeAnimations::Fade(engine::ui::Graphic& graphic, float initial
     g->SetAlpha(a);
     co_await engine::NextFrame();
   }
-  if (delayTime > 0) co_await engine::WaitSeconds(delayTime);
+  if (delayTime > 0) co_await engine::WaitSeconds(delayTime, engine::TimeStream::Scaled);
   if (action) action();
 }
 

@@ -32,13 +32,13 @@ TEST(FadeAnimationsTest, FadesToTheTargetExactlyThenRunsTheActionAfterTheDelay) 
 TEST(FadeAnimationsTest, StandsStillOnPausedTimeAndEndsWithTheText) {
   engine::test::TestEngine e;
   auto* text = e->CreateObject("txt").AddComponent<engine::ui::Text>();
-  e->SetTimeScale(0);
+  e->SetGameTimeScale(0);
   bool done = false;
   FadeAnimations::TextFade(*text, 1, 0, 20, 0, [&] { done = true; });
   e->RunFrames(30);
   EXPECT_FLOAT_EQ(text->alpha(), 1);
   e->Destroy(&text->gameObject());
-  e->SetTimeScale(1);
+  e->SetGameTimeScale(1);
   e->RunFrames(30);
   EXPECT_FALSE(done);
 }

@@ -24,7 +24,7 @@ TEST(FPSCounterTest, ReadsTheRealRateEvenWhenTimeIsSlowedOrStopped) {
   auto* fps = e->CreateObject("fps").AddComponent<FPSCounter>();
   EXPECT_EQ(fps->Text(), " 0fps");
   for (float scale : {1.f, 0.25f, 0.f}) {
-    e->SetTimeScale(scale);
+    e->SetGameTimeScale(scale);
     e->RunFrames(64);
     EXPECT_NEAR(fps->frameRate, 60, 0.1) << "time scale " << scale;
   }

@@ -140,8 +140,8 @@ engine::Routine GameManager::StartLoadSceneProcessWithLoadingScene(std::string s
   }
 }
 
-void GameManager::StopGameScene() { engine::Engine::Current().SetTimeScale(0); }
-void GameManager::StartGameScene() { engine::Engine::Current().SetTimeScale(1); }
+void GameManager::StopGameScene(engine::PauseReason reason) { engine::Engine::Current().Pause(reason); }
+void GameManager::StartGameScene(engine::PauseReason reason) { engine::Engine::Current().Resume(reason); }
 
 void GameManager::SetTimeScaleTo(float val, float duration, engine::Ease ease, std::function<void()> onComp) {
   engine::Tween t = engine::TimeScale(engine::Engine::Current(), val, duration).SetEase(ease);

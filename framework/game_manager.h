@@ -10,6 +10,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/scene.h"
+#include "engine/time/pause.h"
 #include "engine/time/routine.h"
 #include "engine/tween/ease.h"
 #include "framework/scene_load_settings_so.h"
@@ -46,10 +47,11 @@ class GameManager : public Singleton<GameManager> {
   bool IsLoading() const { return loading_.Running(); }
   const std::shared_ptr<engine::AsyncOperation>& asyncOperation() const { return _asyncOperation; }
 
-  static void StopGameScene();   // time scale 0
-  static void StartGameScene();  // time scale 1
-  // Tweens the time scale from its current value to val over duration real seconds, then
-  // calls onComp.
+  // Holds the game still for the reason / releases that reason (the engine owns the scale).
+  static void StopGameScene(engine::PauseReason reason);
+  static void StartGameScene(engine::PauseReason reason);
+  // Tweens the game's own time scale from its current value to val over duration real
+  // seconds, then calls onComp.
   static void SetTimeScaleTo(float val, float duration, engine::Ease ease, std::function<void()> onComp = nullptr);
   // Completes every running tween (their completion callbacks run), then kills them all.
   static void CompleteAndKillAllTweens();

@@ -180,11 +180,11 @@ TEST_F(GameManagerTest, OnlyGameScenesRaiseOnGameSceneLoaded) {
 TEST_F(GameManagerTest, RunningTweensCompleteBeforeTheChoiceAndAgainOneFrameIntoTheLoad) {
   GameManager& gm = MakeManager();
   int completed = 0;
-  engine::DelayedCall(*e, 10.f, [&] { ++completed; });
+  engine::DelayedCall(engine::TweenOwner::None(*e), 10.f, [&] { ++completed; });
   PlayerPrefKeys::SetCurrentLevel(2);
   gm.LoadCurrentLevelScene();
   EXPECT_EQ(completed, 1);
-  engine::Tween late = engine::DelayedCall(*e, 10.f, [&] { ++completed; });
+  engine::Tween late = engine::DelayedCall(engine::TweenOwner::None(*e), 10.f, [&] { ++completed; });
   e->Step();
   EXPECT_EQ(completed, 2);
   EXPECT_FALSE(late.IsActive());
@@ -207,9 +207,9 @@ TEST_F(GameManagerTest, SetTimeScaleToRunsOnRealTime) {
 }
 
 TEST_F(GameManagerTest, TimeScaleSwitches) {
-  GameManager::StopGameScene();
+  GameManager::StopGameScene(engine::PauseReason::Popup);
   EXPECT_FLOAT_EQ(e->timeScale(), 0.f);
-  GameManager::StartGameScene();
+  GameManager::StartGameScene(engine::PauseReason::Popup);
   EXPECT_FLOAT_EQ(e->timeScale(), 1.f);
 }
 

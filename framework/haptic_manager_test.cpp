@@ -25,7 +25,7 @@ struct HapticManagerTest : ::testing::Test {
 };
 
 TEST_F(HapticManagerTest, LockDropsRequestsWithinATenthOfASecondOfRealTime) {
-  e->SetTimeScale(0);  // the lock runs on real time
+  e->SetGameTimeScale(0);  // the lock runs on real time
   HapticManager::Haptic(HapticType::Success);
   e->RunFrames(3);  // 0.05 s
   HapticManager::Haptic(HapticType::Success);

@@ -3,7 +3,7 @@
 namespace framework {
 
 engine::Routine Helper::InvokeAction(std::function<void()> action, float delay) {
-  co_await engine::WaitSeconds(delay);
+  co_await engine::WaitSeconds(delay, engine::TimeStream::Scaled);
   if (action) action();
   co_await engine::NextFrame();
 }

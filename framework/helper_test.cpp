@@ -91,13 +91,13 @@ TEST_F(HelperTest, InvokeActionWithNoDelayRunsOnTheNextFrameNotAtOnce) {
 
 TEST_F(HelperTest, GameTimeActionWaitsWhilePausedButRealTimeActionRuns) {
   bool scaled = false, real = false;
-  e->SetTimeScale(0);
+  e->SetGameTimeScale(0);
   host->StartRoutine(Helper::InvokeAction([&] { scaled = true; }, 0.5f));
   host->StartRoutine(Helper::InvokeActionRealTime([&] { real = true; }, 0.5f));
   e->RunFrames(60);
   EXPECT_TRUE(real);
   EXPECT_FALSE(scaled);
-  e->SetTimeScale(1);
+  e->SetGameTimeScale(1);
   e->RunFrames(31);
   EXPECT_TRUE(scaled);
 }

@@ -51,7 +51,7 @@ void ReportProgress(const std::function<void(const std::string&)>& hook, const c
 
 void LevelManager::StartLevel() {
   ReportProgress(Hooks::LogLevelStartEvent, "_level_Start", "level_tutorial_start");
-  engine::Engine::Current().SetTimeScale(1);
+  engine::Engine::Current().Resume(engine::PauseReason::LevelStart);
   LevelStart.Raise();
   IsLevelPlaying = true;
 }

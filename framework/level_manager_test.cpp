@@ -35,7 +35,7 @@ class LevelManagerTest : public ::testing::Test {
 
 TEST_F(LevelManagerTest, StartReportsThePlayedLevelRunsTimeAndRaisesLevelStart) {
   CurrentLevelSaver::Save(3);
-  e->SetTimeScale(0);
+  e->Pause(engine::PauseReason::LevelStart);
   engine::log::Capture log;
   bool playingWhenRaised = true;
   LevelManager::LevelStart.Subscribe([&] { playingWhenRaised = LevelManager::IsLevelPlaying; });

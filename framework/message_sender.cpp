@@ -36,7 +36,7 @@ void MessageSender::SpawnMessage(const std::string& message) {
   cursor = (cursor + 1) % static_cast<int>(_messageHolders.size());
   if (!h.rect) return;  // its box went with its scene
 
-  h.routine.Stop();
+  h.routine.Kill();
   engine::ui::RectTransform& rect = *h.rect;
   rect.transform().SetLocalScale({0, 0, 0});
   rect.SetAnchoredPosition({0, 0});

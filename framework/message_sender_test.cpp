@@ -53,7 +53,7 @@ class MessageSenderTest : public ::testing::Test {
 };
 
 TEST_F(MessageSenderTest, AToastRisesAQuarterOfTheScreenOnRealTimeWhileTheGameIsPaused) {
-  e->SetTimeScale(0);  // a popup holds the game
+  e->SetGameTimeScale(0);  // a popup holds the game
   sender->SpawnMessage("Ad Is Not Ready");
   EXPECT_TRUE(boxes[0]->activeSelf());
   EXPECT_EQ(TextOf(0), "Ad Is Not Ready");

@@ -32,7 +32,7 @@ void MoneyIconGroup::Init() {
 }
 
 engine::Routine MoneyIconGroup::ResetTargetScale() {
-  co_await engine::WaitSeconds(2.5f);
+  co_await engine::WaitSeconds(2.5f, engine::TimeStream::Scaled);
   if (engine::GameObject* t = target.Get()) t->transform().SetLocalScale({1, 1, 1});
 }
 

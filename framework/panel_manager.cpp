@@ -83,7 +83,7 @@ void PanelManager::InitializePanel(Rules rules, const PanelRequestPtr& request) 
   isPanelOpen_ = true;
   canClickPanel_ = false;
   if (rules == Rules::Level) {
-    framework::GameManager::StopGameScene();
+    framework::GameManager::StopGameScene(engine::PauseReason::Popup);
     LevelManager::IsLevelPlaying = false;
   }
   IPanel* panel = request->Panel.Get();
@@ -132,7 +132,7 @@ void PanelManager::Close(Rules rules, IPanel* panel, std::function<void()> actio
         isPanelOpen_ = false;
         if (closing->Action) closing->Action();
         if (rules == Rules::Level) {
-          framework::GameManager::StartGameScene();
+          framework::GameManager::StartGameScene(engine::PauseReason::Popup);
           LevelManager::IsLevelPlaying = true;
         }
         CheckDequeue(rules);

@@ -57,7 +57,7 @@ class PanelManagerTest : public ::testing::Test {
       p->log = &log;
       panels[id] = p;
     }
-    e->SetTimeScale(1);
+    e->SetGameTimeScale(1);
   }
 
   // One step of a script: "play", "stop", "req X", "menu X", "fin X", "close X",
@@ -147,7 +147,7 @@ TEST_F(PanelManagerTest, QueueRules) {
     SCOPED_TRACE(c.name);
     PanelManager::InitPanels();
     LevelManager::IsLevelPlaying = false;
-    e->SetTimeScale(1);
+    e->Resume(engine::PauseReason::Popup);
     log.clear();
     for (auto& [id, p] : panels) p->isOpened = false;
     Run(c.script);
@@ -175,6 +175,22 @@ TEST_F(PanelManagerTest, AppearThatClosesItselfAtOnceRestoresPlay) {
   EXPECT_FALSE(PanelManager::IsPanelOpen());
   EXPECT_EQ(e->timeScale(), 1);
   EXPECT_TRUE(LevelManager::IsLevelPlaying);
+}
+
+// A popup's close gives back only its own pause: the game stays still under an offline prompt
+// or an interstitial that came up meanwhile.
+TEST_F(PanelManagerTest, APopupClosingUnderAnotherPauseLeavesTheGameStill) {
+  for (engine::PauseReason other : {engine::PauseReason::OfflinePrompt, engine::PauseReason::Ad}) {
+    SCOPED_TRACE(std::string(engine::ToString(other)));
+    PanelManager::InitPanels();
+    Run("play; req A; fin A");
+    e->Pause(other);
+    Run("close A");
+    EXPECT_EQ(Current(), "-");
+    EXPECT_EQ(e->timeScale(), 0);
+    e->Resume(other);
+    EXPECT_EQ(e->timeScale(), 1);
+  }
 }
 
 // Requests whose panels went with their scene are dropped, and the next scene's reset never

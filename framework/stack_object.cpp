@@ -12,12 +12,11 @@ engine::Transform& StackObject::model() {
 
 void StackObject::CollectAnimation(float delay) {
   engine::Transform& t = model();
-  engine::MakeSequence(engine())
+  engine::MakeSequence(gameObject())
       .Append(engine::Scale(t, 1.5f, 0.15f).SetEase(engine::Ease::InQuart))
       .Append(engine::Scale(t, 1.f, 0.15f).SetEase(engine::Ease::OutQuart))
       .SetDelay(delay)
-      .SetTarget(t.gameObject())
-      .SetLink(gameObject());
+      .SetTarget(t.gameObject());
 }
 
 void StackObject::Pop() { engine().Destroy(&gameObject()); }

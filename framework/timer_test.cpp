@@ -61,7 +61,7 @@ TEST_F(TimerTest, RealTimeTimersRunWhileThePauseHoldsGameTime) {
   int scaled = 0, real = 0;
   Timer::Create([&] { ++scaled; }, 0.5f);
   Timer::Create([&] { ++real; }, 0.5f, true, "ui");
-  e->SetTimeScale(0);
+  e->SetGameTimeScale(0);
   e->RunFrames(61);
   EXPECT_EQ(scaled, 0);
   EXPECT_EQ(real, 2);

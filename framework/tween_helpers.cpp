@@ -78,7 +78,7 @@ engine::Sequence TweenHelpers::DOFancyJump(engine::Transform& transform, Vector3
   const Vector3 bump{b, bumpH, b}, stretch{c, stretchH, c};
 
   auto scale = [&](Vector3 to) { return engine::Scale(transform, to, 0.3f).SetEase(Ease::Linear); };
-  engine::Sequence s = engine::MakeSequence(transform.gameObject().engine());
+  engine::Sequence s = engine::MakeSequence(transform.gameObject());
   s.Insert(0, scale(bump));
   s.Insert(0.3f, scale(stretch));
   s.Insert(0.3f, engine::LocalRotate(transform, axis * 15, 0.3f).SetEase(Ease::InCubic));

@@ -45,7 +45,7 @@ TEST(WaitUntilWithTimeoutTest, TimesOutOnTheFirstFramePastTheTimeoutWithoutAskin
 TEST(WaitUntilWithTimeoutTest, NeverTimesOutAtTimeScaleZero) {
   engine::test::TestEngine e;
   auto* host = e->CreateObject("host").AddComponent<Host>();
-  e->SetTimeScale(0);
+  e->SetGameTimeScale(0);
   WaitUntilWithTimeout w([] { return false; }, 0.1f);
   std::int64_t endedAt = -1;
   host->StartRoutine(Wait(w, endedAt, *e));

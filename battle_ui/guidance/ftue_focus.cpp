@@ -15,13 +15,13 @@ void FTUEFocus::FocusFollow(engine::Vector2 screenPos) {
 void FTUEFocus::Unfocus() {
   if (focusMaterial) {
     std::weak_ptr<engine::Material> weak = focusMaterial;
-    engine::Value(engine(), 1, 0, 0.8f, [weak](float a) {
+    engine::Value(gameObject(), 1, 0, 0.8f, [weak](float a) {
       if (auto m = weak.lock()) {
         engine::Color c = m->GetColor(kOverlayColor);
         c.a = a;
         m->SetColor(kOverlayColor, c);
       }
-    }).SetLink(gameObject());
+    });
   }
   if (!backgroundImage) return;
   engine::Ref<engine::ui::Image> focus = focusImage;

@@ -29,7 +29,7 @@ void FTUESequence::PlaySequence() {
 engine::Routine FTUESequence::Guide() { co_await engine::NextFrame(); }
 
 void FTUESequence::StopSequence() {
-  if (guide_.Running()) guide_.Stop();
+  if (guide_.Running()) guide_.Kill();
   guide_ = {};
   isConditionOver_ = true;
   FTUEManager* m = ftueManager();

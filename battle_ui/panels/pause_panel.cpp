@@ -85,7 +85,7 @@ void PausePanel::SubMainMenuYes() {
   isSubMainMenuYesButtonClicked = true;
   framework::HapticManager::Haptic(framework::HapticType::Selection);
   if (engine::ui::Button* b = subMainMenuYesButton.Get()) Punch(*b);
-  framework::GameManager::StartGameScene();
+  framework::GameManager::StartGameScene(engine::PauseReason::Popup);
   if (InGameUIManager* manager = InGameUIManager::Instance())
     if (InGameUI* screen = manager->InGameUI()) screen->GoToMainMenu();
 }

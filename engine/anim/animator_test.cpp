@@ -114,7 +114,7 @@ TEST_F(AnimatorTest, ListenerByNameAndOneThatPlaysAnotherState) {
 }
 
 TEST_F(AnimatorTest, UnscaledAnimatorRunsWhileTheGameIsPaused) {
-  e->SetTimeScale(0);
+  e->SetGameTimeScale(0);
   anim->Play("Attack");
   e->RunFrames(30);
   EXPECT_TRUE(fired.empty());

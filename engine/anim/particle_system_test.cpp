@@ -27,10 +27,10 @@ TEST_F(ParticleTest, PlaysForItsDurationOnGameTimeThenAppliesItsStopAction) {
   auto* fx = Make(1.0f, false, ParticleSystemStopAction::Disable);
   EXPECT_TRUE(fx->isPlaying());
   EXPECT_TRUE(fx->isEmitting());
-  e->SetTimeScale(0);
+  e->SetGameTimeScale(0);
   e->RunFrames(120);
   EXPECT_TRUE(fx->isPlaying());
-  e->SetTimeScale(1);
+  e->SetGameTimeScale(1);
   e->RunFrames(59);
   EXPECT_TRUE(fx->isPlaying());
   e->RunFrames(2);

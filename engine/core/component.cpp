@@ -43,7 +43,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   return RoutineHandle(s);
 }
 
-void Component::StopRoutine(RoutineHandle& handle) { handle.Stop(); }
+void Component::StopRoutine(RoutineHandle& handle) { handle.Kill(); }
 
 void Component::StopAllRoutines() {
   auto list = routines_;

@@ -21,7 +21,7 @@ class RoutineHandle {
   RoutineHandle() = default;
   explicit RoutineHandle(std::weak_ptr<RoutineState> s) : state_(std::move(s)) {}
   bool Running() const;
-  void Stop();  // kill: ends it now (its locals are destroyed)
+  void Kill();  // ends it now (its locals are destroyed)
   explicit operator bool() const { return Running(); }
   bool operator==(const RoutineHandle& o) const { return state_.lock() == o.state_.lock(); }
 

@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "engine/core/log.h"
@@ -134,7 +135,34 @@ void Engine::RunSeconds(float realSeconds) {
   RunFrames(frames);
 }
 
-void Engine::SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+std::string_view ToString(PauseReason r) {
+  switch (r) {
+    case PauseReason::LevelStart: return "level start";
+    case PauseReason::Popup: return "popup";
+    case PauseReason::LevelEnd: return "level end";
+    case PauseReason::Ad: return "ad";
+    case PauseReason::OfflinePrompt: return "offline prompt";
+    case PauseReason::BackendPrompt: return "backend prompt";
+  }
+  return "unknown";
+}
+
+void Engine::Pause(PauseReason reason) {
+  pauses_ |= Bit(reason);
+  ApplyTimeScale();
+}
+
+void Engine::Resume(PauseReason reason) {
+  pauses_ &= ~Bit(reason);
+  ApplyTimeScale();
+}
+
+void Engine::SetGameTimeScale(float scale) {
+  gameTimeScale_ = std::isfinite(scale) && scale > 0 ? scale : 0;
+  ApplyTimeScale();
+}
+
+void Engine::ApplyTimeScale() { time_.timeScale = pauses_ != 0 ? 0.f : gameTimeScale_; }
 
 void Engine::RunSystems(Phase phase) {
   auto it = systems_.find(phase);
@@ -509,6 +537,10 @@ void Engine::ProcessSceneOperations() {
     if (op->mode_ == LoadSceneMode::Single) {
       auto old = loadedScenes();
       for (Scene* s : old) UnloadScene(s);
+      // Before the new scene builds, so the pauses it takes while building stay.
+      for (int r = 0; r < kPauseReasonCount; ++r)
+        if (IsScenePause(static_cast<PauseReason>(r))) pauses_ &= ~Bit(static_cast<PauseReason>(r));
+      ApplyTimeScale();
     }
     auto scene = std::make_unique<Scene>(*this, op->scene_, nextSceneHandle_++);
     Scene* raw = scene.get();

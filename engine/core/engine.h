@@ -19,6 +19,7 @@
 #include "engine/core/main_thread.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/time/pause.h"
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
 
@@ -65,8 +66,15 @@ class Engine {
   void RunSeconds(float realSeconds);
 
   const Time& time() const { return time_; }
-  void SetTimeScale(float scale);
+  // The time scale in force: 0 while any pause reason is held, else the game's own scale.
   float timeScale() const { return time_.timeScale; }
+  void Pause(PauseReason reason);
+  void Resume(PauseReason reason);
+  bool IsPaused() const { return pauses_ != 0; }
+  bool IsPaused(PauseReason reason) const { return (pauses_ & Bit(reason)) != 0; }
+  // The game's own scale (1 normally; slow motion below 1), in force while nothing pauses.
+  void SetGameTimeScale(float scale);
+  float gameTimeScale() const { return gameTimeScale_; }
   float fixedStep() const { return options_.fixedStep; }
 
   // ---- application
@@ -182,6 +190,10 @@ class Engine {
 
   EngineOptions options_;
   Time time_;
+  static constexpr std::uint32_t Bit(PauseReason r) { return 1u << static_cast<unsigned>(r); }
+  void ApplyTimeScale();
+  std::uint32_t pauses_ = 0;
+  float gameTimeScale_ = 1;
   RoutineScheduler scheduler_;
   MainThreadQueue mainThread_;
   Random random_;

@@ -177,14 +177,56 @@ TEST(EngineStatics, FreshEngineResetsRegisteredStatics) {
 }
 
 TEST_F(EngineTest, TimeScaleStopsScaledTimeOnly) {
-  e->SetTimeScale(0);
+  e->SetGameTimeScale(0);
   e->RunFrames(60);
   EXPECT_DOUBLE_EQ(e->time().time, 0);
   EXPECT_NEAR(e->time().unscaledTime, 1.0, 1e-6);
-  e->SetTimeScale(2);
+  e->SetGameTimeScale(2);
   e->Step();
   EXPECT_NEAR(e->time().deltaTime, 2.0f / 60, 1e-6);
   EXPECT_EQ(e->time().frameCount, 61);
+}
+
+TEST_F(EngineTest, TheTimeScaleIsZeroWhileAnyPauseReasonHoldsElseTheGamesOwnScale) {
+  e->SetGameTimeScale(0.5f);  // slow motion
+  e->Pause(PauseReason::Popup);
+  e->Pause(PauseReason::Ad);  // an interstitial over the popup
+  EXPECT_EQ(e->timeScale(), 0);
+  e->Resume(PauseReason::Ad);  // the ad closes under the open popup
+  EXPECT_EQ(e->timeScale(), 0);
+  EXPECT_TRUE(e->IsPaused(PauseReason::Popup));
+  e->Pause(PauseReason::OfflinePrompt);
+  e->Resume(PauseReason::Popup);  // the popup closes while the offline prompt is up
+  EXPECT_EQ(e->timeScale(), 0);
+  e->SetGameTimeScale(0.8f);  // a slow-motion tween going on meanwhile does not restart the game
+  EXPECT_EQ(e->timeScale(), 0);
+  e->Resume(PauseReason::OfflinePrompt);
+  EXPECT_FLOAT_EQ(e->timeScale(), 0.8f);
+  EXPECT_FALSE(e->IsPaused());
+  e->Pause(PauseReason::Popup);
+  e->Pause(PauseReason::Popup);
+  e->Resume(PauseReason::Popup);  // a reason is held or not, never counted
+  EXPECT_FLOAT_EQ(e->timeScale(), 0.8f);
+  e->Resume(PauseReason::LevelEnd);  // releasing a reason not held changes nothing
+  EXPECT_FLOAT_EQ(e->timeScale(), 0.8f);
+}
+
+TEST_F(EngineTest, ASceneLoadReleasesTheScenesPausesAndKeepsTheServicesOnes) {
+  bool pausedWhileBuilding = false;
+  e->RegisterScene("Level", [&](Scene&) {
+    e->Pause(PauseReason::LevelStart);  // the new scene's own pause stays
+    pausedWhileBuilding = true;
+  });
+  e->Pause(PauseReason::Popup);
+  e->Pause(PauseReason::LevelEnd);
+  e->Pause(PauseReason::OfflinePrompt);
+  e->LoadSceneAsync("Level");
+  e->RunFrames(5);
+  ASSERT_TRUE(pausedWhileBuilding);
+  EXPECT_FALSE(e->IsPaused(PauseReason::Popup));
+  EXPECT_FALSE(e->IsPaused(PauseReason::LevelEnd));
+  EXPECT_TRUE(e->IsPaused(PauseReason::LevelStart));
+  EXPECT_TRUE(e->IsPaused(PauseReason::OfflinePrompt));
 }
 
 TEST_F(EngineTest, MainThreadMessagesRunAtFrameStart) {

@@ -107,7 +107,7 @@ TEST_F(PathTest, CartMovesOnGameTimeAndWrapsAtOne) {
   e->Step();
   EXPECT_NEAR(cart->m_Position, 0.97f, 1e-5f);
 
-  e->SetTimeScale(0);
+  e->SetGameTimeScale(0);
   cart->m_Speed = 1;
   e->RunFrames(10);
   EXPECT_NEAR(cart->m_Position, 0.97f, 1e-5f);

@@ -56,7 +56,7 @@ TEST(AdNetwork, CallbacksArriveOnLaterFramesAndAVideoEndsAfterItsRealSeconds) {
   EXPECT_EQ(h.lines, (std::vector<std::string>{"init", "loaded rewarded"}));
   ASSERT_TRUE(n.IsReady(AdFormat::Rewarded, "rw"));
 
-  e->SetTimeScale(0);  // the video runs on real time
+  e->SetGameTimeScale(0);  // the video runs on real time
   n.Show(AdFormat::Rewarded, "rw", "revive");
   EXPECT_FALSE(n.IsReady(AdFormat::Rewarded, "rw")) << "a loaded ad shows once";
   const std::int64_t shownAt = e->time().frameCount;

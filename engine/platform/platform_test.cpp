@@ -23,7 +23,7 @@ TEST(Haptics, RecordsOnlyOnceInitialisedAndEndsContinuousByItself) {
   EXPECT_EQ(h.events()[0].pattern, HapticPattern::HeavyImpact);
   EXPECT_EQ(h.events()[1].intensity, 1.f);  // clamped to the device's range
   EXPECT_TRUE(h.continuousPlaying());
-  e->SetTimeScale(0);  // real time
+  e->SetGameTimeScale(0);  // real time
   e->RunFrames(59);
   EXPECT_TRUE(h.continuousPlaying());
   e->RunFrames(2);

@@ -104,7 +104,7 @@ void RoutineScheduler::Tick() {
         break;
       case WaitKind::Until:
         if (s->hasTimeout) {
-          s->elapsed += time_.deltaTime;
+          s->elapsed += time_.Delta(s->stream);
           if (s->elapsed > s->timeout) {
             s->timedOut = true;
             ready = true;
@@ -130,7 +130,7 @@ bool RoutineHandle::Running() const {
   return s && !s->done && !s->killed;
 }
 
-void RoutineHandle::Stop() {
+void RoutineHandle::Kill() {
   if (auto s = state_.lock()) {
     if (s->scheduler) s->scheduler->Kill(s);
   }

@@ -2,9 +2,9 @@
 // Routines: C++20 coroutines owned by a component and resumed by the frame loop.
 //
 //   Routine Blink(Component& self) {
-//     co_await WaitSeconds(0.5f);             // game time
+//     co_await WaitSeconds(0.5f, TimeStream::Scaled);   // game time
 //     co_await WaitSeconds(1.f, TimeStream::Real);
-//     bool ok = co_await WaitUntil([&] { return ready; }, 3.f);  // false on timeout
+//     bool ok = co_await WaitUntil([&] { return ready; }, 3.f, TimeStream::Real);  // false on timeout
 //     co_await Other();                       // nested routine, runs at once
 //   }
 //   component.StartRoutine(Blink(*this));
@@ -148,11 +148,11 @@ struct WaitFrames : detail::WaitBase {
 
 double StreamNow(RoutineState* s, TimeStream stream);
 
-// Seconds of game time (stands still at time scale 0) unless told TimeStream::Real.
+// Seconds on the stream named at the call: game time (stands still at time scale 0) or real time.
 struct WaitSeconds : detail::WaitBase {
   float seconds;
   TimeStream stream;
-  explicit WaitSeconds(float s, TimeStream ts = TimeStream::Scaled) : seconds(s), stream(ts) {}
+  WaitSeconds(float s, TimeStream ts) : seconds(s), stream(ts) {}
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) {
     if (auto* s = detail::StateOf(h)) {
@@ -164,17 +164,17 @@ struct WaitSeconds : detail::WaitBase {
   }
 };
 
-inline WaitSeconds WaitRealSeconds(float s) { return WaitSeconds(s, TimeStream::Real); }
-
-// Until the predicate holds; with a timeout (game seconds) it gives false when it ran out.
+// Until the predicate holds; with a timeout (seconds on the stream named at the call) it gives
+// false when it ran out.
 struct WaitUntil {
   std::function<bool()> predicate;
   bool hasTimeout = false;
   float timeout = 0;
+  TimeStream timeoutStream = TimeStream::Scaled;
   RoutineState* state = nullptr;
   explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
-  WaitUntil(std::function<bool()> p, float timeoutSeconds)
-      : predicate(std::move(p)), hasTimeout(true), timeout(timeoutSeconds) {}
+  WaitUntil(std::function<bool()> p, float timeoutSeconds, TimeStream ts)
+      : predicate(std::move(p)), hasTimeout(true), timeout(timeoutSeconds), timeoutStream(ts) {}
   bool await_ready() const noexcept { return false; }
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) {
@@ -185,6 +185,7 @@ struct WaitUntil {
       state->predicate = predicate;
       state->hasTimeout = hasTimeout;
       state->timeout = timeout;
+      state->stream = timeoutStream;
       state->elapsed = 0;
       state->timedOut = false;
     }

@@ -39,13 +39,13 @@ Routine After(float s, TimeStream ts, bool& done) {
 
 TEST_F(RoutineTest, ScaledWaitStandsStillAtTimeScaleZeroRealDoesNot) {
   bool scaled = false, real = false;
-  e->SetTimeScale(0);
+  e->SetGameTimeScale(0);
   host->StartRoutine(After(0.5f, TimeStream::Scaled, scaled));
   host->StartRoutine(After(0.5f, TimeStream::Real, real));
   e->RunFrames(60);
   EXPECT_FALSE(scaled);
   EXPECT_TRUE(real);
-  e->SetTimeScale(1);
+  e->SetGameTimeScale(1);
   e->RunFrames(29);
   EXPECT_FALSE(scaled);
   e->RunFrames(1);
@@ -60,18 +60,20 @@ TEST_F(RoutineTest, ZeroWaitStillTakesAFrame) {
   EXPECT_TRUE(done);
 }
 
-Routine UntilWithTimeout(std::function<bool()> p, float t, int& result) {
-  bool ok = co_await WaitUntil(std::move(p), t);
+Routine UntilWithTimeout(std::function<bool()> p, float t, TimeStream ts, int& result) {
+  bool ok = co_await WaitUntil(std::move(p), t, ts);
   result = ok ? 1 : 0;
 }
 
-TEST_F(RoutineTest, WaitUntilTimesOutOnScaledTimeOnly) {
-  int result = -1;
-  host->StartRoutine(UntilWithTimeout([] { return false; }, 0.1f, result));
-  e->SetTimeScale(0);
+TEST_F(RoutineTest, WaitUntilTimeoutCountsOnTheStreamNamedAtTheCall) {
+  int result = -1, real = -1;
+  host->StartRoutine(UntilWithTimeout([] { return false; }, 0.1f, TimeStream::Scaled, result));
+  host->StartRoutine(UntilWithTimeout([] { return false; }, 0.1f, TimeStream::Real, real));
+  e->SetGameTimeScale(0);
   e->RunFrames(100);
   EXPECT_EQ(result, -1);
-  e->SetTimeScale(1);
+  EXPECT_EQ(real, 0) << "a real-time timeout runs out while the game is paused";
+  e->SetGameTimeScale(1);
   e->RunFrames(6);  // 6/60 = 0.1, not yet beyond it
   EXPECT_EQ(result, -1);
   e->Step();
@@ -79,7 +81,7 @@ TEST_F(RoutineTest, WaitUntilTimesOutOnScaledTimeOnly) {
 
   bool flag = false;
   int r2 = -1;
-  host->StartRoutine(UntilWithTimeout([&] { return flag; }, 10, r2));
+  host->StartRoutine(UntilWithTimeout([&] { return flag; }, 10, TimeStream::Scaled, r2));
   e->Step();
   flag = true;
   e->Step();

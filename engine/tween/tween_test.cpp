@@ -21,7 +21,7 @@ class TweenTest : public ::testing::Test {
   TweenSystem& tweens() { return TweenSystem::Of(*e); }
   // A linear 0 -> 10 tween of `value` over `seconds`.
   Tween Count(float& value, float seconds = 1, float end = 10) {
-    return To<float>(*e, [&value] { return value; }, [&value](float v) { value = v; }, end, seconds)
+    return To<float>(TweenOwner::None(*e), [&value] { return value; }, [&value](float v) { value = v; }, end, seconds)
         .SetEase(Ease::Linear);
   }
   test::TestEngine e;
@@ -54,18 +54,18 @@ TEST_F(TweenTest, GameTimeTweensStandStillAtTimeScaleZeroAndRealTimeTweensRun) {
   float scaled = 0, real = 0;
   Count(scaled);
   Count(real).SetUpdate(TimeStream::Real);
-  e->SetTimeScale(0);
+  e->SetGameTimeScale(0);
   e->RunFrames(30);
   EXPECT_FLOAT_EQ(scaled, 0);
   EXPECT_NEAR(real, 5, 1e-3f);
-  e->SetTimeScale(2);
+  e->SetGameTimeScale(2);
   e->RunFrames(15);
   EXPECT_NEAR(scaled, 5, 1e-3f);  // 15 frames at double speed
   EXPECT_NEAR(real, 7.5f, 1e-3f);
 }
 
 TEST_F(TweenTest, TimeScaleTweenRunsOnRealTimeWhilePaused) {
-  e->SetTimeScale(1);
+  e->SetGameTimeScale(1);
   bool done = false;
   TimeScale(*e, 0, 0.5f).SetEase(Ease::Linear).OnComplete([&] { done = true; });
   e->RunFrames(30);
@@ -82,7 +82,7 @@ TEST_F(TweenTest, DelayWaitsOnTheTweensOwnStreamAndStartFiresOnceAfterIt) {
   float v = 0;
   int starts = 0;
   Tween t = Count(v).SetDelay(0.5f).SetUpdate(TimeStream::Real).OnStart([&] { ++starts; });
-  e->SetTimeScale(0);
+  e->SetGameTimeScale(0);
   e->RunFrames(29);
   EXPECT_EQ(starts, 0);
   EXPECT_FLOAT_EQ(v, 0);
@@ -201,7 +201,7 @@ TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalAndCallbacks) {
   auto at = [&](const char* what) {
     log.push_back(std::string(what) + "@" + std::to_string(static_cast<int>(std::lround(e->time().time * 60))));
   };
-  Sequence s = MakeSequence(*e);
+  Sequence s = MakeSequence(TweenOwner::None(*e));
   s.Append(Count(a, 0.5f).OnStart([&] { at("a"); }))
       .Join(Count(b, 0.25f).OnComplete([&] { at("b-done"); }))
       .AppendInterval(0.25f)
@@ -222,7 +222,7 @@ TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalAndCallbacks) {
 
 TEST_F(TweenTest, LaterSequenceStepsStartWhereEarlierOnesEnded) {
   GameObject& g = e->CreateObject("g");
-  Sequence s = MakeSequence(*e);
+  Sequence s = MakeSequence(TweenOwner::None(*e));
   s.Append(Scale(g.transform(), 2, 0.5f).SetEase(Ease::Linear))
       .Append(Scale(g.transform(), 1, 0.5f).SetEase(Ease::Linear));
   e->RunFrames(45);
@@ -234,7 +234,7 @@ TEST_F(TweenTest, LaterSequenceStepsStartWhereEarlierOnesEnded) {
 TEST_F(TweenTest, SequenceLoopsReplayChildrenAndCallbacks) {
   float v = 0;
   int mid = 0;
-  Sequence s = MakeSequence(*e);
+  Sequence s = MakeSequence(TweenOwner::None(*e));
   s.Append(Count(v, 0.5f)).InsertCallback(0.25f, [&] { ++mid; }).SetLoops(3, LoopType::Restart);
   e->RunFrames(45);  // 1.5 loops
   EXPECT_EQ(mid, 2);
@@ -248,7 +248,7 @@ TEST_F(TweenTest, SequenceLoopsReplayChildrenAndCallbacks) {
   EXPECT_FALSE(s.IsActive());
 
   float y = 0;
-  Sequence yoyo = MakeSequence(*e);
+  Sequence yoyo = MakeSequence(TweenOwner::None(*e));
   yoyo.Append(Count(y, 0.5f)).SetLoops(2, LoopType::Yoyo);
   e->RunFrames(45);
   EXPECT_NEAR(y, 5, 1e-3f);
@@ -259,7 +259,7 @@ TEST_F(TweenTest, SequenceLoopsReplayChildrenAndCallbacks) {
 TEST_F(TweenTest, OneLongFrameRunsEverySequenceItemInOrder) {
   std::vector<int> order;
   float v = 0;
-  Sequence s = MakeSequence(*e);
+  Sequence s = MakeSequence(TweenOwner::None(*e));
   s.AppendCallback([&] { order.push_back(1); })
       .Append(Count(v, 0.2f).OnComplete([&] { order.push_back(2); }))
       .AppendCallback([&] { order.push_back(3); })
@@ -274,7 +274,7 @@ TEST_F(TweenTest, OneLongFrameRunsEverySequenceItemInOrder) {
 TEST_F(TweenTest, NestedTweensBelongToTheirSequence) {
   float v = 0;
   Tween child = Count(v).SetId("child");
-  Sequence s = MakeSequence(*e);
+  Sequence s = MakeSequence(TweenOwner::None(*e));
   s.Append(child);
   EXPECT_TRUE(child.IsNested());
   log::Capture capture;
@@ -287,7 +287,7 @@ TEST_F(TweenTest, NestedTweensBelongToTheirSequence) {
   EXPECT_FALSE(child.IsActive());
   // An endless tween plays once inside a sequence.
   float w = 0;
-  Sequence s2 = MakeSequence(*e);
+  Sequence s2 = MakeSequence(TweenOwner::None(*e));
   s2.Append(Count(w, 0.5f).SetLoops(-1));
   EXPECT_FLOAT_EQ(s2.Duration(), 0.5f);
 }
@@ -398,7 +398,7 @@ TEST_F(TweenTest, ACallbackThatKillsALaterTweenStopsItBeforeItRuns) {
 TEST_F(TweenTest, SequenceCallbackMayKillItsSequence) {
   float v = 0;
   int after = 0;
-  Sequence s = MakeSequence(*e);
+  Sequence s = MakeSequence(TweenOwner::None(*e));
   s.AppendCallback([&] { s.Kill(); }).Append(Count(v)).AppendCallback([&] { ++after; });
   e->RunFrames(90);
   EXPECT_FALSE(s.IsActive());
@@ -452,7 +452,7 @@ TEST_F(TweenTest, HandlesOutliveTheirEngineSafely) {
   float v = 0;
   {
     test::TestEngine other;
-    t = To<float>(*other, [&] { return v; }, [&](float x) { v = x; }, 1, 1);
+    t = To<float>(TweenOwner::None(*other), [&] { return v; }, [&](float x) { v = x; }, 1, 1);
     EXPECT_TRUE(t.IsActive());
   }
   EXPECT_FALSE(t.IsActive());

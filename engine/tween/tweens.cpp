@@ -335,15 +335,17 @@ Set<Vector2> AnchoredSet(Ref<ui::RectTransform> r) {
 
 // ------------------------------------------------------------------ values
 
-Tween Value(Engine& engine, float from, float to, float duration, std::function<void(float)> onValue) {
-  return TweenSystem::Of(engine).Create(std::make_unique<ValuePlugin<float>>(from, std::move(onValue), to), duration);
+Tween Value(TweenOwner owner, float from, float to, float duration, std::function<void(float)> onValue) {
+  return owner.Bind(
+      TweenSystem::Of(owner.engine()).Create(std::make_unique<ValuePlugin<float>>(from, std::move(onValue), to), duration));
 }
 
-Tween DelayedCall(Engine& engine, float delay, std::function<void()> fn) {
-  return TweenSystem::Of(engine).CreateEmpty(0).SetDelay(delay).SetEase(Ease::Linear).OnComplete(std::move(fn));
+Tween DelayedCall(TweenOwner owner, float delay, std::function<void()> fn) {
+  return owner.Bind(
+      TweenSystem::Of(owner.engine()).CreateEmpty(0).SetDelay(delay).SetEase(Ease::Linear).OnComplete(std::move(fn)));
 }
 
-Sequence MakeSequence(Engine& engine) { return TweenSystem::Of(engine).CreateSequence(); }
+Sequence MakeSequence(TweenOwner owner) { return owner.Bind(TweenSystem::Of(owner.engine()).CreateSequence()); }
 
 // ------------------------------------------------------------------ transforms
 
@@ -535,23 +537,21 @@ Tween JumpAnchorPos(ui::RectTransform& r, Vector2 end, float power, int jumps, f
 Tween FillAmount(ui::Image& image, float end, float duration) {
   Ref<ui::Image> ref(&image);
   return To<float>(
-             image.engine(), [ref] { return ref ? ref->fillAmount() : 0.f; },
-             [ref](float v) {
-               if (ref) ref->SetFillAmount(v);
-             },
-             end, duration)
-      .SetTarget(image);
+      image, [ref] { return ref ? ref->fillAmount() : 0.f; },
+      [ref](float v) {
+        if (ref) ref->SetFillAmount(v);
+      },
+      end, duration);
 }
 
 Tween Fade(ui::CanvasGroup& group, float alpha, float duration) {
   Ref<ui::CanvasGroup> ref(&group);
   return To<float>(
-             group.engine(), [ref] { return ref ? ref->alpha() : 0.f; },
-             [ref](float a) {
-               if (ref) ref->SetAlpha(a);
-             },
-             alpha, duration)
-      .SetTarget(group);
+      group, [ref] { return ref ? ref->alpha() : 0.f; },
+      [ref](float a) {
+        if (ref) ref->SetAlpha(a);
+      },
+      alpha, duration);
 }
 
 // ------------------------------------------------------------------ the engine
@@ -559,7 +559,7 @@ Tween Fade(ui::CanvasGroup& group, float alpha, float duration) {
 Tween TimeScale(Engine& engine, float end, float duration) {
   Engine* e = &engine;
   return To<float>(
-             engine, [e] { return e->timeScale(); }, [e](float s) { e->SetTimeScale(s); }, end, duration)
+             TweenOwner::None(engine), [e] { return e->gameTimeScale(); }, [e](float s) { e->SetGameTimeScale(s); }, end, duration)
       .SetUpdate(TimeStream::Real);
 }
 

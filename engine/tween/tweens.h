@@ -33,22 +33,42 @@ enum class ShakeFade { FadeOut, Constant };
 
 // ------------------------------------------------------------------ values
 
+// Who started a tween of plain values: the tween ends with its owner, so its callbacks never
+// outlive the object that asked for them. A component owner is also the tween's target
+// (KillTweens(component) matches it); an object owner links the tween to the object's life.
+// TweenOwner::None(engine) is the explicit, rare choice of a tween that belongs to nobody.
+class TweenOwner {
+ public:
+  TweenOwner(Component& owner) : engine_(&owner.engine()), component_(&owner) {}  // NOLINT: implicit
+  TweenOwner(GameObject& owner) : engine_(&owner.engine()), object_(&owner) {}     // NOLINT: implicit
+  static TweenOwner None(Engine& engine) { return TweenOwner(engine); }
+  Engine& engine() const { return *engine_; }
+  template <class H>
+  H Bind(H handle) const {
+    if (component_) handle.SetTarget(*component_);
+    else if (object_) handle.SetLink(*object_);
+    return handle;
+  }
+
+ private:
+  explicit TweenOwner(Engine& engine) : engine_(&engine) {}
+  Engine* engine_;
+  Component* component_ = nullptr;
+  GameObject* object_ = nullptr;
+};
+
 // A value read and written through a getter and a setter.
 template <class T>
-Tween To(Engine& engine, std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
-  return TweenSystem::Of(engine).Create(
-      std::make_unique<detail::ValuePlugin<T>>(std::move(getter), std::move(setter), end), duration);
-}
-// The same, with the owner as target: it ends with the owner (a component tweening its own field).
-template <class T>
-Tween To(Component& owner, std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
-  return To<T>(owner.engine(), std::move(getter), std::move(setter), end, duration).SetTarget(owner);
+Tween To(TweenOwner owner, std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
+  return owner.Bind(TweenSystem::Of(owner.engine())
+                        .Create(std::make_unique<detail::ValuePlugin<T>>(std::move(getter), std::move(setter), end),
+                                duration));
 }
 // A number from `from` to `to`, handed to `onValue` on every update.
-Tween Value(Engine& engine, float from, float to, float duration, std::function<void(float)> onValue);
+Tween Value(TweenOwner owner, float from, float to, float duration, std::function<void(float)> onValue);
 // Runs `fn` after `delay` seconds (a tween with no value; kill it to cancel).
-Tween DelayedCall(Engine& engine, float delay, std::function<void()> fn);
-Sequence MakeSequence(Engine& engine);
+Tween DelayedCall(TweenOwner owner, float delay, std::function<void()> fn);
+Sequence MakeSequence(TweenOwner owner);
 
 // ------------------------------------------------------------------ transforms
 
@@ -148,7 +168,7 @@ template <ColorTarget T>
 Tween ColorTo(Engine& engine, T& target, Color end, float duration) {
   Ref<T> ref(&target);
   return To<Color>(
-             engine, [ref] { return ref ? Color(ref->color()) : Color{}; },
+             TweenOwner::None(engine), [ref] { return ref ? Color(ref->color()) : Color{}; },
              [ref](Color c) {
                if (ref) ref->SetColor(c);
              },
@@ -161,7 +181,7 @@ template <ColorTarget T>
 Tween Fade(Engine& engine, T& target, float alpha, float duration) {
   Ref<T> ref(&target);
   return To<float>(
-             engine, [ref] { return ref ? Color(ref->color()).a : 0.f; },
+             TweenOwner::None(engine), [ref] { return ref ? Color(ref->color()).a : 0.f; },
              [ref](float a) {
                if (!ref) return;
                Color c = ref->color();
@@ -177,7 +197,7 @@ Tween ColorTo(Engine& engine, T& target, std::string_view property, Color end, f
   Ref<T> ref(&target);
   std::string name(property);
   return To<Color>(
-             engine, [ref, name] { return ref ? Color(ref->GetColor(name)) : Color{}; },
+             TweenOwner::None(engine), [ref, name] { return ref ? Color(ref->GetColor(name)) : Color{}; },
              [ref, name](Color c) {
                if (ref) ref->SetColor(name, c);
              },
@@ -190,7 +210,7 @@ Tween Fade(Engine& engine, T& target, std::string_view property, float alpha, fl
   Ref<T> ref(&target);
   std::string name(property);
   return To<float>(
-             engine, [ref, name] { return ref ? Color(ref->GetColor(name)).a : 0.f; },
+             TweenOwner::None(engine), [ref, name] { return ref ? Color(ref->GetColor(name)).a : 0.f; },
              [ref, name](float a) {
                if (!ref) return;
                Color c = ref->GetColor(name);
@@ -206,7 +226,7 @@ Tween FloatTo(Engine& engine, T& target, std::string_view property, float end, f
   Ref<T> ref(&target);
   std::string name(property);
   return To<float>(
-             engine, [ref, name] { return ref ? static_cast<float>(ref->GetFloat(name)) : 0.f; },
+             TweenOwner::None(engine), [ref, name] { return ref ? static_cast<float>(ref->GetFloat(name)) : 0.f; },
              [ref, name](float v) {
                if (ref) ref->SetFloat(name, v);
              },
@@ -218,7 +238,7 @@ template <BlendShapeTarget T>
 Tween BlendShapeWeight(Engine& engine, T& renderer, int index, float end, float duration) {
   Ref<T> ref(&renderer);
   return To<float>(
-             engine, [ref, index] { return ref ? static_cast<float>(ref->GetBlendShapeWeight(index)) : 0.f; },
+             TweenOwner::None(engine), [ref, index] { return ref ? static_cast<float>(ref->GetBlendShapeWeight(index)) : 0.f; },
              [ref, index](float w) {
                if (ref) ref->SetBlendShapeWeight(index, w);
              },

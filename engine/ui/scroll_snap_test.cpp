@@ -48,7 +48,7 @@ TEST_F(ScrollSnapTest, StartsOnItsStartingPageCentred) {
 }
 
 TEST_F(ScrollSnapTest, NextAndPreviousAnimateOnRealTimeAndReportThePage) {
-  e->SetTimeScale(0);
+  e->SetGameTimeScale(0);
   snap->NextPage();
   EXPECT_EQ(snap->targetPage(), 3);
   EXPECT_TRUE(e->RunUntil([&] { return !snap->isSnapping(); }, 120));

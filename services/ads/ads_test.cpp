@@ -211,7 +211,7 @@ TEST_F(AdsTest, FailedLoadsRetryAfterTwoFourAndEightSecondsAndASuccessResetsTheC
 TEST_F(AdsTest, AnInterstitialHoldsTimeAndItsClosePutsBackTheScaleThatWasThere) {
   ASSERT_TRUE(w.Start());
   ASSERT_TRUE(e.RunUntil([] { return AdMediationManager::IsInterstitialReady(); }, 30));
-  e.SetTimeScale(0.5f);
+  e.SetGameTimeScale(0.5f);
   int displayed = 0, closed = 0;
   ads->interHandler().OnInterDisplayed = [&] { ++displayed; };
   ads->interHandler().OnInterClosed = [&] { ++closed; };
@@ -235,7 +235,7 @@ TEST_F(AdsTest, AnInterstitialThatIsNotShownClosesAtOnceAndCountsNothing) {
   ASSERT_TRUE(e.RunUntil([] { return AdMediationManager::IsInterstitialReady(); }, 30));
   w.network().interstitialOutcome = AdOutcome::DisplayFailure;
   w.network().fill = false;  // so the reload after the failure finds nothing
-  e.SetTimeScale(0.25f);
+  e.SetGameTimeScale(0.25f);
   ads->interHandler().ShowInterstitial();
   ASSERT_TRUE(e.RunUntil([&] { return closed == 1; }, 10));
   EXPECT_EQ(displayed, 0);

@@ -27,17 +27,15 @@ void InterHandler::Open(bool shown) {
   framework::Helper::Log("-----> Show Inter");
   if (UserJourneyReporter* journeys = UserJourneyReporter::Instance()) journeys->PauseTimer();
   if (OnInterDisplayed) OnInterDisplayed();
-  engine::Engine& e = engine::Engine::Current();
-  if (!opened_) timeScaleBefore_ = e.timeScale();
   opened_ = true;
   shown_ = shown;
-  e.SetTimeScale(0);
+  engine::Engine::Current().Pause(engine::PauseReason::Ad);
 }
 
 void InterHandler::OnInterstitialAdClosedEvent() {
   // A close without an opening (a display failure) leaves the time scale alone.
   const bool watched = opened_ && shown_;
-  if (opened_) engine::Engine::Current().SetTimeScale(timeScaleBefore_);
+  if (opened_) engine::Engine::Current().Resume(engine::PauseReason::Ad);
   opened_ = false;
   shown_ = false;
   UserJourneyReporter* journeys = UserJourneyReporter::Instance();

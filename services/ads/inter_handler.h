@@ -1,6 +1,6 @@
 #pragma once
-// Shows interstitials for the user journeys. While one shows, game time stands still; its
-// close puts back the time scale that was in force when it opened. A display failure counts
+// Shows interstitials for the user journeys. While one shows, game time stands still (an ad
+// pause); its close releases only that pause, so a popup open under it stays paused. A display failure counts
 // as a close (the ad layer raises it), so the journeys never wait for ever. Only an
 // interstitial that was really shown advances the attribution counter.
 #include <functional>
@@ -22,7 +22,6 @@ class InterHandler {
   void Open(bool shown);
   bool opened_ = false;
   bool shown_ = false;
-  float timeScaleBefore_ = 1;
 };
 
 }  // namespace services

@@ -200,12 +200,12 @@ TEST_F(HandOverTest, ALateHandshakeIsWaitedFor) {
 
 TEST_F(HandOverTest, NoGameTimeRunsWhileTheGameIsHeld) {
   Build(false);
-  e.SetTimeScale(0);  // the offline prompt
+  e.Pause(engine::PauseReason::OfflinePrompt);
   e.RunFrames(300);
   wexlo->Init();
   e.RunFrames(300);
   EXPECT_FALSE(analytics->handedOver());
-  e.SetTimeScale(1);
+  e.Resume(engine::PauseReason::OfflinePrompt);
   ExpectAbout(HandOverTime(), 2.0);  // game time
   EXPECT_GE(e.time().unscaledTime, 12.0);
 }

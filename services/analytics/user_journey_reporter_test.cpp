@@ -38,11 +38,11 @@ class JourneyTest : public ::testing::Test {
   }
 
   // Starts the world, stores `report` as the last journey report, then sets the journeys up
-  // with game time held at 0: everything below runs on real time.
+  // with the game held by a popup: everything below runs on real time.
   void Begin(const std::string& report = {}) {
     ASSERT_TRUE(w.Start());
     if (!report.empty()) UserJourneyReporter::SetUserJourneyLatestReport(report);
-    e.SetTimeScale(0);
+    e.Pause(engine::PauseReason::Popup);
     journeys->Setup();
     start_ = e.time().unscaledTime;
   }
@@ -105,7 +105,7 @@ TEST_F(JourneyTest, TheSecondJourneyEndsWithTheFirstInterstitialWhoseCloseBegins
   std::optional<double> next = Await("003begin", 5);
   ASSERT_TRUE(next);
   EXPECT_NEAR(*next - shownAt, w.network().videoSeconds, 0.1);
-  EXPECT_EQ(e.timeScale(), 0) << "the close put back the scale from before it opened";
+  EXPECT_EQ(e.timeScale(), 0) << "the ad's close leaves the popup under it paused";
   EXPECT_EQ(e.settings().GetInt(AttributionEventManager::InterWatchedPrefKey, 0), 1);
 }
 

@@ -132,10 +132,10 @@ TEST_F(ProgressionTest, ALowFrameRateIsReportedOncePerLevel) {
 
 TEST_F(ProgressionTest, AGoodFrameRateSendsNothingAndTimeScaleZeroTakesNoSamples) {
   Wexlo::SendProgressionData(LevelEvent::Start, "8_level");
-  e->SetTimeScale(0);
+  e->SetGameTimeScale(0);
   e->RunFrames(600);
   EXPECT_EQ(MonitoringSystem::fpsRecords.size(), 1u);
-  e->SetTimeScale(1);
+  e->SetGameTimeScale(1);
   e->RunSeconds(4.5f);
   EXPECT_EQ(MonitoringSystem::fpsRecords.size(), 3u);
   Wexlo::SendProgressionData(LevelEvent::Complete, "8_level");

@@ -249,7 +249,7 @@ bool Wexlo::IsComplianceRequired(const UserResponse* userResponse) {
 void Wexlo::UserCallbackAction(const std::string& userAction) {
   if (userAction != "RETRY_CONNECTION") return;
   if (WexloUtilities::IsConnected())
-    engine().SetTimeScale(1);
+    engine().Resume(engine::PauseReason::OfflinePrompt);
   else
     WexloNetwork::ShowNetworkOfflineDialog();
 }

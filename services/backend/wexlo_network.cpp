@@ -116,7 +116,7 @@ void WexloNetwork::ShowNetworkOfflineDialog() {
       g_offlinePrompt = made.GetComponentInChildren<NetworkOfflinePrompt>(true);
     }
   }
-  engine::Engine::Current().SetTimeScale(0);
+  engine::Engine::Current().Pause(engine::PauseReason::OfflinePrompt);
 }
 
 NetworkOfflinePrompt* WexloNetwork::OfflinePrompt() { return g_offlinePrompt.Get(); }

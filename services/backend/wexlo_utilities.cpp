@@ -89,8 +89,8 @@ void WexloUtilities::ReportDamagedFile(const std::string& fileName, const std::s
   WexloBase::Event("json_convert_error", CustomData().AddObject("error", message));
 }
 
-void WexloUtilities::PauseGame() { engine::Engine::Current().SetTimeScale(0); }
-void WexloUtilities::ResumeGame() { engine::Engine::Current().SetTimeScale(1); }
+void WexloUtilities::PauseGame() { engine::Engine::Current().Pause(engine::PauseReason::BackendPrompt); }
+void WexloUtilities::ResumeGame() { engine::Engine::Current().Resume(engine::PauseReason::BackendPrompt); }
 
 std::string WexloUtilities::BuildCustomJson(const CustomData::Fields& fields) {
   std::string out = "{";
