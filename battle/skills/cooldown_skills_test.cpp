@@ -59,13 +59,13 @@ TEST(ArrowSkill, DeploysAtOnceThenEveryPeriodOfGameTimeAndStandsStillWhileTimeIs
   EXPECT_EQ(deployments(), 2);
   // Time scale 0: no deployment and the slot's fill stands where it was.
   level.Seconds(period / 2);
-  level.E().SetTimeScale(0);
+  level.E().Pause(engine::PauseReason::Popup);
   const float fill = arrows.SlotIcon->cooldownImage->fillAmount();
   EXPECT_NEAR(fill, 0.5f, 0.05f);
   level.Seconds(3 * period);
   EXPECT_EQ(deployments(), 2);
   EXPECT_FLOAT_EQ(arrows.SlotIcon->cooldownImage->fillAmount(), fill);
-  level.E().SetTimeScale(1);
+  level.E().Resume(engine::PauseReason::Popup);
   level.Seconds(period / 2 + 0.2f);
   EXPECT_EQ(deployments(), 3);
 }
