@@ -44,10 +44,10 @@ void FireWall::TweenEmission(float to, std::function<void()> onComplete) {
     return;
   }
   engine::Ref<engine::ParticleSystem> ref = flames;
-  emission_ = engine::Value(engine(), flames->emission.rateOverTimeMultiplier, to, kFadeDuration, [ref](float v) {
+  emission_ = engine::Value(gameObject(), flames->emission.rateOverTimeMultiplier, to, kFadeDuration, [ref](float v) {
     if (ref) ref->emission.rateOverTimeMultiplier = v;
   });
-  emission_.SetEase(engine::Ease::OutQuart).SetLink(gameObject());
+  emission_.SetEase(engine::Ease::OutQuart);
   if (onComplete) emission_.OnComplete(std::move(onComplete));
 }
 
