@@ -157,6 +157,12 @@ void Engine::Resume(PauseReason reason) {
   ApplyTimeScale();
 }
 
+void Engine::ReleaseScenePauses() {
+  for (int r = 0; r < kPauseReasonCount; ++r)
+    if (IsScenePause(static_cast<PauseReason>(r))) pauses_ &= ~Bit(static_cast<PauseReason>(r));
+  ApplyTimeScale();
+}
+
 void Engine::SetGameTimeScale(float scale) {
   gameTimeScale_ = std::isfinite(scale) && scale > 0 ? scale : 0;
   ApplyTimeScale();
@@ -537,10 +543,7 @@ void Engine::ProcessSceneOperations() {
     if (op->mode_ == LoadSceneMode::Single) {
       auto old = loadedScenes();
       for (Scene* s : old) UnloadScene(s);
-      // Before the new scene builds, so the pauses it takes while building stay.
-      for (int r = 0; r < kPauseReasonCount; ++r)
-        if (IsScenePause(static_cast<PauseReason>(r))) pauses_ &= ~Bit(static_cast<PauseReason>(r));
-      ApplyTimeScale();
+      ReleaseScenePauses();  // before the new scene builds, so the pauses it takes while building stay
     }
     auto scene = std::make_unique<Scene>(*this, op->scene_, nextSceneHandle_++);
     Scene* raw = scene.get();

@@ -72,6 +72,8 @@ class Engine {
   void Resume(PauseReason reason);
   bool IsPaused() const { return pauses_ != 0; }
   bool IsPaused(PauseReason reason) const { return (pauses_ & Bit(reason)) != 0; }
+  // Releases the reasons that belong to the loaded scenes (a single-mode load does it too).
+  void ReleaseScenePauses();
   // The game's own scale (1 normally; slow motion below 1), in force while nothing pauses.
   void SetGameTimeScale(float scale);
   float gameTimeScale() const { return gameTimeScale_; }

@@ -2,13 +2,13 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "framework/game_manager.h"
 #include "menu/map/map_card.h"
 #include "menu/map/map_level_manager.h"
 
 namespace menu {
 
-void MapCardSwipe::Awake() { framework::GameManager::StartGameScene(); }
+// The menu runs whatever the level left held.
+void MapCardSwipe::Awake() { engine().ReleaseScenePauses(); }
 
 void MapCardSwipe::Start() {
   if (!mapCardManager || !mapCardTemplate || !mapCardParent) {
