@@ -213,14 +213,13 @@ void LevelUpButton::AppearOffer(float) {
   }
   offer->gameObject().SetActive(true);
   engine::Ref<LevelRewardOffer> offerRef(offer);
-  engine::Value(engine(), 0, 1, kOfferFade,
+  engine::Value(gameObject(), 0, 1, kOfferFade,
                 [offerRef](float a) {
                   if (LevelRewardOffer* o = offerRef.Get())
                     if (framework::AlphaGroup* g = o->AlphaGroup.Get()) g->SetAlpha(a);
                 })
       .SetEase(engine::Ease::InOutSine)
       .SetUpdate(engine::TimeStream::Real)
-      .SetLink(gameObject())
       .OnComplete([offerRef] {
         if (LevelRewardOffer* o = offerRef.Get())
           if (engine::ui::Button* b = o->NoThanksRewardButton.Get()) b->gameObject().SetActive(true);

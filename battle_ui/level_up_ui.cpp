@@ -154,12 +154,11 @@ void LevelUpUI::SecondPhase(LevelUpButton& chosen) {
   if (framework::AlphaGroup* title = headerAlphaGroup.Get()) {
     title->SetAlpha(1);
     engine::Ref<framework::AlphaGroup> titleRef(title);
-    engine::Value(engine(), 1, 0, disappearDuration,
+    engine::Value(gameObject(), 1, 0, disappearDuration,
                   [titleRef](float a) {
                     if (framework::AlphaGroup* t = titleRef.Get()) t->SetAlpha(a);
                   })
-        .SetUpdate(engine::TimeStream::Real)
-        .SetLink(gameObject());
+        .SetUpdate(engine::TimeStream::Real);
   }
   chosen.AppearOffer(disappearDuration);
   engine::Ref<LevelUpUI> self(this);

@@ -105,6 +105,9 @@ void ReviveUI::InitReviving() {
     if (!panel) return;
     LevelManager::IsLevelPlaying = true;
     framework::PanelManager::RequestQueue(panel, nullptr, kPanelDuration, engine::Ease::OutCubic);
+    // The slow stop ends in the popup's pause: under it the game's own scale is normal again,
+    // so the popup's close gives play back at full speed.
+    panel->engine().SetGameTimeScale(1);
     panel->ResetCountdown();
   });
 }
