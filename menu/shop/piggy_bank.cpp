@@ -227,8 +227,8 @@ void PiggyBank::ScaleUpDown() {
   engine::Transform& t = currencyMoveTarget->transform();
   engine::TweenSystem::Of(engine()).KillTweensOf(t);
   t.SetLocalScale({1, 1, 1});
-  engine::Sequence pulse = engine::MakeSequence(engine());
-  pulse.Append(engine::Scale(t, 1.1f, 0.14f)).Append(engine::Scale(t, 1.f, 0.14f)).SetLink(*currencyMoveTarget);
+  engine::Sequence pulse = engine::MakeSequence(*currencyMoveTarget);
+  pulse.Append(engine::Scale(t, 1.1f, 0.14f)).Append(engine::Scale(t, 1.f, 0.14f));
 }
 
 void PiggyBank::SetFillBar(float amount, bool animate) {
@@ -342,7 +342,7 @@ engine::Routine PiggyBank::AnimateBreak() {
   auto rotate = [&t](float z, float d) {
     return engine::LocalRotate(t, {0, 0, z}, d).SetEase(engine::Ease::Linear).SetUpdate(engine::TimeStream::Real);
   };
-  engine::Sequence shake = engine::MakeSequence(engine());
+  engine::Sequence shake = engine::MakeSequence(gameObject());
   shake.Append(rotate(-30, 0.4f))
       .Append(rotate(0, 0.4f))
       .Join(engine::Scale(t, 1.125f, 0.4f)
@@ -352,8 +352,7 @@ engine::Routine PiggyBank::AnimateBreak() {
       .Append(rotate(-10, 0.2f))
       .Append(rotate(10, 0.2f).SetLoops(4, engine::LoopType::Yoyo))
       .Append(rotate(0, 0.2f))
-      .SetUpdate(engine::TimeStream::Real)
-      .SetLink(gameObject());
+      .SetUpdate(engine::TimeStream::Real);
   co_await shake;
 
   if (piggyAnimator) piggyAnimator->SetTrigger(Animate);
