@@ -107,6 +107,7 @@ void BoomerangSkill::CooldownStep() {
     if (engine::GameObject* model = ModelHolder()) {
       engine::Ref<BoomerangSkill> self = this;
       engine::Scale(model->transform(), kShrunkScale, kShrinkDuration)
+          .SetUpdate(engine::TimeStream::Scaled)
           .SetLink(*model)
           .OnComplete([self] {
             if (self) self->Show(false);

@@ -89,7 +89,9 @@ void Heal::ActivateSkill() {
   if (!tent) return;
   if (auto* pooler = framework::ParticlePooler::Instance())
     pooler->Spawn("TentHeal", tent->transform().position(), engine::Quaternion::Euler(90, 0, 0), tent->transform());
-  engine::PunchScale(tent->transform(), engine::Vector3::one() * kPunch, 1, 5, 1).SetLink(tent->gameObject());
+  engine::PunchScale(tent->transform(), engine::Vector3::one() * kPunch, 1, 5, 1)
+      .SetUpdate(engine::TimeStream::Scaled)
+      .SetLink(tent->gameObject());
 }
 
 // ---- FireWallSkill

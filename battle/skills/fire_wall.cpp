@@ -47,7 +47,7 @@ void FireWall::TweenEmission(float to, std::function<void()> onComplete) {
   emission_ = engine::Value(gameObject(), flames->emission.rateOverTimeMultiplier, to, kFadeDuration, [ref](float v) {
     if (ref) ref->emission.rateOverTimeMultiplier = v;
   });
-  emission_.SetEase(engine::Ease::OutQuart);
+  emission_.SetEase(engine::Ease::OutQuart).SetUpdate(engine::TimeStream::Scaled);
   if (onComplete) emission_.OnComplete(std::move(onComplete));
 }
 
