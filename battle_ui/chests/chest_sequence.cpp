@@ -30,7 +30,7 @@ void ChestSequence::PlaySequence() {
   framework::Helper::Log("Play");
   isConditionOver = false;
   OpenPanel();
-  if (guide_) StopRoutine(guide_);
+  guide_.Kill();
   guide_ = StartRoutine(Guide());
 }
 
@@ -47,7 +47,7 @@ engine::Routine ChestSequence::BaseGuide() { co_await engine::NextFrame(); }
 
 void ChestSequence::StopSequence() {
   framework::Helper::Log("StopSequence");
-  if (guide_) StopRoutine(guide_);
+  guide_.Kill();
   ChestSequenceManager* m = Manager();
   if (m) m->RemoveAllTapListener();
   ClosePanel();
