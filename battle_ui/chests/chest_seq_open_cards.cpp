@@ -84,8 +84,9 @@ void ChestSeqOpenCards::ShowCard() {
     t.SetEulerAngles(chestInitialRotation);
     // Game time, as the scene made them: in a paused level they stand still.
     engine::ShakeRotation(t, cardAnimationDuration, engine::Vector3{0, 0, shakeStrength}, shakeVibrato, 90,
-                          engine::ShakeFade::FadeOut);
-    engine::Jump(t, chestInitialPosition, kJumpPower, 1, cardAnimationDuration);
+                          engine::ShakeFade::FadeOut)
+        .SetUpdate(TimeStream::Scaled);
+    engine::Jump(t, chestInitialPosition, kJumpPower, 1, cardAnimationDuration).SetUpdate(TimeStream::Scaled);
   }
   revealPending_ = true;
   StartRoutine(RevealLater());
