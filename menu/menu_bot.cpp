@@ -7,6 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
+#include "framework/i_panel.h"
+#include "framework/panel_manager.h"
 #include "battle/rarity.h"
 #include "menu/map/journey_tab.h"
 #include "menu/map/start_map.h"
@@ -143,10 +145,24 @@ bool MenuBot::WeaponsStep() {
   return false;
 }
 
+bool MenuBot::ClosePopup() {
+  const framework::PanelRequestPtr& current = framework::PanelManager::CurrentPanel();
+  if (!current) return false;
+  framework::IPanel* panel = current->Panel.Get();
+  auto* component = dynamic_cast<engine::Component*>(panel);
+  if (!panel || !component || !panel->CanClick()) return true;  // appearing: wait
+  // Its close button, as a player would; a reveal is clicked through; else the background.
+  for (const char* name : {"X", "ExitButton", "CloseButton", "ClaimButton"})
+    if (Press(FindDeep(component->gameObject(), name))) return true;
+  Press(&component->gameObject());
+  return true;
+}
+
 bool MenuBot::Act() {
   if (phase_ == Phase::Done) return true;
   const long long frame = engine_.time().frameCount;
   if (frame < waitUntil_) return false;
+  if (ClosePopup()) return false;  // a popup over the menu (an offer, a reveal) comes first
   TabSwitching* tabs = TabSwitching::Instance();
   if (!tabs) return false;
   switch (phase_) {

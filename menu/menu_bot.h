@@ -4,7 +4,7 @@
 // most power at its level) and upgrades the equipped one while gems and blueprints allow
 // (another one only when its upgrade would make it the strongest), dragging the list to reach
 // a card; then it goes back to the journey tab and presses the map's start button on the card
-// the map opened on. Its choices depend only on what the menu shows, so a seeded run plays
+// the map opened on. A popup over the menu (an offer, a reveal) is closed first. Its choices depend only on what the menu shows, so a seeded run plays
 // the same every time.
 #include <string>
 
@@ -36,6 +36,8 @@ class MenuBot {
   enum class Phase { Settle, OpenWeapons, Weapons, OpenJourney, Start, Done };
 
   bool Press(engine::GameObject* g);
+  // Closes the popup that holds the menu (true while one does).
+  bool ClosePopup();
   // The next press on the weapons tab; false when there is nothing left to do there.
   bool WeaponsStep();
   bool PressOnCard(WeaponStore& card, const char* buttonName);
