@@ -2,6 +2,7 @@
 
 #include "menu/map/journey_tab.h"
 #include "menu/menu_screen.h"
+#include "menu/rewards/daily_rewards.h"
 #include "menu/shop/store_tab.h"
 #include "menu/weapons/weapons_tab.h"
 
@@ -12,6 +13,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   menu::BuildJourneyTab(screen);
   menu::BuildWeaponsTab(screen);
   menu::BuildStoreTab(screen);
+  menu::BuildDailyRewards(screen);
   // Further tabs and parts of the menu come in as one call each.
 }
 

@@ -243,6 +243,7 @@ static ChestButton& FillChest(GameObject& g, ChestStepKind kind, Vector2 anchore
   const bool tutorial = kind == ChestStepKind::Tutorial;
   if (kind == ChestStepKind::Bundle) list.push_back(&StepObject<ChestSeqMainMenuChooseChestBundle>(steps, "ChooseChest"));
   else if (tutorial) list.push_back(&StepObject<ChestSeqFTUEChooseChest>(steps, "ChooseChest"));
+  else if (kind == ChestStepKind::Daily) list.push_back(&StepObject<ChestSeqMainMenuChooseChestDaily>(steps, "ChooseChest"));
   else list.push_back(&StepObject<ChestSeqChooseChest>(steps, "ChooseChest"));
   list.push_back(&RevealStep(*chest, steps, tutorial));
   const bool inLevel = kind == ChestStepKind::Level || tutorial;

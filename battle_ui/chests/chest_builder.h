@@ -5,6 +5,7 @@
 //   ChestButton& chest = BuildChest(ChestContent(runner), "DailyChest", ChestStepKind::Daily);
 //   chest.SetProperties(runner.RarityChestProperties[battle::Rarity::Rare]);
 //   chest.SetRewardCards();                 // draw now
+//   chest.EarnRewardCards();                // credit now (Daily and Bundle kinds)
 //   runner.OnChestFinished.Subscribe(...);  // the opening's end
 //   chest.ActivateButton();                 // or a press on the chest / a tap listener
 //
@@ -29,7 +30,8 @@ class MysteryChestUI;
 
 // The steps a chest plays, in order:
 //   Level:    choose (credits the cards), reveal, show all, fly back and stay opened
-//   Daily:    choose (credits the cards), reveal, show all, end (daily and store chests)
+//   Daily:    choose (credits nothing: the opener credits at the draw), reveal, show all, end
+//             (daily and store chests)
 //   Bundle:   choose (credits nothing: bundles credit up front), reveal, show all, next chest
 //   Tutorial: choose (credits nothing), one fixed card, show all, fly back and stay opened
 enum class ChestStepKind { Level, Daily, Bundle, Tutorial };

@@ -404,24 +404,25 @@ TEST(ChestKinds, ADailyChestEndsInPlaceAndABundleChestMovesItsOpenerOn) {
   }
   const std::string bundleWeapon = bundle.RewardCards.front().WeaponStoreData->weaponName;
   const int before = framework::WeaponBlueprintSaver::Load(bundleWeapon);
+  std::vector<int> dailyBefore;
+  for (const menu::RewardCard& c : daily.RewardCards)
+    dailyBefore.push_back(framework::WeaponBlueprintSaver::Load(c.WeaponStoreData->weaponName));
   world.e.Step();
 
   daily.ActivateButton();
   EXPECT_GT(TapThrough(world), 0);
   EXPECT_EQ(world.finished, 1);
   EXPECT_FALSE(daily.IsOpened()) << "menu chests are not kept as opened";
-  for (const menu::RewardCard& c : daily.RewardCards)
-    EXPECT_GE(framework::WeaponBlueprintSaver::Load(c.WeaponStoreData->weaponName), c.Count);
+  for (std::size_t i = 0; i < daily.RewardCards.size(); ++i)
+    EXPECT_EQ(framework::WeaponBlueprintSaver::Load(daily.RewardCards[i].WeaponStoreData->weaponName), dailyBefore[i])
+        << "a daily chest's opening credits nothing: its opener credits at the draw";
 
   bundle.ActivateButton();
   TapThrough(world);
   EXPECT_EQ(world.finished, 2);
   EXPECT_EQ(opener->completed, 1);
   EXPECT_TRUE(world.runner->tapToOpenText->gameObject().activeSelf());
-  int dailyShare = 0;
-  for (const menu::RewardCard& c : daily.RewardCards)
-    if (c.WeaponStoreData->weaponName == bundleWeapon) dailyShare = c.Count;
-  EXPECT_EQ(framework::WeaponBlueprintSaver::Load(bundleWeapon), before + dailyShare)
+  EXPECT_EQ(framework::WeaponBlueprintSaver::Load(bundleWeapon), before)
       << "a bundle chest's opening credits nothing";
 }
 

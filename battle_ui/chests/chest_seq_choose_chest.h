@@ -30,6 +30,12 @@ class ChestSeqFTUEChooseChest : public ChestSeqChooseChest {
   void BeforeChoose(ChestButton& chest) override;
 };
 
+// Daily and store chests: their opener credits the cards when it draws them.
+class ChestSeqMainMenuChooseChestDaily : public ChestSeqChooseChest {
+ protected:
+  void BeforeChoose(ChestButton&) override {}
+};
+
 class ChestSeqMainMenuChooseChestBundle : public ChestSeqChooseChest {
  protected:
   void BeforeChoose(ChestButton&) override {}

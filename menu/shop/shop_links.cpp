@@ -7,6 +7,6 @@ namespace menu {
 IBundleChestOpening* FindBundleChestOpening(engine::Engine& engine) {
   return engine.FindObjectOfType<IBundleChestOpening>();
 }
-IDailyChestOpening* FindDailyChestOpening(engine::Engine& engine) { return engine.FindObjectOfType<IDailyChestOpening>(); }
+IDailyChestOpening* FindDailyChestOpening(engine::Engine& engine) { return engine.FindObjectOfType<IDailyChestOpening>(true); }
 
 }  // namespace menu

@@ -1,7 +1,8 @@
 #pragma once
 // The menu's chest-opening screens, as the shop sees them. The bundle screen opens a granted
 // bundle's chests one after another; the daily screen opens one chest for a daily or store
-// chest card. The shop finds the first active implementation in the loaded scenes each time;
+// chest card. The shop finds the first implementation in the loaded scenes each time (hidden ones
+// too: a screen stays hidden between openings);
 // with none the grant is refused with an error line and nothing is spent or retired, so the
 // offer can be taken once the screen is there.
 #include "battle/rarity.h"
@@ -26,6 +27,8 @@ class IDailyChestOpening {
   virtual ~IDailyChestOpening() = default;
   // Opens one chest of that rarity; a call while one is being opened does nothing.
   virtual void StartDailyReward(battle::Rarity rarity) = 0;
+  // False while a chest is being opened: callers ask before they charge.
+  virtual bool CanStart() const { return true; }
 };
 
 IBundleChestOpening* FindBundleChestOpening(engine::Engine& engine);

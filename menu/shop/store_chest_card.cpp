@@ -117,7 +117,10 @@ void StoreChestCard::UpdateChestCard() {
   }
 }
 
-bool StoreChestCard::CanOpen() const { return FindDailyChestOpening(engine()) != nullptr; }
+bool StoreChestCard::CanOpen() const {
+  IDailyChestOpening* opener = FindDailyChestOpening(engine());
+  return opener && opener->CanStart();
+}
 
 bool StoreChestCard::RewardPlayer() {
   IDailyChestOpening* opener = FindDailyChestOpening(engine());

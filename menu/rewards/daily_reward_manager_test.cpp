@@ -1,0 +1,320 @@
+// The daily reward strip in the menu scene, on a clock the test sets: claims by ticket,
+// cooldowns, the day change, the manual refresh, the slot modulo, the time texts, and a
+// claim that survives a killed process.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "battle_ui/chests/chest_builder.h"
+#include "battle_ui/chests/chest_button.h"
+#include "battle_ui/chests/chest_sequence_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/test_support.h"
+#include "engine/storage/settings.h"
+#include "engine/ui/input.h"
+#include "framework/daily_reward_saver.h"
+#include "framework/game_economy.h"
+#include "framework/game_manager.h"
+#include "framework/haptic_manager.h"
+#include "framework/ticket_manager.h"
+#include "framework/weapon_blueprint_saver.h"
+#include "menu/effects/disabled_button_click_animation.h"
+#include "menu/rewards/daily_reward_card.h"
+#include "menu/rewards/daily_reward_chest_opening_ui.h"
+#include "menu/rewards/daily_reward_manager.h"
+#include "menu/rewards/daily_reward_refresh_tracker.h"
+#include "menu/rewards/daily_reward_so.h"
+#include "menu/rewards/daily_rewards.h"
+#include "menu/shop/shop_prompt_manager.h"
+#include "scenes/main_menu_scene.h"
+#include "scenes/scenes.h"
+#include "services/backend/wexlo.h"
+#include "services/clock/device_clock.h"
+#include "services/remote/remote_config_manager.h"
+
+namespace menu {
+namespace {
+
+using services::DeviceClock;
+using Strip = DailyRewardManager;
+
+// 2026-03-10 12:00:00 UTC; the zone offset is 0, so local time is the same.
+constexpr std::int64_t kNoon = 1'773'144'000'000;
+constexpr std::int64_t kHourMs = 3'600'000;
+
+enum class Look { Claimed, Active, Cooldown, Disabled };
+
+Look LookOf(const DailyRewardCard& c) {
+  if (c.claimedObject->activeSelf()) return Look::Claimed;
+  if (c.rewardedObject->activeSelf()) return Look::Active;
+  if (c.cooldownObject->activeSelf()) return Look::Cooldown;
+  return Look::Disabled;
+}
+
+class DailyStripTest : public ::testing::Test {
+ protected:
+  engine::test::TestEngine e;
+  engine::log::Capture log;
+
+  void SetUp() override {
+    DeviceClock::SetFixed(kNoon);
+    AddManagers();
+  }
+  void TearDown() override { DeviceClock::UseDevice(); }
+
+  void AddManagers() {
+    scenes::RegisterAll(*e);
+    engine::GameObject& managers = e->persistentScene().CreateObject("Managers");
+    managers.AddComponent<framework::GameManager>();
+    managers.AddComponent<services::RemoteConfigManager>();
+    managers.AddComponent<framework::HapticManager>();
+    auto* wexlo = managers.AddComponent<services::Wexlo>();
+    wexlo->initManually = true;
+  }
+  void OpenMenu() {
+    ShopPromptManager::shopPromptShown = true;  // the run's bundle prompt would cover the strip
+    framework::GameManager::Instance()->LoadSelectedScene(scenes::kMainMenuScene);
+    ASSERT_TRUE(e->RunUntil(
+        [&] { return e->activeScene() && e->activeScene()->name() == scenes::kMainMenuScene; }, 120));
+    e->RunFrames(5);
+    ASSERT_NE(Manager(), nullptr);
+  }
+  Strip* Manager() { return Strip::Instance(); }
+  DailyRewardCard& Card(int i) { return *Manager()->rewardCardList[i].Get(); }
+  std::vector<Look> Looks() {
+    std::vector<Look> out;
+    for (int i = 0; i < 4; ++i) out.push_back(LookOf(Card(i)));
+    return out;
+  }
+  bool RefreshShown() { return Manager()->refreshButton->gameObject().activeSelf(); }
+  void Press(engine::GameObject& g) {
+    EXPECT_TRUE(engine::ui::Input::Of(*e).ClickObject(g)) << g.name();
+    e->Step();
+  }
+  void ClaimWithTicket(int i) {
+    framework::TicketManager::EarnTicket(1);
+    Press(Card(i).mainButton->gameObject());
+  }
+  // Taps the chest screen until the opening ends.
+  void OpenChestThrough() {
+    auto* opener = DailyRewardChestOpeningUI::Find();
+    ASSERT_NE(opener, nullptr);
+    for (int n = 0; n < 60 && opener->IsOpening(); ++n) {
+      e->RunSeconds(1.f);
+      if (engine::GameObject* tap = e->Find(battle_ui::kChestTapButtonName)) engine::ui::Input::Of(*e).ClickObject(*tap);
+    }
+    ASSERT_FALSE(opener->IsOpening());
+  }
+  // A set whose card 1 is a chest; the others gems.
+  void UseSet(int slotIndex) {
+    framework::DailyRewardData d;
+    d.RewardSlotIndex = slotIndex;
+    framework::DailyRewardSaver::Save(d);
+  }
+};
+
+TEST(DailyStripTexts, TimeAndDisabledStringsAndTheRefreshRestText) {
+  struct Case { int seconds; const char* time; const char* disabled; };
+  for (const Case& c : {Case{0, "00:00", "0 sec"}, Case{5, "00:05", "5 sec"}, Case{59, "00:59", "59 sec"},
+                        Case{90, "01:30", "90 sec"}, Case{91, "01:31", "1 min"}, Case{599, "09:59", "9 min"},
+                        Case{600, "10:00", "10 min"}, Case{3600, "60:00", "60 min"}}) {
+    EXPECT_EQ(Strip::GetTimeString(c.seconds), c.time) << c.seconds;
+    EXPECT_EQ(Strip::GetDisabledTimeString(c.seconds), c.disabled) << c.seconds;
+  }
+  struct Rest { int h, m, s; const char* text; };
+  for (const Rest& r : {Rest{18, 47, 30, "RESETS IN: 5h 12m"}, Rest{0, 0, 0, "RESETS IN: 23h 59m"},
+                        Rest{23, 30, 10, "RESETS IN: 29m 49s"}, Rest{23, 59, 10, "RESETS IN: 49s"}})
+    EXPECT_EQ(DailyRewardRefreshTracker::RestText(r.h, r.m, r.s), r.text) << r.h << ":" << r.m << ":" << r.s;
+}
+
+TEST(DailyStripTexts, CooldownTextsGiveFourNumbersOrKeepTheCooldownsInUse) {
+  engine::test::TestEngine e;
+  engine::log::Capture log;
+  auto* m = e->activeScene()->CreateObject("Strip").AddComponent<Strip>();
+  EXPECT_EQ(m->rewardCooldownTimes, (std::vector<int>{5, 60, 300, 600})) << "built in";
+  m->ExtractCooldownTimes("1,2");
+  EXPECT_EQ(m->rewardCooldownTimes, (std::vector<int>{5, 60, 300, 600})) << "three numbers keep the list";
+  m->ExtractCooldownTimes(" 7; 8 and 9,10 ");
+  EXPECT_EQ(m->rewardCooldownTimes, (std::vector<int>{7, 8, 9, 10})) << "every run of digits is a number";
+  m->ExtractCooldownTimes("1,99999999999,3,4");
+  EXPECT_EQ(m->rewardCooldownTimes, (std::vector<int>{1, 0, 3, 4}));
+  EXPECT_TRUE(log.Contains("ERR: Given time value \"99999999999\" cannot be parsed to int!"));
+}
+
+TEST_F(DailyStripTest, AFreshInstallShowsCardZeroActiveAndNoRefresh) {
+  OpenMenu();
+  EXPECT_EQ(Looks(), (std::vector<Look>{Look::Active, Look::Disabled, Look::Disabled, Look::Disabled}));
+  EXPECT_FALSE(RefreshShown());
+  EXPECT_EQ(Manager()->currentTimerStartTime, DeviceClock::LocalNow());
+  EXPECT_EQ(Manager()->lastRefreshDate, DeviceClock::LocalNow());
+}
+
+TEST_F(DailyStripTest, AGemClaimPaysAtOnceAndCardOneWaitsItsCooldown) {
+  OpenMenu();
+  const int gems = framework::GameEconomy::PlayerMoney();
+  ClaimWithTicket(0);
+  EXPECT_EQ(framework::TicketManager::TicketCount(), 0);
+  EXPECT_EQ(framework::GameEconomy::PlayerMoney(), gems + 50) << "the gems come before the icons";
+  EXPECT_EQ(Looks(), (std::vector<Look>{Look::Claimed, Look::Cooldown, Look::Disabled, Look::Disabled}));
+  EXPECT_EQ(Card(1).cooldownTimerLabel->text(), "00:59") << "the countdown shows at once";
+  EXPECT_EQ(framework::DailyRewardSaver::Load().CurrentRewardIndex, 1) << "stored at the claim";
+  DeviceClock::Advance(59'000);
+  e->RunSeconds(59.f);
+  EXPECT_EQ(LookOf(Card(1)), Look::Cooldown);
+  DeviceClock::Advance(1'500);
+  e->RunSeconds(1.5f);
+  EXPECT_EQ(LookOf(Card(1)), Look::Active) << "60 s after the claim";
+}
+
+TEST_F(DailyStripTest, AChestClaimCreditsItsCardsAtOnceAndItsEndStartsTheCooldown) {
+  UseSet(0);  // card 1 of set 0 is a common chest
+  OpenMenu();
+  ClaimWithTicket(0);
+  DeviceClock::Advance(60'000);
+  e->RunSeconds(61.f);
+  ASSERT_EQ(LookOf(Card(1)), Look::Active);
+  ClaimWithTicket(1);
+  auto* opener = DailyRewardChestOpeningUI::Find();
+  ASSERT_TRUE(opener && opener->IsOpening());
+  battle_ui::ChestButton* chest = opener->CurrentChest.Get();
+  ASSERT_NE(chest, nullptr);
+  ASSERT_FALSE(chest->RewardCards.empty());
+  for (const menu::RewardCard& c : chest->RewardCards)
+    EXPECT_GE(framework::WeaponBlueprintSaver::Load(c.WeaponStoreData->weaponName), c.Count) << "credited at the draw";
+  EXPECT_FALSE(Manager()->IsCountingDown()) << "the cooldown waits for the chest";
+
+  framework::TicketManager::EarnTicket(1);
+  Card(2).OpenReward();
+  EXPECT_EQ(framework::TicketManager::TicketCount(), 1) << "no claim is charged while a chest opens";
+  EXPECT_EQ(Strip::currentRewardCardIndex, 2);
+
+  OpenChestThrough();
+  EXPECT_TRUE(Manager()->IsCountingDown());
+  EXPECT_EQ(LookOf(Card(2)), Look::Cooldown);
+  EXPECT_FALSE(e->Find(kMenuChestScreenName)) << "the chest screen hides again";
+}
+
+TEST_F(DailyStripTest, ReopeningDuringACooldownCountsAbsoluteSecondsSinceItsStart) {
+  framework::DailyRewardData d;
+  d.CurrentRewardIndex = 2;  // cooldown 300 s
+  // The stored timer start lies ten seconds after now: ten seconds count as passed.
+  d.DateYear = 2026, d.DateMonth = 3, d.DateDay = 10, d.TimeHour = 12, d.TimeMinute = 0, d.TimeSecond = 10;
+  d.RefreshDateYear = 2026, d.RefreshDateMonth = 3, d.RefreshDateDay = 10;
+  framework::DailyRewardSaver::Save(d);
+  OpenMenu();
+  EXPECT_EQ(Looks(), (std::vector<Look>{Look::Claimed, Look::Claimed, Look::Cooldown, Look::Disabled}));
+  EXPECT_EQ(Card(2).cooldownTimerLabel->text().substr(0, 4), "04:4") << Card(2).cooldownTimerLabel->text();
+}
+
+TEST_F(DailyStripTest, TheLastClaimShowsTheRefreshWhichRenewsOnceADay) {
+  framework::DailyRewardData d;
+  d.CurrentRewardIndex = 3;
+  d.RewardSlotIndex = 1;  // card 3 of set 1: an epic chest
+  d.DateYear = 2026, d.DateMonth = 3, d.DateDay = 10, d.TimeHour = 11;
+  d.RefreshDateYear = 2026, d.RefreshDateMonth = 3, d.RefreshDateDay = 10;
+  framework::DailyRewardSaver::Save(d);
+  OpenMenu();
+  ASSERT_EQ(LookOf(Card(3)), Look::Active);
+  ClaimWithTicket(3);
+  OpenChestThrough();
+  EXPECT_TRUE(RefreshShown());
+  EXPECT_FALSE(Manager()->IsCountingDown());
+
+  framework::TicketManager::EarnTicket(1);
+  Press(Manager()->refreshButton->gameObject());
+  e->Step();
+  EXPECT_EQ(Manager()->rewardSlotIndex, 2);
+  EXPECT_EQ(Strip::currentRewardCardIndex, 0);
+  EXPECT_EQ(Looks(), (std::vector<Look>{Look::Active, Look::Disabled, Look::Disabled, Look::Disabled}));
+  EXPECT_FALSE(RefreshShown());
+  EXPECT_FALSE(Manager()->rewardProcessing) << "the old set's claim is over";
+  EXPECT_EQ(e->settings().GetInt(Strip::prefKeyRefreshClaimed), 1);
+  const framework::DailyRewardData stored = framework::DailyRewardSaver::Load();
+  EXPECT_EQ(stored.RewardSlotIndex, 2);
+  EXPECT_EQ(stored.DateYear, 2026) << "the renewed set's dates are stored";
+  EXPECT_EQ(stored.RefreshDateDay, 10);
+
+  // Claim the whole new set: the refresh stays hidden for the rest of the day.
+  for (int i = 0; i < 4; ++i) {
+    DeviceClock::Advance(600'000);
+    e->RunSeconds(1.f);
+    Manager()->InitCards();
+    ASSERT_EQ(LookOf(Card(i)), Look::Active) << i;
+    ClaimWithTicket(i);
+    if (DailyRewardChestOpeningUI::Find()->IsOpening()) OpenChestThrough();
+  }
+  EXPECT_FALSE(RefreshShown()) << "one manual refresh a day";
+}
+
+TEST_F(DailyStripTest, ADayChangeRenewsWithinASecondAndFreesTheRefresh) {
+  OpenMenu();
+  ClaimWithTicket(0);
+  e->settings().SetInt(Strip::prefKeyRefreshClaimed, 1);
+  Manager()->refreshClaimed = true;
+  DeviceClock::Advance(12 * kHourMs);  // past midnight
+  e->RunSeconds(1.1f);
+  EXPECT_EQ(Manager()->rewardSlotIndex, 1);
+  EXPECT_EQ(Looks(), (std::vector<Look>{Look::Active, Look::Disabled, Look::Disabled, Look::Disabled}));
+  EXPECT_FALSE(Manager()->refreshClaimed);
+  EXPECT_EQ(e->settings().GetInt(Strip::prefKeyRefreshClaimed, 9), 0);
+  EXPECT_EQ(framework::DailyRewardSaver::Load().RefreshDateDay, 11);
+  EXPECT_FALSE(Manager()->IsCountingDown());
+}
+
+TEST_F(DailyStripTest, EachCardShowsItsSlotEntryByTheSetModuloItsLength) {
+  UseSet(7);
+  OpenMenu();
+  auto slots = DefaultDailyRewardSlots();
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(Card(i).infoLabelList[0]->text(), slots[i][7 % slots[i].size()]->rewardInfoText) << i;
+  EXPECT_EQ(slots[0].size(), 3u);
+  EXPECT_EQ(Manager()->RewardOf(0)->rewardInfoText, slots[0][1]->rewardInfoText) << "set 7 of three entries: entry 1";
+}
+
+TEST_F(DailyStripTest, ALockedCardShakesItsLockBackToItsStartingRotation) {
+  OpenMenu();
+  auto* lock = Manager()->lockDisabledAnimScriptList[0].Get();
+  ASSERT_NE(lock, nullptr);
+  const engine::Vector3 start = lock->transform().eulerAngles();
+  for (int n = 0; n < 3; ++n) {
+    Press(Card(1).disabledButton->gameObject());
+    e->RunSeconds(0.1f);
+  }
+  EXPECT_NE(lock->transform().eulerAngles().z, start.z) << "shaking";
+  e->RunSeconds(1.f);
+  EXPECT_EQ(lock->transform().eulerAngles().z, start.z);
+}
+
+// A child process claims card 0 and is killed at once; the data folder keeps the claim.
+TEST_F(DailyStripTest, AKillRightAfterAClaimLosesNothing) {
+  UseSet(1);  // card 0 of set 1: 100 gems
+  const int gems = framework::GameEconomy::PlayerMoney();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    OpenMenu();
+    ClaimWithTicket(0);
+    ::kill(::getpid(), SIGKILL);
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  e.Restart();
+  DeviceClock::SetFixed(kNoon);  // a fresh engine starts from the device clock
+  AddManagers();
+  EXPECT_EQ(framework::DailyRewardSaver::Load().CurrentRewardIndex, 1);
+  EXPECT_EQ(framework::GameEconomy::PlayerMoney(), gems + 100);
+  OpenMenu();
+  EXPECT_EQ(Looks(), (std::vector<Look>{Look::Claimed, Look::Cooldown, Look::Disabled, Look::Disabled}));
+}
+
+}  // namespace
+}  // namespace menu

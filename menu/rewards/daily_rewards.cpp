@@ -1,0 +1,176 @@
+#include "menu/rewards/daily_rewards.h"
+
+#include <string>
+
+#include "battle_ui/chests/chest_builder.h"
+#include "battle_ui/chests/chest_sequence_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "framework/base_game_event_listener.h"
+#include "menu/effects/disabled_button_click_animation.h"
+#include "menu/menu_screen.h"
+#include "menu/menu_ui.h"
+#include "menu/rewards/daily_reward_card.h"
+#include "menu/rewards/daily_reward_chest_opening_ui.h"
+#include "menu/rewards/daily_reward_refresh_tracker.h"
+#include "menu/rewards/daily_reward_so.h"
+
+namespace menu {
+
+using engine::GameObject;
+using namespace menu::ui;
+
+namespace {
+
+constexpr engine::Vector2 kCardSize{230, 230};
+constexpr float kCardSpacing = 250;
+
+std::shared_ptr<DailyRewardSO> Gems(int amount) {
+  auto r = std::make_shared<DailyRewardGemSO>();
+  r->gemRewardAmount = amount;
+  r->rewardIcon = "icon_gem";
+  r->rewardInfoText = std::to_string(amount);
+  return r;
+}
+
+std::shared_ptr<DailyRewardSO> Chest(battle::Rarity rarity, const char* caption) {
+  auto r = std::make_shared<DailyRewardChestSO>();
+  r->rarity = rarity;
+  r->rewardIcon = std::string("daily_chest_") + caption;
+  r->rewardInfoText = caption;
+  return r;
+}
+
+float CardX(int i) { return (static_cast<float>(i) - 1.5f) * kCardSpacing; }
+
+}  // namespace
+
+std::array<DailyRewardManager::RewardSlot, 4> DefaultDailyRewardSlots() {
+  using battle::Rarity;
+  return {{
+      {Gems(50), Gems(100), Gems(75)},
+      {Chest(Rarity::Common, "common"), Gems(150)},
+      {Gems(200), Chest(Rarity::Rare, "rare"), Gems(250)},
+      {Chest(Rarity::Rare, "rare"), Chest(Rarity::Epic, "epic")},
+  }};
+}
+
+DailyRewardCard& BuildDailyRewardCard(GameObject& container) {
+  DailyRewardCard* card = nullptr;
+  container.engine().Instantiate(
+      [&](GameObject& g) {
+        Rect(g, "", {0.5f, 0.5f}, {0, 0}, kCardSize);  // sized as a card
+        card = g.AddComponent<DailyRewardCard>();
+        card->mainButton = &MakeButton(g, "daily_card");
+        GameObject& pic = Rect(g, "RewardImage", {0.5f, 0.6f}, {0, 0}, {130, 130});
+        card->rewardImage = &Picture(pic, "icon_gem");
+        card->infoLabelList.emplace_back(&Label(g, "InfoText", "", {0.5f, 0.22f}, {0, 0}, {220, 60}, 40));
+        GameObject& gem = Rect(g, "GemMark", {0.12f, 0.88f}, {0, 0}, {36, 36});
+        Picture(gem, "daily_mark_gem");
+        card->gemObjectList.emplace_back(&gem);
+        GameObject& chest = Rect(g, "ChestMark", {0.12f, 0.88f}, {0, 0}, {36, 36});
+        Picture(chest, "daily_mark_chest");
+        card->chestObjectList.emplace_back(&chest);
+
+        GameObject& claimed = Fill(g, "Claimed");
+        Picture(claimed, "daily_claimed");
+        card->claimedObject = &claimed;
+        GameObject& rewarded = Rect(g, "Rewarded", {0.85f, 0.85f}, {0, 0}, {60, 60});
+        card->rewardedImage = &Picture(rewarded, "RewardIcon");
+        card->rewardedObject = &rewarded;
+        GameObject& cooldown = Fill(g, "Cooldown");
+        Picture(cooldown, "daily_cooldown");
+        card->cooldownTimerLabel = &Label(cooldown, "Timer", "", {0.5f, 0.5f}, {0, 0}, {220, 70}, 48);
+        card->cooldownObject = &cooldown;
+        GameObject& disabled = Fill(g, "Disabled");
+        Picture(disabled, "daily_disabled");
+        card->disabledObject = &disabled;
+        GameObject& lockButton = Fill(g, "DisabledButton");
+        card->disabledButton = &MakeButton(lockButton, "daily_lock_button");
+        card->SwitchToDisabled();
+      },
+      &container, "DailyRewardCard");
+  return *card;
+}
+
+void BuildDailyRewards(MenuScreen& screen) {
+  // The chest screen of the menu, over every page; shown while a chest opens.
+  battle_ui::ChestSequenceManager& runner = battle_ui::BuildChestScreen(*screen.popups, kMenuChestScreenName);
+  GameObject& openerObject = Fill(battle_ui::ChestContent(runner), kDailyChestOpenerName);
+  openerObject.AddComponent<DailyRewardChestOpeningUI>();
+  openerObject.SetActive(false);
+  runner.gameObject().SetActive(false);
+
+  GameObject& page = *screen.journeyTab;
+  GameObject& holder = Rect(page, kDailyRewardHolderName, {0.5f, 0.86f}, {0, 0}, {1040, 330});
+  GameObject& misc = Rect(page, "DailyRewardMisc", {0.5f, 0.86f}, {0, 180}, {1040, 40});
+  Label(misc, "Title", "DAILY REWARDS", {0.5f, 0.5f}, {0, 0}, {600, 40}, 36);
+
+  // The bar row: a lock over each of cards 1 to 3, which shakes when its card is pressed.
+  GameObject& bar = Rect(holder, "FillBar", {0.5f, 1.f}, {0, -30}, {1000, 40});
+  Picture(bar, "daily_bar_background");
+  std::vector<engine::Ref<DisabledButtonClickAnimation>> locks;
+  for (int i = 1; i < 4; ++i) {
+    GameObject& lock = Rect(bar, "Lock" + std::to_string(i), {0.5f, 0.5f}, {CardX(i) - kCardSpacing / 2, 0}, {48, 48});
+    Picture(lock, "daily_lock");
+    locks.emplace_back(lock.AddComponent<DisabledButtonClickAnimation>());
+  }
+
+  GameObject& cards = Rect(holder, "Cards", {0.5f, 0.45f}, {0, 0}, {1000, 240});
+  GameObject& refresh = Rect(holder, kDailyRefreshButtonName, {0.5f, 0.45f}, {0, 0}, {700, 200});
+  auto& refreshButton = MakeButton(refresh, "daily_refresh");
+  auto* tracker = refresh.AddComponent<DailyRewardRefreshTracker>();
+  tracker->refreshButton = &refreshButton;
+  tracker->dailyRefreshTimerLabel = &Label(refresh, "Timer", "", {0.5f, 0.3f}, {0, 0}, {660, 60}, 40);
+  Label(refresh, "Caption", "NEW REWARDS NOW", {0.5f, 0.7f}, {0, 0}, {660, 70}, 48);
+  GameObject& pay = Rect(refresh, "PayIcon", {0.92f, 0.5f}, {0, 0}, {60, 60});
+  tracker->rewardImage = &Picture(pay, "RewardIcon");
+  refresh.SetActive(false);
+
+  // The manager last, so the channels it raises find their listeners built.
+  auto* manager = holder.AddComponent<DailyRewardManager>();
+  manager->dailyRewardHolder = &holder;
+  manager->dailyRewardMisc = &misc;
+  manager->refreshButton = &refreshButton;
+  auto slots = DefaultDailyRewardSlots();
+  manager->rewardSlot0 = slots[0];
+  manager->rewardSlot1 = slots[1];
+  manager->rewardSlot2 = slots[2];
+  manager->rewardSlot3 = slots[3];
+  manager->rewardCardContainer = &cards;
+  manager->rewardCardTemplate = [](GameObject& container) -> DailyRewardCard& {
+    const int i = static_cast<int>(container.transform().childCount());
+    DailyRewardCard& card = BuildDailyRewardCard(container);
+    if (auto* r = card.gameObject().GetComponent<engine::ui::RectTransform>()) r->SetAnchoredPosition({CardX(i % 4), 0});
+    // A chest card is not claimed while another chest still opens: nothing is charged then.
+    card.canClaim = [] {
+      DailyRewardChestOpeningUI* opener = DailyRewardChestOpeningUI::Find();
+      battle_ui::ChestSequenceManager* m = opener ? opener->chestSequenceManager() : nullptr;
+      return !(opener && opener->IsOpening()) && !(m && m->IsOpeningStarted);
+    };
+    return card;
+  };
+  manager->lockDisabledAnimScriptList = locks;
+  tracker->onDailyRewardRefresh = framework::GameEventChannels::Get<framework::VoidEvent>("onDailyRewardRefresh");
+  manager->onFillbarLoad = framework::GameEventChannels::Get<framework::VoidEvent>("onFillbarLoad");
+  manager->onFillbarPlay = framework::GameEventChannels::Get<framework::VoidEvent>("onFillbarPlay");
+  manager->onLockRefresh = framework::GameEventChannels::Get<framework::VoidEvent>("onLockRefresh");
+  // The gem rewards' end resumes the strip's countdown.
+  auto chestEnd = framework::GameEventChannels::Get<framework::VoidEvent>("onDailyGemRewardEnd");
+  for (auto* slot : {&manager->rewardSlot0, &manager->rewardSlot1, &manager->rewardSlot2, &manager->rewardSlot3})
+    for (auto& r : *slot)
+      if (auto* gem = dynamic_cast<DailyRewardGemSO*>(r.get())) gem->onChestEnd = chestEnd;
+  auto* links = holder.AddComponent<framework::VoidListener>();
+  links->SetGameEvent(chestEnd);
+  engine::Ref<DailyRewardManager> ref(manager);
+  links->eventResponse.AddListener([ref](const framework::Void&) {
+    if (DailyRewardManager* m = ref.Get()) m->PlayTimer();
+  });
+  auto* refreshLink = holder.AddComponent<framework::VoidListener>();
+  refreshLink->SetGameEvent(tracker->onDailyRewardRefresh);
+  refreshLink->eventResponse.AddListener([ref](const framework::Void&) {
+    if (DailyRewardManager* m = ref.Get()) m->RefreshRewardsButtonResponse();
+  });
+}
+
+}  // namespace menu
