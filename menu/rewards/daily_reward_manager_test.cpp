@@ -28,6 +28,7 @@
 #include "menu/effects/disabled_button_click_animation.h"
 #include "menu/rewards/daily_reward_card.h"
 #include "menu/rewards/daily_reward_chest_opening_ui.h"
+#include "menu/rewards/daily_reward_fill_bar.h"
 #include "menu/rewards/daily_reward_manager.h"
 #include "menu/rewards/daily_reward_refresh_tracker.h"
 #include "menu/rewards/daily_reward_so.h"
@@ -199,6 +200,20 @@ TEST_F(DailyStripTest, AChestClaimCreditsItsCardsAtOnceAndItsEndStartsTheCooldow
   EXPECT_TRUE(Manager()->IsCountingDown());
   EXPECT_EQ(LookOf(Card(2)), Look::Cooldown);
   EXPECT_FALSE(e->Find(kMenuChestScreenName)) << "the chest screen hides again";
+}
+
+TEST_F(DailyStripTest, TheFillBarFillsToTheNextCardAndItsLockJumpsOff) {
+  OpenMenu();
+  auto* bar = e->activeScene() ? e->FindObjectOfType<DailyRewardFillBar>() : nullptr;
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FLOAT_EQ(bar->fillbar->fillAmount(), 0.f);
+  ASSERT_TRUE(bar->lockTransformList[0]->activeSelf());
+  ClaimWithTicket(0);
+  e->RunSeconds(2.f);
+  EXPECT_FLOAT_EQ(bar->fillbar->fillAmount(), 0.25f);
+  EXPECT_TRUE(bar->claimCheckMarkTransformList[0]->activeSelf());
+  EXPECT_FALSE(bar->lockTransformList[0]->activeSelf()) << "the lock of card 1 jumped off";
+  EXPECT_TRUE(bar->lockTransformList[1]->activeSelf());
 }
 
 TEST_F(DailyStripTest, ReopeningDuringACooldownCountsAbsoluteSecondsSinceItsStart) {

@@ -12,6 +12,7 @@
 #include "menu/menu_ui.h"
 #include "menu/rewards/daily_reward_card.h"
 #include "menu/rewards/daily_reward_chest_opening_ui.h"
+#include "menu/rewards/daily_reward_fill_bar.h"
 #include "menu/rewards/daily_reward_refresh_tracker.h"
 #include "menu/rewards/daily_reward_so.h"
 
@@ -109,12 +110,30 @@ void BuildDailyRewards(MenuScreen& screen) {
   // The bar row: a lock over each of cards 1 to 3, which shakes when its card is pressed.
   GameObject& bar = Rect(holder, "FillBar", {0.5f, 1.f}, {0, -30}, {1000, 40});
   Picture(bar, "daily_bar_background");
+  GameObject& fill = Fill(bar, "Fill");
+  auto* fillBar = bar.AddComponent<DailyRewardFillBar>();
+  fillBar->fillbar = &Picture(fill, "daily_bar_fill");
+  fillBar->fillDestinationList = {0.f, 0.25f, 0.5f, 0.75f, 1.f};
   std::vector<engine::Ref<DisabledButtonClickAnimation>> locks;
+  for (int i = 0; i < 5; ++i) {
+    GameObject& target = Rect(bar, "PointerTarget" + std::to_string(i), {0.5f, 0.5f}, {CardX(i), -40}, {10, 10});
+    fillBar->triangleTargetTransformList.emplace_back(&target);
+  }
+  for (int i = 0; i < 4; ++i) {
+    GameObject& mark = Rect(bar, "Check" + std::to_string(i), {0.5f, 0.5f}, {CardX(i), 0}, {48, 48});
+    Picture(mark, "daily_check");
+    mark.SetActive(false);
+    fillBar->claimCheckMarkTransformList.emplace_back(&mark);
+  }
   for (int i = 1; i < 4; ++i) {
-    GameObject& lock = Rect(bar, "Lock" + std::to_string(i), {0.5f, 0.5f}, {CardX(i) - kCardSpacing / 2, 0}, {48, 48});
+    GameObject& lock = Rect(bar, "Lock" + std::to_string(i), {0.5f, 0.5f}, {CardX(i), 0}, {48, 48});
     Picture(lock, "daily_lock");
     locks.emplace_back(lock.AddComponent<DisabledButtonClickAnimation>());
+    fillBar->lockTransformList.emplace_back(&lock);
   }
+  GameObject& pointer = Rect(bar, "Pointer", {0.5f, 0.5f}, {CardX(0), -40}, {40, 40});
+  Picture(pointer, "daily_pointer");
+  fillBar->triangleTransform = &pointer;
 
   GameObject& cards = Rect(holder, "Cards", {0.5f, 0.45f}, {0, 0}, {1000, 240});
   GameObject& refresh = Rect(holder, kDailyRefreshButtonName, {0.5f, 0.45f}, {0, 0}, {700, 200});
@@ -166,6 +185,17 @@ void BuildDailyRewards(MenuScreen& screen) {
   links->eventResponse.AddListener([ref](const framework::Void&) {
     if (DailyRewardManager* m = ref.Get()) m->PlayTimer();
   });
+  engine::Ref<DailyRewardFillBar> barRef(fillBar);
+  auto listen = [&](const std::shared_ptr<framework::VoidEvent>& channel, void (DailyRewardFillBar::*op)()) {
+    auto* l = bar.AddComponent<framework::VoidListener>();
+    l->SetGameEvent(channel);
+    l->eventResponse.AddListener([barRef, op](const framework::Void&) {
+      if (DailyRewardFillBar* b = barRef.Get()) (b->*op)();
+    });
+  };
+  listen(manager->onFillbarLoad, &DailyRewardFillBar::LoadFillbar);
+  listen(manager->onFillbarPlay, &DailyRewardFillBar::PlayFillBar);
+  listen(manager->onLockRefresh, &DailyRewardFillBar::PlayRefreshReset);
   auto* refreshLink = holder.AddComponent<framework::VoidListener>();
   refreshLink->SetGameEvent(tracker->onDailyRewardRefresh);
   refreshLink->eventResponse.AddListener([ref](const framework::Void&) {
