@@ -151,8 +151,9 @@ bool MenuBot::ClosePopup() {
   framework::IPanel* panel = current->Panel.Get();
   auto* component = dynamic_cast<engine::Component*>(panel);
   if (!panel || !component || !panel->CanClick()) return true;  // appearing: wait
-  // Its close button, as a player would; a reveal is clicked through; else the background.
-  for (const char* name : {"X", "ExitButton", "CloseButton", "ClaimButton"})
+  // Its close button, as a player would; a reveal is clicked through; a full piggy bank, whose
+  // close is locked, is broken (or let go); else the background.
+  for (const char* name : {"X", "ExitButton", "CloseButton", "ClaimButton", "Break", "Lose"})
     if (Press(FindDeep(component->gameObject(), name))) return true;
   Press(&component->gameObject());
   return true;

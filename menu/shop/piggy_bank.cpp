@@ -162,15 +162,17 @@ void PiggyBank::Awake() {
   }
   StartRoutine(ShowIconNextFrame());
   UpdateTexts();
-  if (HasMaxed() && !_requested) {
-    Open();
-    _requested = true;
-  }
 }
 
 engine::Routine PiggyBank::ShowIconNextFrame() {
   co_await engine::NextFrame();
   Icon();
+  // A full bank opens itself one frame late: the menu hub's start clears the popup queue,
+  // and a popup opened before that would stay on screen with no current request to close.
+  if (HasMaxed() && !_requested) {
+    Open();
+    _requested = true;
+  }
 }
 
 void PiggyBank::Icon() {

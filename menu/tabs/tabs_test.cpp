@@ -14,10 +14,14 @@
 #include "engine/storage/settings.h"
 #include "engine/ui/input.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/game_economy.h"
 #include "framework/game_manager.h"
+#include "framework/panel_manager.h"
 #include "framework/haptic_manager.h"
 #include "framework/weapon_level_saver.h"
 #include "menu/menu_screen.h"
+#include "menu/shop/piggy_bank.h"
+#include "menu/shop/shop_prompt_manager.h"
 #include "menu/tabs/tab_notification.h"
 #include "menu/tabs/tab_switching.h"
 #include "menu/weapons/weapons_tab.h"
@@ -122,6 +126,27 @@ TEST_F(TabsTest, TheBadgesFollowTheStoredLevelsTheBlueprintsAndTheFreeChest) {
     EXPECT_EQ(badges->notificationIcon->activeSelf(), c.weaponsBadge) << c.level << " " << c.blueprints;
     EXPECT_EQ(badges->shopNotification->activeSelf(), c.storeBadge) << c.level << " " << c.claimed;
   }
+}
+
+// A full piggy bank opens itself when the menu opens; the hub's start clears the popup queue,
+// and the bank's popup must still be the current one, so that letting it go frees the menu.
+TEST_F(TabsTest, AFullPiggyBankAtTheMenuStartStaysCurrentAndItsCloseFreesTheMenu) {
+  ShopPromptManager::shopPromptShown = true;
+  framework::GameEconomy::SetPiggyEarnedAmount(1000000);
+  OpenMenu();
+  e->RunFrames(60);
+  PiggyBank* bank = e->FindObjectOfType<PiggyBank>();
+  ASSERT_NE(bank, nullptr);
+  ASSERT_TRUE(bank->panelTransform->activeInHierarchy());
+  ASSERT_TRUE(framework::PanelManager::CurrentPanel());
+  EXPECT_EQ(framework::PanelManager::CurrentPanel()->Panel.Get(), static_cast<framework::IPanel*>(bank));
+
+  Press("Lose");
+  e->RunFrames(30);
+  EXPECT_FALSE(bank->panelTransform->activeInHierarchy());
+  EXPECT_FALSE(framework::PanelManager::CurrentPanel());
+  Press(kWeaponsFooterButtonName);
+  EXPECT_EQ(TabSwitching::Instance()->currentMenuTab, MenuTabType::WEAPONS);
 }
 
 }  // namespace
