@@ -8,6 +8,7 @@
 #include "battle/skills/obtainable_skill.h"
 #include "battle/spawn_manager.h"
 #include "battle_ui/chests/chest_bot.h"
+#include "battle_ui/guidance/tutorial_bot.h"
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/level_bot.h"
@@ -16,6 +17,7 @@
 #include "battle_ui/stats_ui.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/net/web_request.h"
 #include "framework/current_level_saver.h"
 #include "framework/game_economy.h"
 #include "framework/game_manager.h"
@@ -25,7 +27,9 @@
 #include "scenes/main_menu_scene.h"
 #include "scenes/level_scene.h"
 #include "scenes/scenes.h"
+#include "scenes/tutorial_scene.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/backend/wexlo.h"
 #include "services/remote/remote_config_manager.h"
 
 namespace app {
@@ -34,15 +38,17 @@ namespace {
 constexpr int kLoadFrames = 60 * 30;  // a scene load that takes longer has failed
 constexpr int kLeaveFrames = 60 * 60 * 5;  // from the end panel out of the level (chests included)
 constexpr int kHandOverFrames = 60 * 60;
+constexpr double kWebAnswerSeconds = 10;  // wall time a start-up frame waits for web answers
 }  // namespace
 
 std::string FormatResult(const LevelResult& r) {
   char buf[160];
-  std::snprintf(buf, sizeof buf, "level %d: %s waves=%d/%d kills=%d coins=%d game_s=%.1f", r.level,
+  const std::string who = r.tutorial ? "tutorial" : "level " + std::to_string(r.level);
+  std::snprintf(buf, sizeof buf, "%s: %s waves=%d/%d kills=%d coins=%d game_s=%.1f", who.c_str(),
                 !r.finished ? "unfinished" : r.won ? "won" : "lost", r.wavesReached, r.waveTotal, r.kills, r.coins,
                 r.gameSeconds);
   std::string line = buf;
-  if (!r.weapon.empty()) line += " weapon=" + r.weapon + " lv=" + std::to_string(r.weaponLevel);
+  if (!r.weapon.empty() && !r.tutorial) line += " weapon=" + r.weapon + " lv=" + std::to_string(r.weaponLevel);
   if (!r.skills.empty()) line += " skills=" + r.skills;
   return line;
 }
@@ -75,12 +81,16 @@ bool Autoplay::Boot() {
                    kLoadFrames);
   // The first scene hands over (to the menu or a level) once start-up has settled; the bot
   // takes the game from there, so nothing loads a scene under a level it plays.
-  engine_.RunUntil(
-      [this] {
-        auto* analytics = engine_.FindObjectOfType<services::AnalyticsManager>();
-        return !analytics || analytics->handedOver();
-      },
-      kHandOverFrames);
+  // Start-up waits for the backend's answers: each frame lets the requests in flight be
+  // answered first (bounded), so game time does not run past the handshake.
+  for (int i = 0; i < kHandOverFrames; ++i) {
+    auto* analytics = engine_.FindObjectOfType<services::AnalyticsManager>();
+    if (analytics && analytics->handedOver() && engine_.activeScene() &&
+        engine_.activeScene()->name() != scenes::kFirstScene)
+      break;
+    engine_.web().WaitIdle(kWebAnswerSeconds);
+    engine_.Step();
+  }
   engine_.Step();
   // The first scene's managers that a level leans on (levels are left through the scene
   // loader; prices come from the remote values); stood up here when the scene lacks them.
@@ -88,11 +98,14 @@ bool Autoplay::Boot() {
   if (!framework::GameManager::Instance()) managers.AddComponent<framework::GameManager>();
   if (!engine_.FindObjectOfType<services::RemoteConfigManager>())
     managers.AddComponent<services::RemoteConfigManager>();
-  // The hand-over goes to the menu; where it went elsewhere (the in-battle tutorial is not in
-  // this build), the bot opens the menu as the game would after that level.
+  // The hand-over goes to the tutorial level (a new player) or the menu; the levels lead on
+  // to the menu themselves. A first scene still waiting for its backend is left for the
+  // menu, as a player would be let through once the handshake gives up.
   framework::GameManager* gm = framework::GameManager::Instance();
   engine_.RunUntil([&] { return !gm->IsLoading(); }, kLoadFrames);
-  if (!InMenu()) {
+  if (!InTutorial() && !InMenu()) {
+    engine::log::Warning(std::string("autoplay: the first scene has not handed over (backend ") +
+                         (services::Wexlo::IsInit() ? "ready" : "not ready") + "); opening the main menu");
     gm->LoadSelectedScene(scenes::kMainMenuScene);
     if (!engine_.RunUntil([&] { return InMenu(); }, kLoadFrames)) {
       engine::log::Error("autoplay: the main menu did not load");
@@ -102,6 +115,11 @@ bool Autoplay::Boot() {
   return true;
 }
 
+bool Autoplay::InTutorial() const {
+  framework::GameManager* gm = framework::GameManager::Instance();
+  return engine_.activeScene() && engine_.activeScene()->name() == scenes::kTutorialScene && gm && !gm->IsLoading();
+}
+
 bool Autoplay::InMenu() const {
   framework::GameManager* gm = framework::GameManager::Instance();
   return engine_.activeScene() && engine_.activeScene()->name() == scenes::kMainMenuScene && gm && !gm->IsLoading();
@@ -109,7 +127,8 @@ bool Autoplay::InMenu() const {
 
 bool Autoplay::StartFromMenu(LevelResult& result) {
   if (!engine_.RunUntil([&] { return InMenu(); }, kLoadFrames)) {
-    engine::log::Error("autoplay: the level did not lead back to the main menu");
+    engine::log::Error("autoplay: the level did not lead back to the main menu (scene " +
+                       (engine_.activeScene() ? engine_.activeScene()->name() : std::string("none")) + ")");
     return false;
   }
   menu::MenuBot bot(engine_);
@@ -158,10 +177,27 @@ void Autoplay::Progress(const LevelResult& r, bool done) {
 bool Autoplay::PlayOne(LevelResult& result) {
   result = LevelResult{};
   if (!StartFromMenu(result)) return false;
-  const int levelNumber = result.level;
+  return PlayLevel(result, options_.seed + static_cast<std::uint64_t>(result.level), false);
+}
 
-  battle_ui::LevelBot bot(engine_, options_.seed + static_cast<std::uint64_t>(levelNumber));
-  battle_ui::ChestBot chests(engine_, options_.seed + static_cast<std::uint64_t>(levelNumber));
+bool Autoplay::PlayTutorial(LevelResult& result) {
+  result = LevelResult{};
+  result.tutorial = true;
+  auto inLevel = [&] {
+    auto* m = battle_ui::InGameUIManager::Instance();
+    return InTutorial() && m && m->InGameUI();
+  };
+  if (!engine_.RunUntil(inLevel, kLoadFrames)) {
+    engine::log::Error("autoplay: the tutorial level did not load");
+    return false;
+  }
+  return PlayLevel(result, options_.seed, true);
+}
+
+bool Autoplay::PlayLevel(LevelResult& result, std::uint64_t seed, bool tutorial) {
+  battle_ui::LevelBot bot(engine_, seed);
+  battle_ui::TutorialBot guide(engine_, seed);
+  battle_ui::ChestBot chests(engine_, seed);
   double startedAt = -1, endedAt = -1;
   auto snapshot = [&] {
     result.kills = battle_ui::StatsUI::KillCount();
@@ -187,7 +223,8 @@ bool Autoplay::PlayOne(LevelResult& result) {
     if (ended && endedAt < 0) endedAt = engine_.time().time;
 
     if (!ended) {
-      bot.Act();
+      // In the tutorial the guidance has the first say; the level bot plays the rest.
+      if (!tutorial || !guide.Act()) bot.Act();
       if (startedAt >= 0 && engine_.time().time - startedAt > options_.maxGameSecondsPerLevel) {
         snapshot();
         Progress(result, true);
@@ -222,6 +259,12 @@ bool Autoplay::PlayOne(LevelResult& result) {
 
 bool Autoplay::Run(const std::function<void(const LevelResult&)>& onLevel) {
   if (!Boot()) return false;
+  if (InTutorial()) {
+    LevelResult r;
+    const bool ok = PlayTutorial(r);
+    if (ok || r.gameSeconds > 0) onLevel(r);
+    if (!ok) return engine_.quitRequested();
+  }
   for (int i = 0; i < options_.levels; ++i) {
     LevelResult r;
     const bool ok = PlayOne(r);

@@ -1,5 +1,7 @@
 #pragma once
-// The bot of `camp-patrol --autoplay`: plays the game from the main menu as a player would.
+// The bot of `camp-patrol --autoplay`: plays the game as a player would. A fresh data folder
+// starts in the tutorial level, which it plays following the guidance (battle_ui::TutorialBot);
+// from the main menu on:
 // In the menu (menu::MenuBot) it spends gems and blueprints on its weapons and starts the
 // level of the card the map opened on; in the level (battle_ui::LevelBot) it taps to start
 // and to steer and presses the add, merge and income buttons; it leaves each level through
@@ -18,6 +20,7 @@ class Engine;
 namespace app {
 
 struct LevelResult {
+  bool tutorial = false;  // the tutorial level (played before the first level)
   int level = 0;          // 1-based level number
   bool finished = false;  // the level ended (won or lost) within the limits
   bool won = false;
@@ -32,7 +35,8 @@ struct LevelResult {
 };
 
 // "level 1: won waves=5/5 kills=120 coins=840 game_s=182.4 weapon=Sword lv=1", then
-// " skills=Arrow:2,Trap:1" when skills were taken.
+// " skills=Arrow:2,Trap:1" when skills were taken. The tutorial level's line starts
+// "tutorial:" and names no weapon level (its weapon is the tutorial's own).
 std::string FormatResult(const LevelResult& r);
 
 struct AutoplayOptions {
@@ -57,6 +61,11 @@ class Autoplay {
   // From the menu: spends, starts the map's card and waits for its level scene.
   bool StartFromMenu(LevelResult& result);
   bool PlayOne(LevelResult& result);
+  // The tutorial level the first scene handed over to, to its end and out to the menu.
+  bool PlayTutorial(LevelResult& result);
+  // The level on screen, from its start to the load that leaves it.
+  bool PlayLevel(LevelResult& result, std::uint64_t seed, bool tutorial);
+  bool InTutorial() const;
   bool InMenu() const;
   void Progress(const LevelResult& r, bool done);
 

@@ -279,13 +279,15 @@ CampObjects BuildCamp(engine::GameObject& root, const LevelData& level, const Ba
   return out;
 }
 
-CampObjects BuildCamp(engine::GameObject& root, int levelNumber) {
+CampObjects BuildCamp(engine::GameObject& root, int levelNumber) { return BuildCamp(root, LevelAssetName(levelNumber)); }
+
+CampObjects BuildCamp(engine::GameObject& root, const std::string& levelAsset) {
   engine::Engine& engine = root.engine();
   std::shared_ptr<BattleSettings> settings = LoadBattleSettings(root);
   EnemyCatalog catalog(*settings);
-  std::shared_ptr<LevelData> level = LoadLevelData(engine, levelNumber, catalog);
-  if (!level && levelNumber != 1) {
-    engine::log::Error("battle: level " + std::to_string(levelNumber) + " cannot be read; level 1 is built instead");
+  std::shared_ptr<LevelData> level = LoadLevelData(engine, levelAsset, catalog);
+  if (!level && levelAsset != LevelAssetName(1)) {
+    engine::log::Error("battle: level " + levelAsset + " cannot be read; level 1 is built instead");
     level = LoadLevelData(engine, 1, catalog);
   }
   if (!level) {

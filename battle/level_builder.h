@@ -39,6 +39,8 @@ CampObjects BuildCamp(engine::GameObject& root, const LevelData& level, const Ba
 // Loads the battle settings and level N (1-based, "levels/level_N"); a level that cannot be
 // read is logged and level 1 is built instead.
 CampObjects BuildCamp(engine::GameObject& root, int levelNumber);
+// The same for a level asset named outright; one that cannot be read falls back to level 1.
+CampObjects BuildCamp(engine::GameObject& root, const std::string& levelAsset);
 // The settings asset, or built-in settings (logged) when it cannot be read.
 std::shared_ptr<BattleSettings> LoadBattleSettings(engine::GameObject& anyObject);
 

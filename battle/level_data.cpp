@@ -59,7 +59,10 @@ void ResolveWaves(engine::Engine& engine, WaveList& waves, const EnemyCatalog& c
 }
 
 std::shared_ptr<LevelData> LoadLevelData(engine::Engine& engine, int levelNumber, const EnemyCatalog& catalog) {
-  std::string name = LevelAssetName(levelNumber);
+  return LoadLevelData(engine, LevelAssetName(levelNumber), catalog);
+}
+
+std::shared_ptr<LevelData> LoadLevelData(engine::Engine& engine, const std::string& name, const EnemyCatalog& catalog) {
   std::shared_ptr<LevelData> data = engine.assets().Load<LevelData>(name);
   if (!data) return nullptr;
   if (data->Waves->name.empty()) data->Waves->name = name;

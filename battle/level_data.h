@@ -55,6 +55,9 @@ std::string LevelAssetName(int levelNumber);
 // The level's data with every enemy group resolved. A missing or broken file is logged and
 // gives null; a group whose kind or stats are unknown is logged and dropped from its wave.
 std::shared_ptr<LevelData> LoadLevelData(engine::Engine& engine, int levelNumber, const EnemyCatalog& catalog);
+// The same for a level asset named outright (the tutorial level's "levels/level_ftue").
+std::shared_ptr<LevelData> LoadLevelData(engine::Engine& engine, const std::string& assetName,
+                                         const EnemyCatalog& catalog);
 // Resolves the groups of a wave list in place (the same rules).
 void ResolveWaves(engine::Engine& engine, WaveList& waves, const EnemyCatalog& catalog);
 

@@ -10,6 +10,7 @@
 #include "battle_ui/base_fill_bar.h"
 #include "battle_ui/count_down_panel.h"
 #include "battle_ui/fill_bar.h"
+#include "battle_ui/guidance/ftue_focus.h"
 #include "battle_ui/income_button.h"
 #include "battle_ui/income_incremental_stat.h"
 #include "battle_ui/merge_button.h"
@@ -17,6 +18,7 @@
 #include "battle_ui/panels/fail_ui.h"
 #include "battle_ui/panels/pause_panel.h"
 #include "battle_ui/panels/success_ui.h"
+#include "battle_ui/pause_button.h"
 #include "battle_ui/reward_offer_ui.h"
 #include "battle_ui/skill_bar.h"
 #include "battle_ui/slot_ui.h"
@@ -54,6 +56,8 @@ battle_ui::SlotUI* InGameUI::SlotUI() { return Find(slotUI_, true); }
 battle_ui::MergeButton* InGameUI::MergeButton() { return Find(mergeButton_, false); }
 battle_ui::AddButton* InGameUI::AddButton() { return Find(addButton_, false); }
 battle_ui::IncomeButton* InGameUI::IncomeButton() { return Find(incomeButton_, false); }
+battle_ui::PauseButton* InGameUI::PauseButton() { return Find(pauseButton_, true); }
+battle_ui::FTUEFocus* InGameUI::FTUEFocus() { return Find(ftueFocus_, true); }
 battle_ui::FillBar* InGameUI::FillBar() {
   if (!Find(fillBar_, false)) engine::log::Info("FillBar is missing! Try SetActive UISystems/InGameUI/Fillbar gameobject");
   return fillBar_.Get();

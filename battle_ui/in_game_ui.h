@@ -27,10 +27,12 @@ namespace battle_ui {
 class AddButton;
 class CountDownPanel;
 class FailUI;
+class FTUEFocus;
 class FillBar;
 class HealthFillBar;
 class IncomeButton;
 class MergeButton;
+class PauseButton;
 class PausePanel;
 class RewardOfferUI;
 class SkillBar;
@@ -80,6 +82,9 @@ class InGameUI : public engine::Component, public battle::ILevelStartSource {
   battle_ui::AddButton* AddButton();
   battle_ui::IncomeButton* IncomeButton();
   battle_ui::FillBar* FillBar();
+  // The pause button and the guidance spotlight (the tutorial level's), inactive ones included.
+  battle_ui::PauseButton* PauseButton();
+  battle_ui::FTUEFocus* FTUEFocus();
 
   // ---- operations
   void TapToStart();
@@ -126,6 +131,8 @@ class InGameUI : public engine::Component, public battle::ILevelStartSource {
   engine::Ref<battle_ui::AddButton> addButton_;
   engine::Ref<battle_ui::IncomeButton> incomeButton_;
   engine::Ref<battle_ui::FillBar> fillBar_;
+  engine::Ref<battle_ui::PauseButton> pauseButton_;
+  engine::Ref<battle_ui::FTUEFocus> ftueFocus_;
 
   engine::EventToken countDownToken_ = 0, runningToken_ = 0;
   engine::Ref<battle::PatrolManager> patrolSubscribed_;

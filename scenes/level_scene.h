@@ -16,6 +16,8 @@ namespace scenes {
 std::string LevelSceneName(int levelNumber);
 
 void BuildLevelScene(engine::Scene& scene, int levelNumber);
+// A level scene from a level asset named outright ("levels/level_ftue").
+void BuildLevelScene(engine::Scene& scene, const std::string& levelAsset);
 
 // Registers the scenes of levels 1 .. count ("B_LevelScene_0" .. "B_LevelScene_{count - 1}").
 void RegisterLevelScenes(engine::Engine& engine, int count);

@@ -4,12 +4,14 @@
 #include "scenes/level_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
+#include "scenes/tutorial_scene.h"
 
 namespace scenes {
 
 void RegisterAll(engine::Engine& engine) {
   engine.RegisterScene(kFirstScene, BuildFirstScene);
   engine.RegisterScene(kMainMenuScene, BuildMainMenuScene);
+  engine.RegisterScene(kTutorialScene, BuildTutorialScene);
   RegisterLevelScenes(engine, kLevelCount);
   menu::PiggyBank::ConnectLevelHooks();
 }

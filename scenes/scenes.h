@@ -1,6 +1,6 @@
 #pragma once
 // Every named scene of the game is registered here with its builder: the first scene, the
-// main menu and the level scenes.
+// main menu, the tutorial level and the level scenes.
 #include <string>
 
 namespace engine {

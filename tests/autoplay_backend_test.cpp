@@ -21,7 +21,8 @@ TEST(AutoplayBackend, SessionProgressionAndEventRecordsReachTheServerSigned) {
       tests::RunProgram("--headless --autoplay --levels 1 --seed 5 --data-dir " + dir.path().string(), env);
   const std::string& out = run.out;
   ASSERT_EQ(run.status, 0) << out;
-  EXPECT_NE(out.find("level 1:"), std::string::npos) << out;
+  EXPECT_EQ(out.find("tutorial: won"), 0u) << out;  // a fresh data folder plays the tutorial first
+  EXPECT_NE(out.find("\nlevel "), std::string::npos) << out;
   EXPECT_GE(server.Count("/prod/user"), 1u);
   EXPECT_GE(server.Count("/prod/data/progression"), 1u);
   EXPECT_GE(server.Count("/prod/data/event"), 1u);

@@ -1,5 +1,5 @@
-// `camp-patrol --headless --autoplay` as a player or CI runs it: from the main menu into each
-// level and back, one line per level (with the weapon it was played with), and the same lines
+// `camp-patrol --headless --autoplay` as a player or CI runs it: the tutorial level first,
+// then from the main menu into each level and back, one line per level (with the weapon it was played with), and the same lines
 // for the same seed.
 #include <gtest/gtest.h>
 
@@ -48,6 +48,21 @@ bool WellFormed(std::string line) {
   return (o == "won" || o == "lost") && waves <= total && weaponLevel >= 1 && line == again;
 }
 
+// A fresh data folder plays the tutorial level first:
+// "tutorial: won waves=3/3 kills=27 coins=52 game_s=160.5", with no weapon.
+bool TutorialLine(const std::string& line) {
+  int waves, total, kills, coins;
+  char outcome[16] = {};
+  double seconds;
+  if (std::sscanf(line.c_str(), "tutorial: %15s waves=%d/%d kills=%d coins=%d game_s=%lf", outcome, &waves, &total,
+                  &kills, &coins, &seconds) != 6)
+    return false;
+  char again[200];
+  std::snprintf(again, sizeof again, "tutorial: %s waves=%d/%d kills=%d coins=%d game_s=%.1f", outcome, waves, total,
+                kills, coins, seconds);
+  return std::string(outcome) == "won" && waves == total && line == again;
+}
+
 TEST(AutoplayProgram, TwoRunsWithTheSameSeedPrintTheSameLevelLines) {
   engine::test::TempFolder first, second;
   ProgramRun a = Autoplay("--levels 2 --seed 5 --data-dir " + first.path().string());
@@ -55,9 +70,10 @@ TEST(AutoplayProgram, TwoRunsWithTheSameSeedPrintTheSameLevelLines) {
   ASSERT_EQ(a.status, 0) << a.out;
   ASSERT_EQ(b.status, 0) << b.out;
   std::vector<std::string> lines = Lines(a.out);
-  ASSERT_EQ(lines.size(), 2u) << a.out;
-  for (const std::string& line : lines) EXPECT_TRUE(WellFormed(line)) << line;
-  EXPECT_EQ(lines[0].rfind("level 1: ", 0), 0u) << lines[0];
+  ASSERT_EQ(lines.size(), 3u) << a.out;
+  EXPECT_TRUE(TutorialLine(lines[0])) << lines[0];
+  for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_TRUE(WellFormed(lines[i])) << lines[i];
+  EXPECT_EQ(lines[1].rfind("level ", 0), 0u) << lines[1];
   EXPECT_EQ(a.out, b.out);
 }
 

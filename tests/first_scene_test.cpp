@@ -29,7 +29,6 @@ TEST(FirstScene, HandshakeThenConfigurationAdsAnalyticsAndTheHandOver) {
   tests::BackendRun run;
   engine::Engine& e = *run.e;
   scenes::RegisterAll(e);
-  e.RegisterScene("B_LevelScene_FTUE", [](engine::Scene& s) { s.CreateObject("Tutorial level"); });
   ASSERT_TRUE(e.LoadSceneAsync(scenes::kFirstScene));
 
   // Before the handshake ends nothing of the ad layer runs.

@@ -30,6 +30,7 @@
 #include "framework/player_pref_keys.h"
 #include "scenes/level_scene.h"
 #include "scenes/scenes.h"
+#include "tests/support/hand_over.h"
 
 namespace {
 
@@ -50,8 +51,7 @@ class LevelScenario : public ::testing::Test {
   LevelScenario() : e(kSeed) {
     scenes::RegisterAll(*e);
     if (!e->HasScene(scenes::LevelSceneName(1))) scenes::RegisterLevelScenes(*e, 21);
-    e->LoadSceneAsync(scenes::kFirstScene);
-    e->RunFrames(5);
+    tests::OpenFirstSceneAndHandOver(*e);
     battle_ui::testing::EnsureRunManagers(*e);
   }
 
@@ -74,7 +74,11 @@ TEST_F(LevelScenario, ALevelPlayedThroughItsScreenEndsOnceAndMovesTheStoredCount
   const int storedLevel = framework::CurrentLevelSaver::Load();
   const int levelCounter = framework::PlayerPrefKeys::CurrentLevel();
   framework::GameManager::Instance()->LoadSelectedScene(scenes::LevelSceneName(1));
-  ASSERT_TRUE(e->RunUntil([] { return InGameUIManager::Instance() != nullptr; }, 600));
+  ASSERT_TRUE(e->RunUntil(
+      [&] {
+        return e->activeScene() && e->activeScene()->name() == scenes::LevelSceneName(1) && InGameUIManager::Instance();
+      },
+      600));
   e->RunFrames(3);  // the patrol's riders are set up a frame after the scene
 
   // Opened: time stands still until the start tap.

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "scenes/level_scene.h"
 #include "scenes/scenes.h"
+#include "tests/support/hand_over.h"
 #include "tests/window/window_support.h"
 
 namespace {
@@ -34,11 +35,15 @@ class LevelWindow : public ::testing::Test {
     e->screenHeight = kHeight;
     scenes::RegisterAll(*e);
     if (!e->HasScene(scenes::LevelSceneName(1))) scenes::RegisterLevelScenes(*e, 21);
-    e->LoadSceneAsync(scenes::kFirstScene);
-    e->RunFrames(5);
+    tests::OpenFirstSceneAndHandOver(*e);
     battle_ui::testing::EnsureRunManagers(*e);
     framework::GameManager::Instance()->LoadSelectedScene(scenes::LevelSceneName(1));
-    ASSERT_TRUE(e->RunUntil([] { return battle_ui::InGameUIManager::Instance() != nullptr; }, 600));
+    ASSERT_TRUE(e->RunUntil(
+        [&] {
+          return e->activeScene() && e->activeScene()->name() == scenes::LevelSceneName(1) &&
+                 battle_ui::InGameUIManager::Instance();
+        },
+        600));
     e->RunFrames(3);
     ui = &battle_ui::InGameUIManager::Instance()->gameObject();
   }

@@ -1,0 +1,76 @@
+#pragma once
+// The in-battle guidance track's steps, played in the tutorial level: turning the patrol,
+// buying fellows and merging them (the chest step is its own file). Each drives the runner's
+// hand and caption and the level screen's spotlight, and stops itself once the player has
+// done what it asks. Their order and checkpoints are the tutorial scene's data.
+#include <memory>
+
+#include "battle_ui/guidance/ftue_sequence.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace battle_ui {
+
+class FTUEFocus;
+class HandCursor;
+
+// Shared pieces of the steps.
+class FTUEInGameSequence : public FTUESequence {
+ protected:
+  HandCursor* Hand();
+  void ShowHand(bool shown);
+  // The caption with a text, or hidden (empty text).
+  void Caption(const char* text);
+  void TurnHand(float degrees);  // about the view axis
+  // The spotlight's mask over a control, the light hidden and the dark background fading to 0.6.
+  void MaskOver(FTUEFocus& focus, engine::GameObject& control);
+  // The dark background fading out; then it and the mask are hidden.
+  void FadeBackgroundOut(FTUEFocus& focus);
+};
+
+// Turning: a spotlight on the hero, the game slowed to a stop, and the hand on the camp until
+// the patrol's direction changes; the game then eases back to speed.
+class FTUESequenceTapToTurn : public FTUEInGameSequence {
+ public:
+  static constexpr const char* kCaption = "CHANGE YOUR DIRECTION";
+  static constexpr int kIncomePrice = 4000;  // income stays out of reach in the tutorial
+
+  void StopSequence() override;
+
+ protected:
+  engine::Routine Guide() override;
+};
+
+// Buying fellows: the hand on the add button until the path holds four carts. The wave timer
+// is left paused (the merge step restarts it).
+class FTUESequenceClickAddButton : public FTUEInGameSequence {
+ public:
+  static constexpr const char* kCaption = "ADD A NEW FELLOW";
+  static constexpr int kFirstCoins = 10;
+
+ protected:
+  engine::Routine Guide() override;
+};
+
+// Merging: the hand on the merge button, the add button held off, until the patrol merges.
+class FTUESequenceClickMergeButton : public FTUEInGameSequence {
+ public:
+  static constexpr const char* kCaption = "MERGE FELLOWS TO LEVEL UP";
+
+  void OnDisable() override;
+
+ protected:
+  engine::Routine Guide() override;
+
+ private:
+  void Unsubscribe();
+  bool merged_ = false;
+  engine::EventToken mergingToken_ = 0;
+  engine::Ref<engine::GameObject> target_;
+};
+
+}  // namespace battle_ui
