@@ -49,8 +49,9 @@ bool WellFormed(std::string line) {
 }
 
 // A fresh data folder plays the tutorial level first:
-// "tutorial: won waves=3/3 kills=27 coins=52 game_s=160.5", with no weapon.
-bool TutorialLine(const std::string& line) {
+// "tutorial: won waves=3/3 kills=27 coins=52 game_s=160.5", with no weapon (skills may follow).
+bool TutorialLine(std::string line) {
+  if (auto at = line.find(" skills="); at != std::string::npos) line.resize(at);
   int waves, total, kills, coins;
   char outcome[16] = {};
   double seconds;

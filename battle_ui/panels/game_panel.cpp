@@ -43,6 +43,9 @@ void GamePanel::Disappear(std::function<void()> onComplete, float, engine::Ease)
   engine::GameObject* target = panelTransform ? panelTransform.Get() : &gameObject();
   target->transform().SetLocalScale(engine::Vector3{1, 1, 1});
   gameObject().SetActive(false);
+  // A popup closed by any road takes the shared dark overlay with it; left on, it would take
+  // every later press on the level screen. The next popup's appear shows it again.
+  HideOverlay();
   if (onComplete) onComplete();
 }
 
