@@ -145,7 +145,7 @@ engine::Routine FTUESequenceTapToTurn::Guide() {
   if (light) {
     engine::Transform& t = light->transform();
     engine::Ref<FTUEFocus> focusRef = focus;
-    engine::MakeSequence(engine())
+    engine::MakeSequence(*this)
         .Append(engine::Scale(t, 1, 1).SetEase(engine::Ease::OutBounce))
         .Append(engine::Scale(t, 1, 0.5f).SetEase(engine::Ease::InBounce))
         .AppendCallback([focusRef] {
