@@ -1,5 +1,5 @@
 // The tutorial level from a fresh data folder: the first scene hands over to it, its guidance
-// teaches turning, adding and merging with the checkpoints stored on the way, and a program
+// teaches turning, adding, merging and opening the chest with the checkpoints stored on the way, and a program
 // killed mid-tutorial resumes at the step after its last checkpoint.
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@
 #include "battle/spawn_timer.h"
 #include "battle/weapon_store_data_list.h"
 #include "battle_ui/add_button.h"
+#include "battle_ui/chests/chest_bot.h"
+#include "battle_ui/chests/chest_sequence_manager.h"
 #include "battle_ui/guidance/ftue_in_game_steps.h"
 #include "battle_ui/guidance/ftue_manager.h"
 #include "battle_ui/guidance/hand_cursor.h"
@@ -74,20 +76,32 @@ int Carts() { return static_cast<int>(battle::DollyManager::Instance()->DollyCou
 
 battle_ui::InGameUI& Screen() { return *InGameUIManager::Instance()->InGameUI(); }
 
-// A person at the screen: the guidance first, the level bot for the rest.
+// A person at the screen: the guidance first, the level bot for the rest, then the end
+// panel and the level-end chests.
 struct Player {
   engine::Engine& e;
   battle_ui::LevelBot level{e, kSeed};
   battle_ui::TutorialBot guide{e, kSeed};
+  battle_ui::ChestBot chests{e, kSeed};
+  bool left = false;
   bool Until(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
       if (done()) return true;
-      if (!guide.Act()) level.Act();
+      InGameUIManager* m = InGameUIManager::Instance();
+      if (m && m->Outcome() == battle_ui::LevelOutcome::Playing) {
+        if (!guide.Act()) level.Act();
+      } else if (m && !left) {
+        left = level.LeaveThroughEndPanel();
+      } else if (m) {
+        chests.Act();
+      }
       e.Step();
     }
     return done();
   }
 };
+
+bool TrackStoredAt(int index) { return PlayerPrefKeys::GetCurrentFTUESequence(FTUEType::InGame) == index; }
 
 engine::EngineOptions At(const std::filesystem::path& folder) {
   engine::EngineOptions o;
@@ -147,10 +161,16 @@ TEST(TutorialScenario, AFreshPlayerIsTaughtToTurnAddAndMergeAndTheCheckpointsAre
   EXPECT_TRUE(Screen().AddButton()->B()->IsInteractable());
   EXPECT_FALSE(HandShown());
 
-  // The level goes on to its end.
+  EXPECT_FALSE(FTUEManager::IsFTUEOver(FTUEType::InGame)) << "the chest is still to come";
+
+  // The level goes on to its end; the track ends when a level-end chest starts opening.
   ASSERT_TRUE(player.Until([] { return InGameUIManager::Instance()->Outcome() != battle_ui::LevelOutcome::Playing; },
                            60 * 300));
   EXPECT_EQ(InGameUIManager::Instance()->Outcome(), battle_ui::LevelOutcome::Won);
+  EXPECT_TRUE(IsPlaying<battle_ui::FTUESequenceOpenChest>());
+  ASSERT_TRUE(player.Until([] { return TrackStoredAt(4); }, 60 * 60));
+  EXPECT_GT(battle_ui::ChestSequenceManager::Instance()->OpenedChestCount, 0);
+  EXPECT_TRUE(FTUEManager::IsFTUEOver(FTUEType::InGame));
 }
 
 TEST(TutorialScenario, AProgramKilledMidTutorialResumesAfterItsLastCheckpoint) {
@@ -180,8 +200,7 @@ TEST(TutorialScenario, AProgramKilledMidTutorialResumesAfterItsLastCheckpoint) {
     EXPECT_TRUE(IsPlaying<battle_ui::FTUESequenceClickAddButton>()) << "resumed at adding, not turning";
     EXPECT_TRUE(Screen().PauseButton()->gameObject().activeSelf()) << "the turning step did not run again";
     Player player{e};
-    ASSERT_TRUE(
-        player.Until([] { return PlayerPrefKeys::GetCurrentFTUESequence(FTUEType::InGame) == 3; }, 60 * 360));
+    ASSERT_TRUE(player.Until([] { return TrackStoredAt(4); }, 60 * 600));
     EXPECT_TRUE(FTUEManager::IsFTUEOver(FTUEType::InGame));
   }
   // Over: the next start goes on to the menu.

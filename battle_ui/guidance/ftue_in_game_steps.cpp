@@ -12,6 +12,7 @@
 #include "battle/spawn_timer.h"
 #include "battle/tent.h"
 #include "battle_ui/add_button.h"
+#include "battle_ui/chests/chest_sequence_manager.h"
 #include "battle_ui/guidance/ftue_focus.h"
 #include "battle_ui/guidance/ftue_manager.h"
 #include "battle_ui/guidance/hand_cursor.h"
@@ -32,6 +33,7 @@
 #include "engine/ui/text.h"
 #include "framework/game_economy.h"
 #include "framework/game_manager.h"
+#include "menu/chest_reward_panel.h"
 
 namespace battle_ui {
 
@@ -332,6 +334,32 @@ engine::Routine FTUESequenceClickMergeButton::Guide() {
   battle::SpawnTimer::Timer = 0;
   if (HandCursor* hand = Hand()) hand->SetTargetTf(nullptr);
   engine::log::Info("Seq Completed");
+  StopSequence();
+}
+
+// ---------------------------------------------------------------- the chest
+
+engine::Routine FTUESequenceOpenChest::Guide() {
+  {
+    engine::WaitUntil w([this] {
+      InGameUI* ui = inGameUI();
+      menu::ChestRewardPanel* chests = ui ? ui->ChestRewardPanel() : nullptr;
+      return chests && chests->gameObject().activeInHierarchy();
+    });
+    co_await w;
+  }
+  ChestSequenceManager* runner = ChestSequenceManager::Instance();
+  if (!runner) {
+    engine::log::Error("FTUESequenceOpenChest: the chest screen has no opening runner");
+    co_return;
+  }
+  engine::log::Info(std::string("CHEST TEXT: ") + (runner->tapToContinueText ? runner->tapToContinueText->text() : ""));
+  engine::Ref<ChestSequenceManager> runnerRef = runner;
+  {
+    engine::WaitUntil w([runnerRef] { return runnerRef && runnerRef->OpenedChestCount > 0; });
+    co_await w;
+  }
+  engine::log::Info("FTUE FINISHED");
   StopSequence();
 }
 

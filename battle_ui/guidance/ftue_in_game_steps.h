@@ -1,6 +1,6 @@
 #pragma once
 // The in-battle guidance track's steps, played in the tutorial level: turning the patrol,
-// buying fellows and merging them (the chest step is its own file). Each drives the runner's
+// buying fellows, merging them and opening the level-end chest. Each drives the runner's
 // hand and caption and the level screen's spotlight, and stops itself once the player has
 // done what it asks. Their order and checkpoints are the tutorial scene's data.
 #include <memory>
@@ -71,6 +71,12 @@ class FTUESequenceClickMergeButton : public FTUEInGameSequence {
   bool merged_ = false;
   engine::EventToken mergingToken_ = 0;
   engine::Ref<engine::GameObject> target_;
+};
+
+// Opening the level-end chest: waits for the chest screen and the first opening.
+class FTUESequenceOpenChest : public FTUEInGameSequence {
+ protected:
+  engine::Routine Guide() override;
 };
 
 }  // namespace battle_ui

@@ -116,6 +116,7 @@ FTUEManager& BuildTutorialGuidance(engine::Scene& scene, GameObject& canvasRoot,
   AddStep<FTUESequenceTapToTurn>(runner, "TapToTurn", true, *track);
   AddStep<FTUESequenceClickAddButton>(runner, "ClickAddButton", false, *track);
   AddStep<FTUESequenceClickMergeButton>(runner, "ClickMergeButton", true, *track);
+  AddStep<FTUESequenceOpenChest>(runner, "OpenChest", true, *track);
   manager->FTUESequenceDataList.push_back(track);
 
   // Last, so the whole level is built when the track starts.
