@@ -1,5 +1,6 @@
 #include "scenes/first_scene.h"
 
+#include "battle/challenge_mod.h"
 #include "engine/core/engine.h"
 #include "framework/game_manager.h"
 #include "framework/haptic_manager.h"
@@ -22,6 +23,8 @@ void BuildFirstScene(engine::Scene& scene) {
   managers.AddComponent<framework::SaveManager>();
   // Releases the haptic lock each frame; without it the first haptic would lock every later one.
   managers.AddComponent<framework::HapticManager>();
+  // Challenge mode's handlers sit on the level life-cycle events, so it outlives the scenes.
+  managers.AddComponent<battle::ChallengeMod>();
   // The backend client on its own kept object; analytics (which leaves this scene once the
   // handshake has ended) and the ad layer on the managers' object.
   services::AddBackend(scene);

@@ -1,4 +1,6 @@
+#include "battle/challenge_mod.h"
 #include "engine/core/engine.h"
+#include "menu/map/challenge_link.h"
 #include "menu/shop/piggy_bank.h"
 #include "scenes/first_scene.h"
 #include "scenes/level_scene.h"
@@ -14,6 +16,15 @@ void RegisterAll(engine::Engine& engine) {
   engine.RegisterScene(kTutorialScene, BuildTutorialScene);
   RegisterLevelScenes(engine, kLevelCount);
   menu::PiggyBank::ConnectLevelHooks();
+  menu::ChallengeLink::StartMapAsChallenge = [] {
+    if (auto* challenge = battle::ChallengeMod::Instance()) challenge->StartMapAsChallenge();
+  };
+  menu::ChallengeLink::ClearChallengeLevel = [] {
+    if (auto* challenge = battle::ChallengeMod::Instance())
+      challenge->Disarm();
+    else
+      battle::ChallengeMod::IsChallengeLevel = false;
+  };
 }
 
 }  // namespace scenes
