@@ -1,7 +1,8 @@
 #pragma once
 // A plain event: subscribers are called in subscription order, synchronously, on the
 // thread that raises it (the main thread). Subscribe returns a token; a subscriber removed
-// while the event is being raised is skipped, one added during a raise waits for the next.
+// while the event is being raised is skipped, one added during a raise waits for the next,
+// and a raise from inside a handler runs the whole current list at once.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,36 +19,40 @@ class Event {
 
   EventToken Subscribe(Handler h) {
     EventToken t = ++next_;
-    handlers_.push_back({t, std::make_shared<Handler>(std::move(h))});
+    handlers_.push_back(std::make_shared<Slot>(Slot{t, std::move(h), false}));
     return t;
   }
+  // Safe from inside a handler, its own included: the raise holds the handler's closure until
+  // it returns, and only marks the slot so later handlers of that raise skip it.
   void Unsubscribe(EventToken t) {
     for (auto it = handlers_.begin(); it != handlers_.end(); ++it)
-      if (it->token == t) {
-        *it->fn = nullptr;  // a raise in progress sees it gone
+      if ((*it)->token == t) {
+        (*it)->removed = true;
         handlers_.erase(it);
         return;
       }
   }
   void Raise(Args... args) const {
+    // A copy of the list: handlers may subscribe, unsubscribe or raise again meanwhile.
     auto snapshot = handlers_;
-    for (auto& e : snapshot)
-      if (*e.fn) (*e.fn)(args...);
+    for (auto& slot : snapshot)
+      if (!slot->removed && slot->fn) slot->fn(args...);
   }
   void operator()(Args... args) const { Raise(args...); }
   bool HasSubscribers() const { return !handlers_.empty(); }
   std::size_t Count() const { return handlers_.size(); }
   void Clear() {
-    for (auto& e : handlers_) *e.fn = nullptr;
+    for (auto& slot : handlers_) slot->removed = true;
     handlers_.clear();
   }
 
  private:
-  struct Entry {
+  struct Slot {
     EventToken token;
-    std::shared_ptr<Handler> fn;
+    Handler fn;
+    bool removed;
   };
-  std::vector<Entry> handlers_;
+  std::vector<std::shared_ptr<Slot>> handlers_;
   EventToken next_ = 0;
 };
 
