@@ -283,18 +283,45 @@ void Engine::DisableComponent(Component& c) {
   c.OnDisable();
 }
 
-void Engine::CallOnDestroy(GameObject& o) {
-  for (auto& c : o.components_) {
-    // Never left in the update list once its memory goes.
-    if (c->enableCalled_) DisableComponent(*c);
-    c->StopAllRoutines();
-    if (c->awoken_ && !c->destroyed_) {
-      c->destroyed_ = true;
-      c->OnDestroy();
-    }
-    c->destroyed_ = true;
+void Engine::EndComponent(Component& c) {
+  // Never left in the update list once its memory goes.
+  DisableComponent(c);
+  c.StopAllRoutines();
+  if (c.awoken_ && !c.destroyed_) {
+    c.destroyed_ = true;
+    c.OnDestroy();
   }
-  for (auto& ch : o.children_) CallOnDestroy(*ch);
+  c.destroyed_ = true;
+}
+
+bool Engine::CallOnDestroy(GameObject& o) {
+  // Over copies (weak handles): an OnDestroy may add components or children, or end others.
+  // Components added to a dying object are not woken; children added under it are, so the
+  // walk repeats until it finds nothing left to end. True when it ended anything.
+  o.destroyPending_ = true;
+  Ref<GameObject> self(&o);
+  bool endedAny = false;
+  for (bool again = true; again;) {
+    again = false;
+    std::vector<Ref<Component>> comps;
+    comps.reserve(o.components_.size());
+    for (auto& c : o.components_)
+      if (!c->destroyed_) comps.emplace_back(c.get());
+    for (auto& r : comps)
+      if (Component* c = r.Get(); c && !c->destroyed_) {
+        EndComponent(*c);
+        again = true;
+      }
+    if (!self) return true;
+    std::vector<Ref<GameObject>> kids;
+    kids.reserve(o.children_.size());
+    for (auto& ch : o.children_) kids.emplace_back(ch.get());
+    for (auto& k : kids)
+      if (GameObject* g = k.Get()) again = CallOnDestroy(*g) || again;
+    if (!self) return true;
+    endedAny = endedAny || again;
+  }
+  return endedAny;
 }
 
 // ---------------------------------------------------------------- objects
@@ -356,13 +383,7 @@ void Engine::ProcessDestroyQueue() {
     for (auto& r : comps) {
       Component* c = r.Get();
       if (!c) continue;
-      DisableComponent(*c);
-      c->StopAllRoutines();
-      if (c->awoken_ && !c->destroyed_) {
-        c->destroyed_ = true;
-        c->OnDestroy();
-      }
-      c->destroyed_ = true;
+      EndComponent(*c);
       if (Component* again = r.Get()) TakeFrom(again->owner_->components_, again);
     }
     auto objs = std::move(destroyQueue_);

@@ -187,7 +187,8 @@ class Engine {
   void AwakeAndEnable(Component& c);
   void EnableComponent(Component& c);
   void DisableComponent(Component& c);
-  void CallOnDestroy(GameObject& object);
+  bool CallOnDestroy(GameObject& object);
+  void EndComponent(Component& component);  // disable, end routines, OnDestroy once
   void ForEachLiveComponent(const std::function<void(Component&)>& fn);
 
   EngineOptions options_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -278,3 +280,69 @@ TEST_F(EngineTest, AChildHiddenDuringItsParentsDeactivationIsDisabledAndLeavesTh
 }
 
 }  // namespace
+
+// OnDestroy hooks that change the object being destroyed: the walk goes over copies, so the
+// hooks may add components and children (growing the lists under it) or end other work.
+struct Changer : Component {
+  std::function<void(Changer&)> onDestroy;
+  void OnDestroy() override {
+    if (onDestroy) onDestroy(*this);
+  }
+};
+
+TEST_F(EngineTest, OnDestroyMayGrowTheObjectItIsDestroyedWith) {
+  struct Case {
+    const char* name;
+    std::function<void(Changer&)> hook;
+  };
+  const Case cases[] = {
+      {"components added to its own object",
+       [](Changer& c) {
+         for (int i = 0; i < 16; ++i) c.gameObject().AddComponent<Recorder>("added");
+       }},
+      {"children added to its parent",
+       [](Changer& c) {
+         GameObject* parent = c.gameObject().parent();
+         for (int i = 0; i < 16; ++i) c.engine().CreateObject("late", parent).AddComponent<Recorder>("added");
+       }},
+      {"a sibling component destroyed", [](Changer& c) { c.engine().Destroy(c.gameObject().GetComponent<Recorder>()); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    calls.clear();
+    GameObject& root = e->CreateObject("root");
+    GameObject& child = e->CreateObject("child", &root);
+    child.AddComponent<Changer>()->onDestroy = k.hook;
+    child.AddComponent<Recorder>("sibling");
+    e->CreateObject("other", &root).AddComponent<Recorder>("cousin");
+    Ref<GameObject> rootRef(&root);
+    calls.clear();
+    e->Destroy(&root);
+    e->Step();
+    EXPECT_FALSE(rootRef);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "sibling:OnDestroy"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "cousin:OnDestroy"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "added:Awake"),
+              std::count(calls.begin(), calls.end(), "added:OnDestroy"))
+        << "whatever woke on the dying object was ended with it";
+  }
+}
+
+TEST_F(EngineTest, AComponentsOnDestroyMayGrowItsObjectOnTheComponentPath) {
+  GameObject& g = e->CreateObject("g");
+  auto* changer = g.AddComponent<Changer>();
+  g.AddComponent<Recorder>("stays");
+  changer->onDestroy = [](Changer& c) {
+    for (int i = 0; i < 16; ++i) c.gameObject().AddComponent<Recorder>("added");
+  };
+  Ref<Changer> ref(changer);
+  e->Destroy(changer);
+  e->Step();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(g.GetComponents<Recorder>().size(), 17u);
+  calls.clear();
+  e->Destroy(&g);
+  e->Step();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "added:OnDestroy"), 16);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "stays:OnDestroy"), 1);
+}
