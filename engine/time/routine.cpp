@@ -10,6 +10,8 @@
 namespace engine {
 
 void Routine::promise_type::unhandled_exception() {
+  // The awaiting routines never resume: a failure ends the whole chain, logged here once.
+  if (state) state->failed = true;
   try {
     throw;
   } catch (const std::exception& e) {

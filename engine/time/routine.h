@@ -56,6 +56,7 @@ struct RoutineState {
   bool running = false;
   bool killed = false;
   bool done = false;
+  bool failed = false;  // a routine of the chain threw: the chain ends, nothing resumes
   ~RoutineState();
   void DestroyFrames();
 };
@@ -71,7 +72,7 @@ class Routine {
       bool await_ready() noexcept { return false; }
       std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
         auto& p = h.promise();
-        if (p.continuation) {
+        if (p.continuation && !(p.state && p.state->failed)) {
           if (p.state) p.state->resumePoint = p.continuation;
           return p.continuation;
         }

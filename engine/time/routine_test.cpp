@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "engine/core/test_support.h"
 
 using namespace engine;
@@ -194,6 +198,40 @@ TEST_F(RoutineTest, AThrowingRoutineIsLoggedAndEnds) {
   e->Step();
   EXPECT_FALSE(h.Running());
   EXPECT_TRUE(cap.Contains(LogLevel::Error, "boom"));
+}
+
+Routine ThrowsNow(std::string what) {
+  throw std::runtime_error(what);
+  co_return;
+}
+Routine Middle(std::vector<std::string>& log, bool throwAtOnce) {
+  log.push_back("middle");
+  if (throwAtOnce) co_await ThrowsNow("inner failed at once");
+  else co_await Throws();
+  log.push_back("middle went on");
+}
+Routine Outer(std::vector<std::string>& log, bool throwAtOnce) {
+  co_await Middle(log, throwAtOnce);
+  log.push_back("outer went on");
+  co_await NextFrame();
+  log.push_back("outer later");
+}
+
+TEST_F(RoutineTest, ANestedFailureEndsTheWholeChainLoggedOnce) {
+  for (bool atOnce : {true, false}) {
+    SCOPED_TRACE(atOnce ? "thrown before the first wait" : "thrown after a wait");
+    log::Capture cap;
+    std::vector<std::string> log;
+    auto h = host->StartRoutine(Outer(log, atOnce));
+    e->RunFrames(4);
+    EXPECT_FALSE(h.Running());
+    EXPECT_EQ(log, std::vector<std::string>{"middle"});
+    int errors = 0;
+    for (const LogLine& l : cap.Lines())
+      if (l.level == LogLevel::Error) ++errors;
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(host->RunningRoutineCount(), 0u);
+  }
 }
 
 }  // namespace
