@@ -100,6 +100,10 @@ int main(int argc, char** argv) {
     }
   }
   scenes::RegisterAll(engine);
+  // Fixed-step runs (headless, screenshots, autoplay) would otherwise outrun the network: each
+  // frame waits for the answers in flight, so a seed gives the same run on any machine.
+  const bool realTime = window && !opt.screenshot && !opt.autoplay;
+  engine.SetAwaitWebAnswers(!realTime);
 
   int status = 0;
   if (opt.autoplay) {
@@ -113,7 +117,6 @@ int main(int argc, char** argv) {
   } else {
     auto op = engine.LoadSceneAsync(scenes::kFirstScene);
     if (!op) return 1;
-    const bool realTime = window && !opt.screenshot;
     const int frames = opt.frames.value_or(window && !opt.screenshot ? -1 : 600);
     auto last = std::chrono::steady_clock::now();
     int ran = 0;

@@ -79,6 +79,8 @@ void Engine::Step(float realDelta) {
   time_.time += time_.deltaTime;
   ++time_.frameCount;
 
+  if (awaitWebAnswers_ && web_ && web_->InFlight() > 0 && !web_->WaitAnswers())
+    log::Warning("web: answers still out after their timeouts; the frame goes on without them");
   mainThread_.Drain();
   RunSystems(Phase::Input);
 

@@ -64,6 +64,10 @@ class Engine {
   // Steps until the predicate holds (checked before each frame); false if maxFrames ran out.
   bool RunUntil(const std::function<bool()>& predicate, int maxFrames);
   void RunSeconds(float realSeconds);
+  // Headless runs: before each frame, wait (wall time, bounded by the requests' own timeouts)
+  // for the answers of the web requests in flight, so game time never outruns outside work
+  // and a seeded run reproduces. Off by default (tests pump the clock themselves).
+  void SetAwaitWebAnswers(bool await) { awaitWebAnswers_ = await; }
 
   const Time& time() const { return time_; }
   // The time scale in force: 0 while any pause reason is held, else the game's own scale.
@@ -196,6 +200,7 @@ class Engine {
   static constexpr std::uint32_t Bit(PauseReason r) { return 1u << static_cast<unsigned>(r); }
   void ApplyTimeScale();
   std::uint32_t pauses_ = 0;
+  bool awaitWebAnswers_ = false;
   float gameTimeScale_ = 1;
   RoutineScheduler scheduler_;
   MainThreadQueue mainThread_;

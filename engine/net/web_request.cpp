@@ -82,6 +82,9 @@ void WebClient::Send(HttpRequest request, std::function<void(HttpResponse)> onDo
     std::lock_guard lock(mu_);
     if (stop_) return;
     ++inFlight_;
+    const double bound = (std::isfinite(request.timeoutSeconds) ? std::clamp(request.timeoutSeconds, 0.0, 3600.0) : 15.0) + 1.0;
+    answersDue_ = std::max(answersDue_, std::chrono::steady_clock::now()) +
+                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(bound));
     jobs_.push_back({std::move(request), std::move(onDone)});
   }
   wake_.notify_one();
@@ -96,6 +99,11 @@ bool WebClient::WaitIdle(double maxSeconds) {
   double seconds = std::isfinite(maxSeconds) ? std::clamp(maxSeconds, 0.0, 86400.0) : 0.0;
   std::unique_lock lock(mu_);
   return idle_.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return inFlight_ == 0; });
+}
+
+bool WebClient::WaitAnswers() {
+  std::unique_lock lock(mu_);
+  return idle_.wait_until(lock, answersDue_, [&] { return inFlight_ == 0; });
 }
 
 void WebClient::Run() {

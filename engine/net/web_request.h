@@ -4,6 +4,7 @@
 // it runs during the next frame. http and https only; https verifies certificates.
 // Request headers are never logged: they carry signatures.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -54,6 +55,10 @@ class WebClient {
   // maxSeconds pass (false). The headless runner and tests use it so that no wall-clock
   // timing is needed: wait, then Drain.
   bool WaitIdle(double maxSeconds);
+  // The same, bounded by the requests' own timeouts: the worker runs them in order, so every
+  // answer is due within the sum of the timeouts of the requests in flight (plus a second
+  // each). False when that bound passed first.
+  bool WaitAnswers();
 
  private:
   struct Job {
@@ -72,6 +77,7 @@ class WebClient {
   std::condition_variable idle_;
   std::deque<Job> jobs_;
   std::size_t inFlight_ = 0;
+  std::chrono::steady_clock::time_point answersDue_{};  // the last answer's latest due time
   std::atomic<bool> stop_{false};  // set under mu_; read unlocked by a transfer in progress
   std::thread worker_;
 };

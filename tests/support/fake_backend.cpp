@@ -97,6 +97,7 @@ void FakeBackend::Handle(const std::string& method, const std::string& path, con
     if (nlohmann::json::parse(body, nullptr, false).is_discarded()) problems_.push_back(path + ": body is not JSON");
   }
   if (path.rfind("/prod/data/", 0) == 0) released_.wait(lock, [&] { return !hold_ || stopping_; });
+  if (latency_.count() > 0 && path.rfind("/prod/data/", 0) != 0) released_.wait_for(lock, latency_, [&] { return stopping_; });
   auto it = answers_.find(path);
   if (it != answers_.end()) {
     status = it->second.status;
@@ -108,6 +109,11 @@ void FakeBackend::Handle(const std::string& method, const std::string& path, con
     status = 404;
     out = "";
   }
+}
+
+void FakeBackend::SetHandshakeLatency(std::chrono::milliseconds latency) {
+  std::lock_guard lock(mu_);
+  latency_ = latency;
 }
 
 std::vector<FakeBackend::Received> FakeBackend::Requests() const {

@@ -8,6 +8,7 @@
 //   server.SetAnswer("/prod/user", {500, ""});
 //   ... run the client against server.BaseUrl() ...
 //   EXPECT_TRUE(server.Problems().empty());
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -48,6 +49,9 @@ class FakeBackend {
 
   // Answers by exact path; every path has a sound default (see the .cpp).
   void SetAnswer(const std::string& path, Answer answer);
+  // The handshake's answers (every path outside /prod/data/) leave this long after their
+  // request came in: a slow network at start-up.
+  void SetHandshakeLatency(std::chrono::milliseconds latency);
   // Data posts (/prod/data/...) wait until Release() while held.
   void HoldDataPosts(bool hold);
 
@@ -79,6 +83,7 @@ class FakeBackend {
   mutable std::mutex mu_;
   std::condition_variable released_;
   bool hold_ = false;
+  std::chrono::milliseconds latency_{0};
   bool stopping_ = false;
   std::map<std::string, Answer> answers_;
   std::vector<Received> received_;
