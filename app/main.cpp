@@ -19,6 +19,8 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/input.h"
+#include "framework/debug/debug_console_options.h"
+#include "framework/debug/developer_switch.h"
 #include "scenes/scenes.h"
 #include "services/backend/request_queue_system.h"
 
@@ -98,6 +100,11 @@ int main(int argc, char** argv) {
       window->onEscape = [&engine] { PressPause(engine); };
       if (opt.screenshot) window->RequestScreenshot(*opt.screenshot, opt.frames.value_or(600), true);
     }
+  }
+  if (opt.debug) {
+    framework::DeveloperSwitch::Set(true);
+    std::fprintf(stderr, "camp-patrol: developer tools are on (--debug): debug console options, QA panel, level list\n");
+    framework::DebugConsoleOptions::Register(engine);
   }
   scenes::RegisterAll(engine);
   // Fixed-step runs (headless, screenshots, autoplay) would otherwise outrun the network: each

@@ -30,6 +30,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--debug") {
+      o.debug = true;
     } else if (a == "--seed") {
       auto v = value("--seed");
       std::uint64_t s;
@@ -81,6 +83,8 @@ std::string HelpText() {
          "                    until it is closed)\n"
          "  --screenshot FILE write the window's picture after --frames frames as a PNG\n"
          "                    and stop (fixed 1/60 s frames, so a seed reproduces it)\n"
+         "  --debug           developer tools: debug console options, the QA panel and the\n"
+         "                    level list (they wipe settings and grant gems; never for players)\n"
          "  --seed S          fix every random source\n"
          "  --data-dir DIR    folder for settings and saved files\n"
          "                    (default $XDG_DATA_HOME/camp-patrol or ~/.local/share/camp-patrol)\n"

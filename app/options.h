@@ -12,6 +12,7 @@ struct Options {
   bool help = false;
   bool headless = false;
   bool autoplay = false;
+  bool debug = false;  // the developer tools (debug console options, QA panel, level list)
   std::optional<std::uint64_t> seed;
   std::optional<std::string> dataDir;
   std::optional<int> frames;

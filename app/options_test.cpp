@@ -11,6 +11,8 @@ TEST(Options, ParsesFlagsAndRejectsBadValues) {
   EXPECT_EQ(*o.seed, 7u);
   EXPECT_EQ(*o.dataDir, "/tmp/x");
   EXPECT_EQ(*o.frames, 10);
+  EXPECT_FALSE(o.debug);
+  EXPECT_TRUE(app::ParseOptions({"--debug"}).debug);
 
   struct Bad {
     std::vector<std::string> args;
@@ -35,7 +37,7 @@ TEST(Options, WindowSizeAndScreenshot) {
 TEST(Options, HelpListsEveryFlag) {
   std::string h = app::HelpText();
   for (const char* f : {"--headless", "--seed", "--data-dir", "--frames", "--autoplay", "--levels", "--window",
-                        "--screenshot"})
+                        "--screenshot", "--debug"})
     EXPECT_NE(h.find(f), std::string::npos) << f;
 }
 
