@@ -2,6 +2,7 @@
 
 #include "battle/challenge_mod.h"
 #include "engine/core/engine.h"
+#include "framework/debug/qa_panel.h"
 #include "framework/game_manager.h"
 #include "framework/haptic_manager.h"
 #include "framework/keep_alive.h"
@@ -18,7 +19,8 @@ void BuildFirstScene(engine::Scene& scene) {
   // its built-in default before anything reads it.
   engine::GameObject& managers = scene.CreateObject("Managers");
   managers.AddComponent<framework::KeepAlive>();
-  managers.AddComponent<services::RemoteConfigManager>();
+  // A QA build's panel shows its buttons only with the developer switch (InitQAButtons checks it).
+  managers.AddComponent<services::RemoteConfigManager>()->initQaButtons = framework::QAButtons::InitQAButtons;
   managers.AddComponent<framework::GameManager>();
   managers.AddComponent<framework::SaveManager>();
   // Releases the haptic lock each frame; without it the first haptic would lock every later one.

@@ -1,9 +1,11 @@
 #include "battle/challenge_mod.h"
 #include "engine/core/engine.h"
+#include "framework/debug/developer_switch.h"
 #include "menu/map/challenge_link.h"
 #include "menu/shop/piggy_bank.h"
 #include "scenes/first_scene.h"
 #include "scenes/level_scene.h"
+#include "scenes/level_select_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
 #include "scenes/tutorial_scene.h"
@@ -15,6 +17,8 @@ void RegisterAll(engine::Engine& engine) {
   engine.RegisterScene(kMainMenuScene, BuildMainMenuScene);
   engine.RegisterScene(kTutorialScene, BuildTutorialScene);
   RegisterLevelScenes(engine, kLevelCount);
+  // The level list opens any level: a developer tool only.
+  if (framework::DeveloperSwitch::On()) engine.RegisterScene(kLevelSelectScene, BuildLevelSelectScene);
   menu::PiggyBank::ConnectLevelHooks();
   menu::ChallengeLink::StartMapAsChallenge = [] {
     if (auto* challenge = battle::ChallengeMod::Instance()) challenge->StartMapAsChallenge();
