@@ -2,7 +2,11 @@
 
 #include "battle/challenge_mod.h"
 #include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
+#include "framework/debug/creative_toggle.h"
+#include "framework/debug/developer_switch.h"
 #include "framework/debug/qa_panel.h"
+#include "menu/menu_ui.h"
 #include "framework/game_manager.h"
 #include "framework/haptic_manager.h"
 #include "framework/keep_alive.h"
@@ -13,6 +17,22 @@
 #include "services/remote/remote_config_manager.h"
 
 namespace scenes {
+namespace {
+
+// The developer switch's hidden control: the screen's top-left corner, held 3 s, opens the
+// level list from any scene.
+void AddCreativePanel(engine::Scene& scene) {
+  engine::GameObject& panel = scene.CreateObject("CreativePanel");
+  auto* canvas = panel.AddComponent<engine::ui::Canvas>();
+  canvas->SetReferenceResolution({1080, 1920});
+  canvas->SetSortingOrder(1000);
+  panel.AddComponent<framework::CreativePanel>();
+  engine::GameObject& toggle = menu::ui::Rect(panel, "CreativeToggle", {0, 1}, {80, -80}, {160, 160});
+  menu::ui::Picture(toggle, "panel_background", {1, 1, 1, 0});
+  toggle.AddComponent<framework::CreativeToggle>();
+}
+
+}  // namespace
 
 void BuildFirstScene(engine::Scene& scene) {
   // The managers of the whole run. The remote reader comes first so that every value has
@@ -32,6 +52,7 @@ void BuildFirstScene(engine::Scene& scene) {
   services::AddBackend(scene);
   services::AddAnalytics(managers);
   services::AddAds(managers);
+  if (framework::DeveloperSwitch::On()) AddCreativePanel(scene);
 }
 
 }  // namespace scenes
