@@ -3,6 +3,8 @@
 //                         ten seconds of play from the moment the limit is reached
 //   BM_FrameAtAliveLimitWithSkills  the same with every skill deployed at level 5 (all seven
 //                         obtainable skills running side by side, the fire walls lit)
+//   BM_FrameWithEnemies   one frame with 100, 1,000 and 10,000 enemies walking on the camp and
+//                         hit by a full patrol (a synthetic wave that never dies or harms)
 //   BM_HeadlessLevel      a whole level played by the bot; reports game seconds per wall second
 // and, after the runs, the peak resident memory of the process (getrusage).
 //
@@ -16,6 +18,8 @@
 #include <memory>
 #include <string>
 
+#include "battle/enemy_stats.h"
+#include "battle/patrol_manager.h"
 #include "battle/player.h"
 #include "battle/skills/obtainable_skill.h"
 #include "battle/skills/skill.h"
@@ -29,6 +33,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/test_support.h"
+#include "framework/game_economy.h"
 #include "framework/game_manager.h"
 #include "framework/haptic_manager.h"
 #include "scenes/level_scene.h"
@@ -149,6 +154,49 @@ void BM_HeadlessLevel(benchmark::State& state) {
   state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
 }
 BENCHMARK(BM_HeadlessLevel)->Arg(1)->Arg(21)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// How the cost of a frame grows with the field: n enemies walking on the camp and hit by a full
+// patrol. A synthetic wave in the level scene: the wave's own spawning is held, and n enemies
+// of its first kind that never die and never harm are placed on the spawn ring at once.
+void BM_FrameWithEnemies(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  BenchLevel level(1, 13);
+  battle_ui::LevelBot bot(*level.engine, 13);
+  // Start, then fill the patrol: coins in hand, the bot buys fellows and merges them until no
+  // room is left.
+  battle::PatrolManager* patrol = nullptr;
+  for (int i = 0; i < 60 * 600 && !level.Ended(); ++i) {
+    Heal();
+    if (framework::GameEconomy::InGameMoney() < 100000) framework::GameEconomy::SetInGameMoney(1000000);
+    bot.Act();
+    level.engine->Step();
+    patrol = battle::PatrolManager::Instance();
+    auto* s = battle::SpawnManager::Instance();
+    if (patrol && !patrol->CanAdd() && s && s->currentWaveStats && i > 60 * 20) break;
+  }
+  auto* spawner = battle::SpawnManager::Instance();
+  if (!patrol || patrol->CanAdd() || !spawner || !spawner->currentWaveStats ||
+      spawner->currentWaveStats->EnemyGroups.empty()) {
+    state.SkipWithError("the patrol never filled up");
+    return;
+  }
+  const battle::EnemyGroup& group = spawner->currentWaveStats->EnemyGroups.front();
+  auto stats = std::make_shared<battle::EnemyStats>(group.EnemyStats ? *group.EnemyStats : battle::EnemyStats{});
+  stats->Health = 1e12f;
+  stats->Damage = 0;
+  const engine::Prefab templ = group.Enemy;
+  for (int i = 0; i < n; ++i) spawner->Spawn(templ, stats);
+  level.engine->Step();
+  for (auto _ : state) {
+    spawner->timer = 0;  // the wave's own spawning stays held
+    Heal();
+    level.engine->Step();
+  }
+  if (level.Ended()) state.SkipWithError("the level ended while it was measured");
+  state.counters["enemies"] = spawner->spawnCount;
+  state.counters["guardians"] = static_cast<double>(patrol->Guardians().size());
+}
+BENCHMARK(BM_FrameWithEnemies)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
