@@ -42,6 +42,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/builders.h"
 #include "framework/value_so.h"
 #include "services/remote/remote_config_manager.h"
 
@@ -53,48 +54,11 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-// A child rectangle: `anchor` is where in the parent it hangs (0..1 each way), `pos` the
-// pivot's offset from there, `size` its size.
-GameObject& Rect(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
-  GameObject& g = engine::ui::CreateUIObject(parent, name);
-  RectTransform& r = *g.GetComponent<RectTransform>();
-  r.SetAnchors(anchor, anchor);
-  r.SetSizeDelta(size);
-  r.SetAnchoredPosition(pos);
-  return g;
-}
-
-// A rectangle that fills its parent.
-GameObject& Fill(GameObject& parent, const std::string& name) {
-  GameObject& g = engine::ui::CreateUIObject(parent, name);
-  RectTransform& r = *g.GetComponent<RectTransform>();
-  r.SetAnchors({0, 0}, {1, 1});
-  r.SetSizeDelta({0, 0});
-  r.SetAnchoredPosition({0, 0});
-  return g;
-}
-
-engine::ui::Image& Picture(GameObject& g, const std::string& sprite, engine::Color color = engine::Color::white()) {
-  auto* image = g.AddComponent<engine::ui::Image>();
-  image->SetSprite(sprite);
-  image->SetColor(color);
-  return *image;
-}
-
-engine::ui::Text& Label(GameObject& parent, const std::string& name, const std::string& text, Vector2 anchor,
-                        Vector2 pos, Vector2 size, float fontSize = 48) {
-  GameObject& g = Rect(parent, name, anchor, pos, size);
-  auto* label = g.AddComponent<engine::ui::Text>();
-  label->SetText(text);
-  label->SetFontSize(fontSize);
-  label->SetRaycastTarget(false);  // labels never take presses from their buttons
-  return *label;
-}
-
-engine::ui::Button& MakeButton(GameObject& g, const std::string& sprite) {
-  Picture(g, sprite);
-  return *g.AddComponent<engine::ui::Button>();
-}
+using engine::ui::build::Fill;
+using engine::ui::build::Label;
+using engine::ui::build::MakeButton;
+using engine::ui::build::Picture;
+using engine::ui::build::Rect;
 
 // A popup: a full-screen catcher (so presses beside the box reach nothing behind it) with
 // the scaled box inside.

@@ -13,14 +13,14 @@
 #include "framework/currency_ui.h"
 #include "framework/message_sender.h"
 #include "framework/ui_manager.h"
-#include "menu/menu_ui.h"
+#include "engine/ui/builders.h"
 #include "menu/tabs/tab_notification.h"
 #include "menu/tabs/tab_switching.h"
 
 namespace menu {
 
 using engine::GameObject;
-using namespace menu::ui;
+using namespace engine::ui::build;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "framework/debug/creative_toggle.h"
 #include "framework/debug/developer_switch.h"
 #include "framework/debug/qa_panel.h"
-#include "menu/menu_ui.h"
+#include "engine/ui/builders.h"
 #include "framework/game_manager.h"
 #include "framework/haptic_manager.h"
 #include "framework/keep_alive.h"
@@ -27,8 +27,8 @@ void AddCreativePanel(engine::Scene& scene) {
   canvas->SetReferenceResolution({1080, 1920});
   canvas->SetSortingOrder(1000);
   panel.AddComponent<framework::CreativePanel>();
-  engine::GameObject& toggle = menu::ui::Rect(panel, "CreativeToggle", {0, 1}, {80, -80}, {160, 160});
-  menu::ui::Picture(toggle, "panel_background", {1, 1, 1, 0});
+  engine::GameObject& toggle = engine::ui::build::Rect(panel, "CreativeToggle", {0, 1}, {80, -80}, {160, 160});
+  engine::ui::build::Picture(toggle, "panel_background", {1, 1, 1, 0});
   toggle.AddComponent<framework::CreativeToggle>();
 }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "framework/game_manager.h"
 #include "framework/level_ui.h"
-#include "menu/menu_ui.h"
+#include "engine/ui/builders.h"
 #include "scenes/level_scene.h"
 #include "scenes/scenes.h"
 
@@ -20,9 +20,9 @@ void LevelButton(engine::GameObject& g) {
   auto* rect = g.GetComponent<engine::ui::RectTransform>();
   if (!rect) rect = g.AddComponent<engine::ui::RectTransform>();
   rect->SetSizeDelta({200, 200});
-  menu::ui::MakeButton(g, "button_green");
-  menu::ui::Label(g, "LevelText", "", {0.5f, 0.6f}, {0, 0}, {180, 90}, 64);
-  engine::GameObject& holder = menu::ui::Rect(g, "StatusHolder", {0.5f, 0.2f}, {0, 0}, {180, 50});
+  engine::ui::build::MakeButton(g, "button_green");
+  engine::ui::build::Label(g, "LevelText", "", {0.5f, 0.6f}, {0, 0}, {180, 90}, 64);
+  engine::GameObject& holder = engine::ui::build::Rect(g, "StatusHolder", {0.5f, 0.2f}, {0, 0}, {180, 50});
   struct Status {
     const char* name;
     const char* caption;
@@ -31,9 +31,9 @@ void LevelButton(engine::GameObject& g) {
   for (const Status& s : {Status{"SuccessPanel", "done", {0.3f, 0.8f, 0.35f, 1}},
                           Status{"CurrentLevelPanel", "next", {1, 0.8f, 0.2f, 1}},
                           Status{"LockedPanel", "locked", {0.5f, 0.5f, 0.5f, 1}}}) {
-    engine::GameObject& panel = menu::ui::Fill(holder, s.name);
-    menu::ui::Picture(panel, "panel_background", s.color);
-    menu::ui::Label(panel, "Caption", s.caption, {0.5f, 0.5f}, {0, 0}, {180, 50}, 36);
+    engine::GameObject& panel = engine::ui::build::Fill(holder, s.name);
+    engine::ui::build::Picture(panel, "panel_background", s.color);
+    engine::ui::build::Label(panel, "Caption", s.caption, {0.5f, 0.5f}, {0, 0}, {180, 50}, 36);
     panel.SetActive(false);
   }
   g.AddComponent<framework::LevelUI>();
@@ -44,9 +44,9 @@ void LevelButton(engine::GameObject& g) {
 void BuildLevelSelectScene(engine::Scene& scene) {
   engine::GameObject& canvas = scene.CreateObject("LevelSelectCanvas");
   canvas.AddComponent<engine::ui::Canvas>()->SetReferenceResolution({1080, 1920});
-  menu::ui::Label(canvas, "Title", "Levels", {0.5f, 1}, {0, -120}, {900, 120}, 72);
-  engine::GameObject& view = menu::ui::Rect(canvas, "Scroll View", {0.5f, 0.5f}, {0, -80}, {1000, 1560});
-  engine::GameObject& content = menu::ui::Rect(view, "Content", {0.5f, 1}, {0, 0}, {1000, 2000});
+  engine::ui::build::Label(canvas, "Title", "Levels", {0.5f, 1}, {0, -120}, {900, 120}, 72);
+  engine::GameObject& view = engine::ui::build::Rect(canvas, "Scroll View", {0.5f, 0.5f}, {0, -80}, {1000, 1560});
+  engine::GameObject& content = engine::ui::build::Rect(view, "Content", {0.5f, 1}, {0, 0}, {1000, 2000});
   content.GetComponent<engine::ui::RectTransform>()->SetPivot({0.5f, 1});
   view.AddComponent<engine::ui::ScrollRect>()->SetContent(content.GetComponent<engine::ui::RectTransform>());
 

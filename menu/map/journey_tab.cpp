@@ -17,12 +17,12 @@
 #include "menu/map/map_switch.h"
 #include "menu/map/start_map.h"
 #include "menu/menu_screen.h"
-#include "menu/menu_ui.h"
+#include "engine/ui/builders.h"
 
 namespace menu {
 
 using engine::GameObject;
-using namespace menu::ui;
+using namespace engine::ui::build;
 
 namespace {
 

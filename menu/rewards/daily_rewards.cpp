@@ -9,7 +9,7 @@
 #include "framework/base_game_event_listener.h"
 #include "menu/effects/disabled_button_click_animation.h"
 #include "menu/menu_screen.h"
-#include "menu/menu_ui.h"
+#include "engine/ui/builders.h"
 #include "menu/rewards/daily_reward_card.h"
 #include "menu/rewards/daily_reward_chest_opening_ui.h"
 #include "menu/rewards/daily_reward_fill_bar.h"
@@ -19,7 +19,7 @@
 namespace menu {
 
 using engine::GameObject;
-using namespace menu::ui;
+using namespace engine::ui::build;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "framework/object_pooler.h"
 #include "framework/ray_blocker.h"
 #include "framework/ticket_ui.h"
-#include "menu/menu_ui.h"
+#include "engine/ui/builders.h"
 #include "menu/shop/prompt_manager.h"
 #include "menu/tabs/tab_notification.h"
 #include "menu/tabs/tab_switching.h"
@@ -25,7 +25,7 @@ namespace menu {
 namespace {
 
 using engine::GameObject;
-using namespace menu::ui;
+using namespace engine::ui::build;
 
 // Switches the menu to the store tab when the shop's prompts ask for it.
 class ShopTabLink : public engine::Component, public framework::IGameEventListener<framework::Void> {

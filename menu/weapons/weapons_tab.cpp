@@ -16,7 +16,7 @@
 #include "framework/game_event_channels.h"
 #include "framework/i_panel.h"
 #include "menu/menu_screen.h"
-#include "menu/menu_ui.h"
+#include "engine/ui/builders.h"
 #include "menu/tabs/tab_switching.h"
 #include "menu/weapons/character_equip_weapon.h"
 #include "menu/weapons/gem_panel_opener.h"
@@ -34,7 +34,7 @@ namespace menu {
 
 using engine::GameObject;
 using engine::Vector2;
-using namespace menu::ui;
+using namespace engine::ui::build;
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "menu/menu_ui.h"
+#include "engine/ui/builders.h"
 
 #include "engine/ui/rect_transform.h"
 
-namespace menu::ui {
+namespace engine::ui::build {
 
 using engine::GameObject;
 using engine::Vector2;
@@ -56,4 +56,4 @@ engine::ui::Button& TextButton(GameObject& parent, const std::string& name, cons
   return b;
 }
 
-}  // namespace menu::ui
+}  // namespace engine::ui::build

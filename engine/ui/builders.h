@@ -1,6 +1,6 @@
 #pragma once
-// Small builders for the menu's interface on the 1080 x 1920 reference canvas, shared by
-// the menu's tab builders.
+// Small builders for interface objects on the 1080 x 1920 reference canvas, shared by the
+// menu's and the level screen's builders.
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
-namespace menu::ui {
+namespace engine::ui::build {
 
 // A child rectangle: `anchor` is where in the parent it hangs (0..1 each way), `pos` the
 // pivot's offset from there, `size` its size.
@@ -28,4 +28,4 @@ engine::ui::Button& TextButton(engine::GameObject& parent, const std::string& na
                                const std::string& caption, engine::Vector2 anchor, engine::Vector2 pos,
                                engine::Vector2 size);
 
-}  // namespace menu::ui
+}  // namespace engine::ui::build
