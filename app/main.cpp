@@ -23,6 +23,7 @@
 #include "framework/debug/developer_switch.h"
 #include "scenes/scenes.h"
 #include "services/backend/request_queue_system.h"
+#include "services/clock/device_clock.h"
 
 namespace {
 
@@ -111,6 +112,8 @@ int main(int argc, char** argv) {
   // frame waits for the answers in flight, so a seed gives the same run on any machine.
   const bool realTime = window && !opt.screenshot && !opt.autoplay;
   engine.SetAwaitWebAnswers(!realTime);
+  // The calendar too: daily and shop timers move with the fixed frames, not with the machine.
+  if (!realTime) services::DeviceClock::FollowEngineSteps();
 
   int status = 0;
   if (opt.autoplay) {

@@ -1,7 +1,10 @@
 #include "services/clock/device_clock.h"
 
+#include <cmath>
 #include <ctime>
+#include <memory>
 
+#include "engine/core/engine.h"
 #include "engine/core/statics.h"
 
 namespace services {
@@ -57,5 +60,23 @@ void DeviceClock::SetFixed(std::int64_t startMs, std::optional<std::chrono::seco
 void DeviceClock::Advance(std::int64_t ms) { g.fixedMs += ms; }
 
 void DeviceClock::UseDevice() { g = State{}; }
+
+void DeviceClock::FollowEngineSteps() {
+  const std::int64_t startMs = UtcNowMs();
+  const std::optional<std::chrono::seconds> offset = LocalOffset();
+  const double startReal = engine::Engine::HasCurrent() ? engine::Engine::Current().time().unscaledTime : 0.0;
+  // The last reading stands while no engine is current (shutdown), so time never runs back.
+  auto last = std::make_shared<std::int64_t>(startMs);
+  g = State{};
+  g.now = [startMs, startReal, last] {
+    if (engine::Engine::HasCurrent()) {
+      const double real = engine::Engine::Current().time().unscaledTime - startReal;
+      *last = startMs + static_cast<std::int64_t>(std::llround(real * 1000.0));
+    }
+    return *last;
+  };
+  g.fixedZone = true;
+  g.offset = offset;
+}
 
 }  // namespace services

@@ -28,6 +28,11 @@ class DeviceClock {
   static void SetFixed(std::int64_t startMs, std::optional<std::chrono::seconds> offset = std::chrono::seconds(0));
   static void Advance(std::int64_t ms);
   static void UseDevice();
+
+  // Fixed-step runs: from this call on the clock reads the device's time at the call plus the
+  // current engine's real (unscaled) seconds, and the zone offset read now. Timers on the
+  // calendar then move with the frames, so a seeded run gives the same result on any machine.
+  static void FollowEngineSteps();
 };
 
 }  // namespace services

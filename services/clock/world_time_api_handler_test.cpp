@@ -99,3 +99,18 @@ TEST_F(WorldTimeTest, WithoutAnAddressTheDeviceClockIsUsed) {
 }
 
 }  // namespace
+
+// Fixed-step runs: the calendar moves with the frames' real time, not with the machine's.
+TEST(DeviceClockSteps, FollowsTheEnginesRealTimeAndKeepsItsLastReadingWithoutAnEngine) {
+  engine::test::TestEngine t;
+  DeviceClock::SetFixed(5'000'000, hours(2));
+  DeviceClock::FollowEngineSteps();
+  DeviceClock::Advance(123);  // the settable clock is gone: no effect
+  EXPECT_EQ(DeviceClock::UtcNowMs(), 5'000'000);
+  t->Pause(engine::PauseReason::Popup);  // a paused game still moves the calendar
+  for (int i = 0; i < 120; ++i) t->Step();
+  EXPECT_EQ(DeviceClock::UtcNowMs(), 5'002'000);
+  EXPECT_EQ(DeviceClock::LocalOffset(), hours(2));
+  t.engine.reset();
+  EXPECT_EQ(DeviceClock::UtcNowMs(), 5'002'000);
+}
