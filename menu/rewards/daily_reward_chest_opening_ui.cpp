@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "framework/qv_debug.h"
+#include "menu/rewards/bundle_chest_opening_ui.h"
 #include "menu/rewards/daily_reward_manager.h"
 #include "menu/tabs/tab_notification.h"
 
@@ -31,8 +32,14 @@ DailyRewardChestOpeningUI* DailyRewardChestOpeningUI::Find() {
   return engine::Engine::Current().FindObjectOfType<DailyRewardChestOpeningUI>(true);
 }
 
-bool DailyRewardChestOpeningUI::StartDailyReward(battle::Rarity chestRarity, DailyChestSource source) {
+bool DailyRewardChestOpeningUI::CanStart() const {
   if (hasStarted) return false;
+  BundleChestOpeningUI* bundles = BundleChestOpeningUI::Find();
+  return !(bundles && bundles->IsOpening());
+}
+
+bool DailyRewardChestOpeningUI::StartDailyReward(battle::Rarity chestRarity, DailyChestSource source) {
+  if (!CanStart()) return false;
   ChestSequenceManager* m = chestSequenceManager();
   if (!m) {
     engine::log::Error("DailyRewardChestOpeningUI: no chest runner in the scene");

@@ -39,7 +39,8 @@ class DailyRewardChestOpeningUI : public engine::Component, public IDailyChestOp
   bool StartDailyReward(battle::Rarity chestRarity, DailyChestSource source);
   // A store chest card's opening.
   void StartDailyReward(battle::Rarity chestRarity) override { StartDailyReward(chestRarity, DailyChestSource::Store); }
-  bool CanStart() const override { return !hasStarted; }
+  // False also while the bundle opener holds the shared runner.
+  bool CanStart() const override;
   void SetDailyChestFinish();
 
   void OnDestroy() override;

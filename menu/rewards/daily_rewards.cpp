@@ -11,6 +11,7 @@
 #include "menu/menu_screen.h"
 #include "engine/ui/builders.h"
 #include "menu/rewards/daily_reward_card.h"
+#include "menu/rewards/bundle_chest_opening_ui.h"
 #include "menu/rewards/daily_reward_chest_opening_ui.h"
 #include "menu/rewards/daily_reward_fill_bar.h"
 #include "menu/rewards/daily_reward_refresh_tracker.h"
@@ -100,6 +101,9 @@ void BuildDailyRewards(MenuScreen& screen) {
   GameObject& openerObject = Fill(battle_ui::ChestContent(runner), kDailyChestOpenerName);
   openerObject.AddComponent<DailyRewardChestOpeningUI>();
   openerObject.SetActive(false);
+  GameObject& bundleObject = Fill(battle_ui::ChestContent(runner), kBundleChestOpenerName);
+  bundleObject.AddComponent<BundleChestOpeningUI>();
+  bundleObject.SetActive(false);
   runner.gameObject().SetActive(false);
 
   GameObject& page = *screen.journeyTab;

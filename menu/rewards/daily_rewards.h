@@ -1,7 +1,7 @@
 #pragma once
 // The menu's daily reward strip (four cards, the fill bar above them, the refresh button) on
-// the journey page, and the menu's chest screen with the daily chest opener on the popup
-// layer:
+// the journey page, and the menu's chest screen with the daily and bundle chest openers on
+// the popup layer:
 //
 //   BuildDailyRewards(screen);   // one call from scenes::BuildMainMenuScene
 #include <array>
@@ -19,6 +19,7 @@ inline constexpr const char* kDailyRewardHolderName = "DailyRewardHolder";
 inline constexpr const char* kDailyRefreshButtonName = "DailyRefreshButton";
 inline constexpr const char* kMenuChestScreenName = "MenuChestScreen";
 inline constexpr const char* kDailyChestOpenerName = "DailyRewardChestOpeningUI";
+inline constexpr const char* kBundleChestOpenerName = "BundleChestOpeningUI";
 
 // The built-in reward sets: four slot lists, one per card.
 std::array<DailyRewardManager::RewardSlot, 4> DefaultDailyRewardSlots();

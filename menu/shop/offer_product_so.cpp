@@ -89,6 +89,10 @@ void PackOfferSO::Grant() {
     engine::log::Error("PackOfferSO: no bundle chest screen in the menu; \"" + ProductId() + "\" is not granted");
     return;
   }
+  if (!opener->CanStart()) {
+    engine::log::Warning("PackOfferSO: a chest is being opened; \"" + ProductId() + "\" is not granted now");
+    return;
+  }
   BundleData = card->BundleData;
   opener->StartBundleChestReward(*card);
   card->ProcessOneTimeGrant();

@@ -5,7 +5,7 @@
 namespace menu {
 
 IBundleChestOpening* FindBundleChestOpening(engine::Engine& engine) {
-  return engine.FindObjectOfType<IBundleChestOpening>();
+  return engine.FindObjectOfType<IBundleChestOpening>(true);
 }
 IDailyChestOpening* FindDailyChestOpening(engine::Engine& engine) { return engine.FindObjectOfType<IDailyChestOpening>(true); }
 

@@ -20,6 +20,8 @@ class IBundleChestOpening {
   virtual ~IBundleChestOpening() = default;
   // Credits every chest's cards and the bundle's gems and tickets, then shows the chests.
   virtual void StartBundleChestReward(Bundle& bundle) = 0;
+  // False while a chest is being opened: the grant asks before it credits or retires.
+  virtual bool CanStart() const { return true; }
 };
 
 class IDailyChestOpening {

@@ -1,0 +1,186 @@
+// The shop in the real main menu: its bundles open on the menu's chest screen, every reward
+// credited before the first chest shows; the store chests open there too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "battle_ui/chests/chest_builder.h"
+#include "battle_ui/chests/chest_button.h"
+#include "battle_ui/chests/chest_sequence_manager.h"
+#include "engine/core/test_support.h"
+#include "engine/storage/settings.h"
+#include "engine/ui/input.h"
+#include "framework/currency_ui.h"
+#include "framework/game_economy.h"
+#include "framework/game_manager.h"
+#include "framework/ray_blocker.h"
+#include "framework/ticket_manager.h"
+#include "framework/ui_manager.h"
+#include "framework/weapon_blueprint_saver.h"
+#include "menu/rewards/bundle_chest_opening_ui.h"
+#include "menu/rewards/daily_reward_chest_opening_ui.h"
+#include "menu/rewards/daily_rewards.h"
+#include "menu/shop/bundle.h"
+#include "menu/menu_screen.h"
+#include "menu/shop/bundle_manager.h"
+#include "menu/shop/offer_product_so.h"
+#include "menu/shop/shop_prompt_manager.h"
+#include "menu/shop/store_chest_card.h"
+#include "menu/tabs/tab_switching.h"
+#include "scenes/main_menu_scene.h"
+#include "scenes/scenes.h"
+#include "services/clock/device_clock.h"
+#include "services/remote/remote_config_manager.h"
+
+namespace menu {
+namespace {
+
+// 2026-03-10 12:00:00 UTC.
+constexpr std::int64_t kNoon = 1'773'144'000'000;
+
+class StoreTabTest : public ::testing::Test {
+ protected:
+  engine::test::TestEngine e;
+  void SetUp() override {
+    services::DeviceClock::SetFixed(kNoon);
+    scenes::RegisterAll(*e);
+    engine::GameObject& managers = e->persistentScene().CreateObject("Managers");
+    managers.AddComponent<framework::GameManager>();
+    managers.AddComponent<services::RemoteConfigManager>();
+    ShopPromptManager::shopPromptShown = true;
+    framework::GameManager::Instance()->LoadSelectedScene(scenes::kMainMenuScene);
+    ASSERT_TRUE(e->RunUntil([&] { return e->activeScene() && e->activeScene()->name() == scenes::kMainMenuScene; }, 120));
+    e->RunFrames(10);
+    ASSERT_TRUE(engine::ui::Input::Of(*e).ClickObject(*e->Find(kStoreFooterButtonName)));
+    e->RunFrames(10);
+    ASSERT_EQ(TabSwitching::Instance()->currentMenuTab, MenuTabType::SHOP);
+  }
+  void TearDown() override { services::DeviceClock::UseDevice(); }
+
+  battle_ui::ChestSequenceManager& runner() {
+    return *e->FindObjectOfType<battle_ui::ChestSequenceManager>(true);
+  }
+  BundleChestOpeningUI& opener() { return *BundleChestOpeningUI::Find(); }
+  BundleManager& shop() { return *e->FindObjectOfType<BundleManager>(); }
+  bool ScreenShown() { return runner().gameObject().activeInHierarchy(); }
+  bool Blocking() { return framework::RayBlocker::Instance()->IsBlocking(); }
+  int Flying(const std::string& tag) {
+    int n = 0;
+    for (auto& c : framework::UIManager::Instance()->CurrencyUI()->gameObject().children())
+      if (c->activeSelf() && c->name() == tag) ++n;
+    return n;
+  }
+  static int Stored(const std::set<std::string>& weapons) {
+    int n = 0;
+    for (const std::string& w : weapons) n += framework::WeaponBlueprintSaver::Load(w);
+    return n;
+  }
+  // Taps the chest screen, as a player taps through, until it hides; counts the openings.
+  int TapThrough(int maxFrames = 60 * 120) {
+    int openings = 0;
+    engine::EventToken token = runner().OnChestOpeningInitialized.Subscribe([&] { ++openings; });
+    for (int f = 0; f < maxFrames && ScreenShown(); ++f) {
+      if (f % 20 == 0)
+        if (engine::GameObject* tap = e->Find(battle_ui::kChestTapButtonName)) engine::ui::Input::Of(*e).ClickObject(*tap);
+      e->Step();
+    }
+    runner().OnChestOpeningInitialized.Unsubscribe(token);
+    return openings;
+  }
+};
+
+TEST_F(StoreTabTest, ABundleCreditsEverythingAtOnceThenShowsItsChestsOneByOne) {
+  framework::GameEconomy::AdjustPlayerMoney(-framework::GameEconomy::PlayerMoney());
+  const int tickets = framework::TicketManager::TicketCount();
+  Bundle* welcome = shop().GetBundle("welcome_pack");
+  ASSERT_NE(welcome, nullptr);
+  ASSERT_TRUE(engine::ui::Input::Of(*e).ClickObject(welcome->BuyButton()->gameObject()));
+  e->RunFrames(2);
+  // Before any tap: gems, tickets, every chest's cards and the one-time mark.
+  EXPECT_EQ(framework::GameEconomy::PlayerMoney(), 10000);
+  EXPECT_EQ(framework::TicketManager::TicketCount(), tickets + 5);
+  ASSERT_EQ(opener().BundleChestList.size(), 5u);
+  int drawn = 0;
+  std::set<std::string> weapons;
+  for (auto& chest : opener().BundleChestList) {
+    EXPECT_EQ(chest->ChestRarity, battle::Rarity::Rare);
+    for (auto& card : chest->RewardCards) {
+      drawn += card.Count;
+      weapons.insert(card.WeaponStoreData->weaponName);
+    }
+  }
+  EXPECT_GT(drawn, 0);
+  EXPECT_EQ(Stored(weapons), drawn) << "a fresh folder held none of them";
+  EXPECT_EQ(e->settings().GetInt("welcome_pack_bundle_granted"), 1);
+  ASSERT_TRUE(ScreenShown());
+  EXPECT_TRUE(opener().CurrentChest->gameObject().activeSelf());
+  EXPECT_FALSE(opener().BundleChestList[1]->gameObject().activeSelf()) << "one chest at a time";
+
+  EXPECT_EQ(TapThrough(), 5);
+  EXPECT_FALSE(ScreenShown());
+  EXPECT_FALSE(opener().IsOpening());
+  EXPECT_EQ(Stored(weapons), drawn) << "the openings credit nothing more";
+  EXPECT_EQ(framework::GameEconomy::PlayerMoney(), 10000);
+}
+
+TEST_F(StoreTabTest, ABundleWithoutChestsFinishesAtOnceAndTheBlockerWaitsForTheLastTicket) {
+  Bundle* pack = shop().GetBundle("ticket_pack");
+  ASSERT_NE(pack, nullptr);
+  pack->BundleData.chestCommonAmount = pack->BundleData.chestRareAmount = pack->BundleData.chestEpicAmount = 0;
+  pack->BundleData.gemAmount = 300;
+  pack->BundleData.ticketAmount = 3;
+  const int gems = framework::GameEconomy::PlayerMoney(), tickets = framework::TicketManager::TicketCount();
+  const int gemIconsShown = Flying("GemIcon");  // the counter's own icon, if it is named so
+  opener().StartBundleChestReward(*pack);
+  EXPECT_EQ(framework::GameEconomy::PlayerMoney(), gems + 300);
+  EXPECT_EQ(framework::TicketManager::TicketCount(), tickets + 3);
+  EXPECT_FALSE(opener().IsOpening());
+  EXPECT_FALSE(ScreenShown());
+  EXPECT_TRUE(Blocking());
+
+  // The gem flight reports back a frame after it starts; the tickets fly on longer. Input
+  // stays blocked while any ticket is on its way and is freed once the last has landed.
+  int gemPeak = 0, ticketPeak = 0, ticketFramesAfterGemReport = 0;
+  for (int f = 0; f < 120 && opener().IsFlying(); ++f) {
+    e->Step();
+    gemPeak = std::max(gemPeak, Flying("GemIcon") - gemIconsShown);
+    ticketPeak = std::max(ticketPeak, Flying("TicketIcon"));
+    if (Flying("TicketIcon") > 0) {
+      EXPECT_TRUE(Blocking()) << "frame " << f;
+      if (f > 2) ++ticketFramesAfterGemReport;
+    }
+  }
+  EXPECT_FALSE(opener().IsFlying());
+  EXPECT_FALSE(Blocking());
+  EXPECT_EQ(gemPeak, BundleChestOpeningUI::kGemIcons);
+  EXPECT_EQ(ticketPeak, BundleChestOpeningUI::kTicketIcons);
+  EXPECT_GT(ticketFramesAfterGemReport, 0) << "the tickets outlive the gem flight's report";
+}
+
+TEST_F(StoreTabTest, WhileAStoreChestOpensABundleIsNeitherGrantedNorRetired) {
+  StoreChestCard* daily = nullptr;
+  for (auto* c : e->FindObjectsOfType<StoreChestCard>())
+    if (c->isFreeDaily) daily = c;
+  ASSERT_NE(daily, nullptr);
+  ASSERT_TRUE(engine::ui::Input::Of(*e).ClickObject(daily->chestButton->gameObject()));
+  e->RunFrames(3);
+  EXPECT_TRUE(daily->claimedFree());
+  DailyRewardChestOpeningUI* chest = DailyRewardChestOpeningUI::Find();
+  ASSERT_TRUE(chest && chest->IsOpening());
+  EXPECT_FALSE(opener().CanStart());
+
+  const int gems = framework::GameEconomy::PlayerMoney();
+  shop().PackOffer("welcome_pack")->Grant();
+  EXPECT_EQ(framework::GameEconomy::PlayerMoney(), gems);
+  EXPECT_EQ(e->settings().GetInt("welcome_pack_bundle_granted"), 0);
+  EXPECT_FALSE(opener().IsOpening());
+
+  EXPECT_EQ(TapThrough(), 1);
+  EXPECT_FALSE(chest->IsOpening());
+  EXPECT_TRUE(opener().CanStart());
+}
+
+}  // namespace
+}  // namespace menu
