@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -125,6 +126,15 @@ Window* Window::Open(Engine& engine, const WindowOptions& options, std::string* 
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     return fail(std::string("no display: ") + SDL_GetError());
   if (SDL_GetNumVideoDisplays() < 1) return fail(std::string("no display: ") + SDL_GetError());
+  // With no display SDL falls back to drivers that draw nowhere; a window there would run the
+  // game in real time with nobody to see it. Only an explicit SDL_VIDEODRIVER asks for them.
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!asked || std::strcmp(asked, driver) != 0) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return fail(std::string("no display (only SDL's ") + driver + " driver)");
+    }
+  }
   if (TTF_Init() != 0) return fail(std::string("no text library: ") + TTF_GetError());
   impl->ttfInit = true;
 

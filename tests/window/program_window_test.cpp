@@ -47,12 +47,12 @@ TEST(ProgramWindow, ScreenshotWritesThePictureAfterTheFramesAndStops) {
 
 TEST(ProgramWindow, WithoutADisplayItSaysSoAndRunsHeadless) {
   engine::test::TempFolder dir;
-  ProgramRun r = RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY ", "--frames 5 --seed 3 --data-dir " + dir.path().string());
+  ProgramRun r = RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ", "--frames 5 --seed 3 --data-dir " + dir.path().string());
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("running headless"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("5 frames"), std::string::npos) << r.out;
 
-  ProgramRun shot = RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY ",
+  ProgramRun shot = RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ",
                         "--screenshot " + (dir.path() / "x.png").string() + " --frames 5 --data-dir " + dir.path().string());
   EXPECT_NE(shot.status, 0) << shot.out;
   EXPECT_NE(shot.out.find("needs a window"), std::string::npos) << shot.out;
