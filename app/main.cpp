@@ -20,6 +20,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/ui/input.h"
 #include "framework/debug/debug_console_options.h"
+#include "framework/debug/debug_console_screen.h"
 #include "framework/debug/developer_switch.h"
 #include "scenes/scenes.h"
 #include "services/backend/request_queue_system.h"
@@ -99,12 +100,15 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "camp-patrol: %s; running headless\n", why.c_str());
     } else {
       window->onEscape = [&engine] { PressPause(engine); };
+      if (opt.debug) window->onConsoleKey = [&engine] { framework::DebugConsoleScreen::Toggle(engine); };
       if (opt.screenshot) window->RequestScreenshot(*opt.screenshot, opt.frames.value_or(600), true);
     }
   }
   if (opt.debug) {
     framework::DeveloperSwitch::Set(true);
-    std::fprintf(stderr, "camp-patrol: developer tools are on (--debug): debug console options, QA panel, level list\n");
+    std::fprintf(stderr,
+                 "camp-patrol: developer tools are on (--debug): debug console (DEBUG button, ` or F1), QA panel, "
+                 "level list, test scenes\n");
     framework::DebugConsoleOptions::Register(engine);
   }
   scenes::RegisterAll(engine);

@@ -5,15 +5,20 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/storage/assets.h"
+#include "framework/debug/developer_switch.h"
 #include "framework/level_manager.h"
 #include "framework/player_pref_keys.h"
 #include "framework/qv_debug.h"
+#include "framework/ui_manager.h"
+#include "menu/map/map_card_so.h"
 
 namespace battle {
 
 bool ChallengeMod::IsChallengeLevel = false;
 
 namespace {
+// The level after the last one: every level of the map counts as reached.
+constexpr int kAllLevelsReached = 22;
 void ResetChallengeStatics() { ChallengeMod::IsChallengeLevel = false; }
 ENGINE_STATIC_RESET(ResetChallengeStatics);
 }  // namespace
@@ -28,6 +33,18 @@ void ChallengeMod::Awake() {
 }
 
 void ChallengeMod::OnDestroy() { Disarm(); }
+
+void ChallengeMod::Level() {
+  if (!framework::DeveloperSwitch::On()) {
+    engine::log::Warning("ChallengeMod: unlocking every level needs the --debug switch");
+    return;
+  }
+  framework::UIManager* hub = framework::UIManager::Instance();
+  if (hub && hub->mapCardManager)
+    for (const auto& card : hub->mapCardManager->mapCardList)
+      if (card) card->IsUnlocked = true;
+  framework::PlayerPrefKeys::SetReachedLevel(kAllLevelsReached);
+}
 
 void ChallengeMod::StartMapAsChallenge() {
   framework::QVDebug::Log("StartMAP", "yellow");

@@ -41,6 +41,9 @@ class ChallengeMod : public framework::Singleton<ChallengeMod> {
   // Back to idle: IsChallengeLevel false and every handler off (the map starts, the level is
   // left, or this object goes).
   void Disarm();
+  // Development tool: every map card of the menu hub's list unlocked, the reached level past
+  // the last one. Nothing with the developer switch off.
+  void Level();
 
   bool armed() const { return startSubscribed_; }
   bool running() const { return endSubscribed_; }

@@ -5,7 +5,10 @@
 #include "battle/spawn_manager.h"
 #include "engine/core/test_support.h"
 #include "framework/level_manager.h"
+#include "framework/debug/developer_switch.h"
 #include "framework/player_pref_keys.h"
+#include "framework/ui_manager.h"
+#include "menu/map/map_card_so.h"
 
 namespace battle {
 namespace {
@@ -108,6 +111,21 @@ TEST_F(ChallengeModTest, ItsHandlersGoWithItsObject) {
   LevelManager::LevelStart.Raise();  // would touch the destroyed object
   EXPECT_EQ(spawner->WaveStatsSO, level);
   EXPECT_FALSE(ChallengeMod::IsChallengeLevel);
+}
+
+TEST_F(ChallengeModTest, LevelToolUnlocksEveryMapCardOnlyWithTheDeveloperSwitch) {
+  auto& hub = *e->CreateObject("UI").AddComponent<framework::UIManager>();
+  hub.mapCardManager = std::make_shared<menu::MapCardManagerSO>();
+  for (int i = 0; i < 3; ++i) hub.mapCardManager->mapCardList.push_back(std::make_shared<menu::MapCardSO>());
+  e->Step();
+  challenge->Level();
+  EXPECT_EQ(PlayerPrefKeys::ReachedLevel(), 1);
+  EXPECT_FALSE(hub.mapCardManager->mapCardList[0]->IsUnlocked);
+
+  framework::DeveloperSwitch::Set(true);
+  challenge->Level();
+  EXPECT_EQ(PlayerPrefKeys::ReachedLevel(), 22);
+  for (const auto& card : hub.mapCardManager->mapCardList) EXPECT_TRUE(card->IsUnlocked);
 }
 
 }  // namespace

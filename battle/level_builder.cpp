@@ -226,6 +226,18 @@ ItemDrop* BuildItemDrop(engine::GameObject& root, const BattleSettings& settings
   return drop;
 }
 
+// The main camera over the camp, looking down at it from behind the first fences; the
+// aiming skills strike only enemies inside its view.
+void BuildCamera(engine::GameObject& root, const CampLayout& layout) {
+  engine::GameObject& o = root.CreateChild("CampCamera");
+  o.SetTag(engine::Camera::kMainCameraTag);
+  o.transform().SetPosition(layout.TentPosition + engine::Vector3{0, 33, -20});
+  o.transform().LookAt(layout.TentPosition + engine::Vector3{0, 0, -1.5f});
+  o.AddComponent<engine::Camera>()->fieldOfView = 56;
+}
+
+}  // namespace
+
 FloatingTextPooler* BuildFloatingTexts(engine::GameObject& root, const BattleSettings& settings) {
   engine::GameObject& o = root.CreateChild("FloatingTexts");
   auto* manager = o.AddComponent<FloatingTextManager>();
@@ -240,18 +252,6 @@ FloatingTextPooler* BuildFloatingTexts(engine::GameObject& root, const BattleSet
   };
   return pooler;
 }
-
-// The main camera over the camp, looking down at it from behind the first fences; the
-// aiming skills strike only enemies inside its view.
-void BuildCamera(engine::GameObject& root, const CampLayout& layout) {
-  engine::GameObject& o = root.CreateChild("CampCamera");
-  o.SetTag(engine::Camera::kMainCameraTag);
-  o.transform().SetPosition(layout.TentPosition + engine::Vector3{0, 33, -20});
-  o.transform().LookAt(layout.TentPosition + engine::Vector3{0, 0, -1.5f});
-  o.AddComponent<engine::Camera>()->fieldOfView = 56;
-}
-
-}  // namespace
 
 std::shared_ptr<BattleSettings> LoadBattleSettings(engine::GameObject& anyObject) {
   auto settings = anyObject.engine().assets().Load<BattleSettings>(kBattleSettingsAsset);

@@ -41,6 +41,8 @@ CampObjects BuildCamp(engine::GameObject& root, const LevelData& level, const Ba
 CampObjects BuildCamp(engine::GameObject& root, int levelNumber);
 // The same for a level asset named outright; one that cannot be read falls back to level 1.
 CampObjects BuildCamp(engine::GameObject& root, const std::string& levelAsset);
+// The floating numbers' manager and pool under root (also the test scenes').
+FloatingTextPooler* BuildFloatingTexts(engine::GameObject& root, const BattleSettings& settings);
 // The settings asset, or built-in settings (logged) when it cannot be read.
 std::shared_ptr<BattleSettings> LoadBattleSettings(engine::GameObject& anyObject);
 

@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "framework/debug/creative_toggle.h"
+#include "framework/debug/debug_console_screen.h"
 #include "framework/debug/developer_switch.h"
 #include "framework/debug/qa_panel.h"
 #include "engine/ui/builders.h"
@@ -52,7 +53,10 @@ void BuildFirstScene(engine::Scene& scene) {
   services::AddBackend(scene);
   services::AddAnalytics(managers);
   services::AddAds(managers);
-  if (framework::DeveloperSwitch::On()) AddCreativePanel(scene);
+  if (framework::DeveloperSwitch::On()) {
+    AddCreativePanel(scene);
+    framework::BuildDebugConsoleScreen(scene);
+  }
 }
 
 }  // namespace scenes

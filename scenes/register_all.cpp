@@ -8,6 +8,7 @@
 #include "scenes/level_select_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
+#include "scenes/test_scenes.h"
 #include "scenes/tutorial_scene.h"
 
 namespace scenes {
@@ -19,6 +20,7 @@ void RegisterAll(engine::Engine& engine) {
   RegisterLevelScenes(engine, kLevelCount);
   // The level list opens any level: a developer tool only.
   if (framework::DeveloperSwitch::On()) engine.RegisterScene(kLevelSelectScene, BuildLevelSelectScene);
+  RegisterTestScenes(engine);
   menu::PiggyBank::ConnectLevelHooks();
   menu::ChallengeLink::StartMapAsChallenge = [] {
     if (auto* challenge = battle::ChallengeMod::Instance()) challenge->StartMapAsChallenge();

@@ -245,6 +245,7 @@ WindowEvents Window::PollEvents() {
         break;
       case SDL_KEYDOWN:
         if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) out.escape = true;
+        if (!e.key.repeat && (e.key.keysym.sym == SDLK_BACKQUOTE || e.key.keysym.sym == SDLK_F1)) out.consoleKey = true;
         break;
       default: break;
     }
@@ -417,6 +418,7 @@ void Window::Tick(Engine& engine) {
   WindowEvents events = PollEvents();
   if (events.quit) engine.Quit();
   if (events.escape && onEscape) onEscape();
+  if (events.consoleKey && onConsoleKey) onConsoleKey();
 }
 
 Image Window::ReadPixels() const {

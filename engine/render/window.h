@@ -37,6 +37,7 @@ struct WindowOptions {
 struct WindowEvents {
   bool quit = false;    // the window was closed
   bool escape = false;  // the Escape key (a phone's back) went down
+  bool consoleKey = false;  // the backquote or F1 key went down
 };
 
 class Window final : public System {
@@ -56,6 +57,8 @@ class Window final : public System {
   bool screenshotFailed() const { return screenshotFailed_; }
   // Called when the Escape key (a phone's back button) goes down.
   std::function<void()> onEscape;
+  // Called when the backquote or F1 key goes down (the program opens the debug console).
+  std::function<void()> onConsoleKey;
   // What the last drawn frame shows, read back from the renderer.
   Image ReadPixels() const;
 

@@ -1,0 +1,12 @@
+#pragma once
+// Development scene helper: on start, prints where on the patrol path (0..1) its object lies.
+#include "engine/core/component.h"
+
+namespace battle {
+
+class TestDollyPoint : public engine::Component {
+ public:
+  void Start() override;
+};
+
+}  // namespace battle
