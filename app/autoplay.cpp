@@ -22,6 +22,7 @@
 #include "framework/game_economy.h"
 #include "framework/game_manager.h"
 #include "menu/menu_bot.h"
+#include "menu/shop/shop_bot.h"
 #include "menu/weapons/weapon_state_manager.h"
 #include "menu/weapons/weapon_store.h"
 #include "scenes/main_menu_scene.h"
@@ -50,6 +51,7 @@ std::string FormatResult(const LevelResult& r) {
   std::string line = buf;
   if (!r.weapon.empty() && !r.tutorial) line += " weapon=" + r.weapon + " lv=" + std::to_string(r.weaponLevel);
   if (!r.skills.empty()) line += " skills=" + r.skills;
+  if (!r.shop.empty()) line += " shop=" + r.shop;
   return line;
 }
 
@@ -131,6 +133,11 @@ bool Autoplay::StartFromMenu(LevelResult& result) {
                        (engine_.activeScene() ? engine_.activeScene()->name() : std::string("none")) + ")");
     return false;
   }
+  // The shop first (its popups may stand over the menu), then the weapons and the map.
+  menu::ShopBot shop(engine_);
+  const long long shopUntil = engine_.time().frameCount + kMenuFrames;
+  while (!shop.Act() && InMenu() && engine_.time().frameCount <= shopUntil) engine_.Step();
+  result.shop = shop.summary();
   menu::MenuBot bot(engine_);
   const long long until = engine_.time().frameCount + kMenuFrames;
   while (!bot.Act()) {

@@ -32,10 +32,12 @@ struct LevelResult {
   std::string weapon;     // the equipped weapon the level was started with
   int weaponLevel = 0;    // its level as the card shows it (1 = just unlocked)
   std::string skills;     // the slotted skills at the end, "Arrow:2,Trap:1"; empty when none
+  std::string shop;       // what the shop visit before the level took, "chests:2,videos:1,gems:1000"
 };
 
 // "level 1: won waves=5/5 kills=120 coins=840 game_s=182.4 weapon=Sword lv=1", then
-// " skills=Arrow:2,Trap:1" when skills were taken. The tutorial level's line starts
+// " skills=Arrow:2,Trap:1" when skills were taken, then " shop=chests:2,videos:1,gems:1000"
+// when the shop visit before the level took something. The tutorial level's line starts
 // "tutorial:" and names no weapon level (its weapon is the tutorial's own).
 std::string FormatResult(const LevelResult& r);
 

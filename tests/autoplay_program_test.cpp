@@ -28,8 +28,17 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // "level 1: won waves=5/5 kills=120 coins=840 game_s=182.4 weapon=Sword lv=1", nothing more or
-// less, but for the skills taken: " skills=Arrow:2,Trap:1".
+// less, but for the skills taken (" skills=Arrow:2,Trap:1") and then what the shop visit took
+// (" shop=chests:2,videos:1,gems:1000").
 bool WellFormed(std::string line) {
+  if (auto at = line.find(" shop="); at != std::string::npos) {
+    int chests = -1, videos = -1, gems = -1, used = 0;
+    const std::string shop = line.substr(at + 6);
+    if (std::sscanf(shop.c_str(), "chests:%d,videos:%d,gems:%d%n", &chests, &videos, &gems, &used) != 3 ||
+        used != static_cast<int>(shop.size()) || chests < 0 || videos < 0 || gems < 0)
+      return false;
+    line.resize(at);
+  }
   if (auto at = line.find(" skills="); at != std::string::npos) {
     const std::string skills = line.substr(at + 8);
     if (skills.empty() || skills.find(' ') != std::string::npos) return false;
@@ -75,6 +84,8 @@ TEST(AutoplayProgram, TwoRunsWithTheSameSeedPrintTheSameLevelLines) {
   EXPECT_TRUE(TutorialLine(lines[0])) << lines[0];
   for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_TRUE(WellFormed(lines[i])) << lines[i];
   EXPECT_EQ(lines[1].rfind("level ", 0), 0u) << lines[1];
+  // The first menu visit finds today's free store chest.
+  EXPECT_NE(lines[1].find(" shop=chests:"), std::string::npos) << lines[1];
   EXPECT_EQ(a.out, b.out);
 }
 
