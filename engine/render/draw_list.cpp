@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/path/smooth_path.h"
 #include "engine/physics/box_collider.h"
+#include "engine/platform/debug_draw.h"
 #include "engine/render/look_book.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_order.h"
@@ -139,6 +140,7 @@ class Builder {
     }
     for (ParticleSystem* p : engine_.FindObjectsOfType<ParticleSystem>())
       if (p->isActiveAndEnabled() && p->IsAlive(false)) Particle(*p);
+    if (const auto* debug = engine_.GetSystem<platform::DebugDraw>()) DebugLines(*debug);
 
     std::stable_sort(tris_.begin(), tris_.end(),
                      [](const WorldTriangle& a, const WorldTriangle& b) { return a.depth > b.depth; });
@@ -272,6 +274,21 @@ class Builder {
       float depth = (a->z + b->z) / 2;
       tris_.push_back({{a0, a1, b1}, depth});
       tris_.push_back({{a0, b1, b0}, depth});
+    }
+  }
+
+  // Developers' debug lines: a few pixels wide, over the whole world.
+  void DebugLines(const platform::DebugDraw& debug) {
+    const View& view = out_.view;
+    constexpr float kHalfWidth = 1.5f;  // pixels
+    for (const platform::DebugLine& l : debug.Alive(engine_.time().unscaledTime)) {
+      auto a = view.Project(l.from), b = view.Project(l.to);
+      if (!a || !b) continue;
+      Vector2 d = (XY(*b) - XY(*a)).Normalized();
+      Vector2 n = Vector2{-d.y, d.x} * kHalfWidth;
+      Vertex a0{XY(*a) + n, l.color}, a1{XY(*a) - n, l.color}, b0{XY(*b) + n, l.color}, b1{XY(*b) - n, l.color};
+      tris_.push_back({{a0, a1, b1}, -1});  // nearest of all: drawn last
+      tris_.push_back({{a0, b1, b0}, -1});
     }
   }
 

@@ -11,6 +11,7 @@
 #include "engine/anim/material.h"
 #include "engine/core/test_support.h"
 #include "engine/path/camera.h"
+#include "engine/platform/debug_draw.h"
 #include "engine/render/look_book.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -177,6 +178,35 @@ TEST(RenderWorld, TextsOutsideCanvasesStandWhereTheirObjectIsSeen) {
   EXPECT_NEAR(item.box.x + item.box.width / 2, at->x, 0.5f);
   EXPECT_NEAR(item.box.y + item.box.height / 2, at->y, 0.5f);
   EXPECT_NEAR(item.pixelSize, 4 * looks.worldTextUnitsPerPoint * list.view.PixelsPerUnit(at->z), 0.01f);
+}
+
+TEST(RenderWorld, DebugLinesAreDrawnOverTheWorldForTheirTime) {
+  engine::test::TestEngine e;
+  e->screenWidth = 540;
+  e->screenHeight = 1170;
+  auto& debug = engine::platform::DebugDraw::Of(*e);
+  const Color red{1, 0, 0, 1};
+  debug.Line({0, 0, 0}, {3, 0, 0}, red, 0.5f);
+  debug.Line({0, 0, 0}, {0, 0, 3}, Color::white(), 0);  // this frame only
+  LookBook looks;
+  engine::render::DrawList list;
+  auto countOf = [&](Color c) {
+    int n = 0;
+    for (const auto& v : list.world) n += v.color == c ? 1 : 0;
+    return n;
+  };
+  engine::render::BuildDrawList(*e, looks, list);
+  EXPECT_EQ(countOf(red), 6);  // two triangles a line
+  EXPECT_EQ(countOf(Color::white()), 6);
+  EXPECT_EQ(list.world.back().color, Color::white());  // the last drawn: over everything
+  e->Step();
+  engine::render::BuildDrawList(*e, looks, list);
+  EXPECT_EQ(countOf(red), 6);
+  EXPECT_EQ(countOf(Color::white()), 0);
+  for (int i = 0; i < 30; ++i) e->Step();
+  engine::render::BuildDrawList(*e, looks, list);
+  EXPECT_EQ(countOf(red), 0);
+  EXPECT_TRUE(debug.lines().empty());  // let go of, not only hidden
 }
 
 }  // namespace
