@@ -3,6 +3,7 @@
 #include "menu/map/journey_tab.h"
 #include "menu/menu_screen.h"
 #include "menu/rewards/daily_rewards.h"
+#include "menu/settings_menu.h"
 #include "menu/shop/store_tab.h"
 #include "menu/weapons/weapons_tab.h"
 
@@ -14,6 +15,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   menu::BuildWeaponsTab(screen);
   menu::BuildStoreTab(screen);
   menu::BuildDailyRewards(screen);
+  menu::BuildSettingsMenu(screen);
   // Further tabs and parts of the menu come in as one call each.
 }
 

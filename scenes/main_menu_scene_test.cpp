@@ -22,15 +22,18 @@
 #include "framework/equipped_weapon_saver.h"
 #include "framework/game_economy.h"
 #include "framework/game_manager.h"
+#include "framework/haptic_manager.h"
 #include "framework/last_unlocked_map_index_saver.h"
 #include "framework/weapon_level_saver.h"
 #include "battle/equipped_weapon.h"
+#include "menu/effects/menu_ui.h"
 #include "menu/map/journey_tab.h"
 #include "menu/map/map_card_so.h"
 #include "menu/map/map_level_manager.h"
 #include "menu/map/start_map.h"
 #include "menu/menu_bot.h"
 #include "menu/menu_screen.h"
+#include "menu/settings_menu.h"
 #include "menu/tabs/tab_switching.h"
 #include "menu/weapons/weapon_state_handler.h"
 #include "menu/weapons/weapon_scroll.h"
@@ -203,6 +206,22 @@ TEST_F(MainMenuTest, AnEquippedWeaponAndItsLevelSurviveARestart) {
 
 }  // namespace
 namespace {
+
+TEST_F(MainMenuTest, TheTopBarsSettingsButtonOpensTheVibrationSwitchAndItsCloseHidesIt) {
+  OpenMenu();
+  auto* ui = e->FindObjectOfType<menu::MenuUI>();
+  ASSERT_TRUE(ui && ui->settingsMenu);
+  engine::GameObject& settings = *ui->settingsMenu;
+  EXPECT_EQ(settings.name(), menu::kMenuSettingsName);
+  EXPECT_FALSE(settings.activeSelf());
+  const bool vibration = framework::HapticManager::HapticActivation();
+  Click(menu::kMenuSettingsButtonName);
+  ASSERT_TRUE(settings.activeInHierarchy());
+  Click("VibrationButton");
+  EXPECT_NE(framework::HapticManager::HapticActivation(), vibration) << "the stored switch turned";
+  Click(menu::kMenuSettingsExitName);
+  EXPECT_FALSE(settings.activeSelf());
+}
 
 TEST_F(MainMenuTest, TheMenuBotUnlocksAndEquipsThroughTheCardsAndStartsTheMapsCard) {
   framework::LastUnlockedMapIndexSaver::Save(3);

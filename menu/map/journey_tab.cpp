@@ -16,6 +16,7 @@
 #include "menu/map/map_level_manager.h"
 #include "menu/map/map_switch.h"
 #include "menu/map/start_map.h"
+#include "menu/effects/button_animation.h"
 #include "menu/menu_screen.h"
 #include "engine/ui/builders.h"
 
@@ -75,6 +76,7 @@ void BuildJourneyTab(MenuScreen& screen) {
   GameObject& controls = Rect(page, "MapControls", {0.5f, 0.14f}, {0, 0}, {1080, 220});
   GameObject& startObject = Rect(controls, kMapStartButtonName, {0.5f, 0.5f}, {0, 0}, {520, 200});
   engine::ui::Button& start = MakeButton(startObject, "button_start");
+  startObject.AddComponent<ButtonAnimation>();
   auto& startLabel = Label(startObject, "StartText", "START", {0.5f, 0.5f}, {0, 0}, {500, 180}, 72);
   auto& challengeLabel = Label(startObject, "ChallengeText", "CHALLENGE", {0.5f, 0.5f}, {40, 0}, {420, 180}, 64);
   GameObject& skull = Rect(startObject, "Skull", {0.15f, 0.5f}, {0, 0}, {110, 110});

@@ -3,10 +3,14 @@
 #include <string>
 
 #include "battle_ui/chests/chest_builder.h"
+#include "battle_ui/chests/chest_button.h"
 #include "battle_ui/chests/chest_sequence_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "framework/base_game_event_listener.h"
+#include "menu/effects/button_animation.h"
+#include "menu/effects/chest_animation.h"
+#include "menu/effects/custom_ui_animation.h"
 #include "menu/effects/disabled_button_click_animation.h"
 #include "menu/menu_screen.h"
 #include "engine/ui/builders.h"
@@ -64,6 +68,7 @@ DailyRewardCard& BuildDailyRewardCard(GameObject& container) {
         Rect(g, "", {0.5f, 0.5f}, {0, 0}, kCardSize);  // sized as a card
         card = g.AddComponent<DailyRewardCard>();
         card->mainButton = &MakeButton(g, "daily_card");
+        g.AddComponent<ButtonAnimation>();
         GameObject& pic = Rect(g, "RewardImage", {0.5f, 0.6f}, {0, 0}, {130, 130});
         card->rewardImage = &Picture(pic, "icon_gem");
         card->infoLabelList.emplace_back(&Label(g, "InfoText", "", {0.5f, 0.22f}, {0, 0}, {220, 60}, 40));
@@ -99,7 +104,18 @@ void BuildDailyRewards(MenuScreen& screen) {
   // The chest screen of the menu, over every page; shown while a chest opens.
   battle_ui::ChestSequenceManager& runner = battle_ui::BuildChestScreen(*screen.popups, kMenuChestScreenName);
   GameObject& openerObject = Fill(battle_ui::ChestContent(runner), kDailyChestOpenerName);
-  openerObject.AddComponent<DailyRewardChestOpeningUI>();
+  auto* opener = openerObject.AddComponent<DailyRewardChestOpeningUI>();
+  // The closed chest wobbles until its opening begins (a press on it or on the screen).
+  opener->chestButton = [](GameObject& parent) -> battle_ui::ChestButton& {
+    battle_ui::ChestButton& chest = battle_ui::BuildChest(parent, "DailyChest", battle_ui::ChestStepKind::Daily);
+    auto* wobble = chest.gameObject().AddComponent<ChestAnimation>();
+    wobble->chestButton = chest.button;
+    engine::Ref<ChestAnimation> ref(wobble);
+    chest.OnButtonPressed.Subscribe([ref](battle_ui::ChestButton&) {
+      if (ChestAnimation* w = ref.Get()) w->StopPlaying();
+    });
+    return chest;
+  };
   openerObject.SetActive(false);
   GameObject& bundleObject = Fill(battle_ui::ChestContent(runner), kBundleChestOpenerName);
   bundleObject.AddComponent<BundleChestOpeningUI>();
@@ -110,6 +126,20 @@ void BuildDailyRewards(MenuScreen& screen) {
   GameObject& holder = Rect(page, kDailyRewardHolderName, {0.5f, 0.86f}, {0, 0}, {1040, 330});
   GameObject& misc = Rect(page, "DailyRewardMisc", {0.5f, 0.86f}, {0, 180}, {1040, 40});
   Label(misc, "Title", "DAILY REWARDS", {0.5f, 0.5f}, {0, 0}, {600, 40}, 36);
+  // Sparkles popping in turn on both sides of the title.
+  std::vector<engine::Ref<GameObject>> spots;
+  for (float x : {-250.f, 230.f, -200.f, 270.f})
+    spots.emplace_back(&Rect(misc, "SparkleSpot", {0.5f, 0.5f}, {x, x < 0 ? 8.f : -6.f}, {10, 10}));
+  GameObject& sparkle = Rect(misc, "Sparkle", {0.5f, 0.5f}, {0, 0}, {36, 36});
+  Picture(sparkle, "menu_sparkle_a").SetRaycastTarget(false);
+  auto* sparkles = sparkle.AddComponent<CustomUIAnimation>();
+  sparkles->spriteList = {"menu_sparkle_a", "menu_sparkle_b", "menu_sparkle_c"};
+  sparkles->transformList = spots;
+  sparkles->scaleUpDuration = 0.35f;
+  sparkles->scaleDownDuration = 0.45f;
+  sparkles->scaleUpEaseAlpha = engine::Ease::OutBack;  // the pop-in's scale
+  sparkles->scaleDownEase = engine::Ease::InQuad;
+  sparkles->scaleDownTargetAlpha = 0;
 
   // The bar row: a lock over each of cards 1 to 3, which shakes when its card is pressed.
   GameObject& bar = Rect(holder, "FillBar", {0.5f, 1.f}, {0, -30}, {1000, 40});
@@ -142,6 +172,7 @@ void BuildDailyRewards(MenuScreen& screen) {
   GameObject& cards = Rect(holder, "Cards", {0.5f, 0.45f}, {0, 0}, {1000, 240});
   GameObject& refresh = Rect(holder, kDailyRefreshButtonName, {0.5f, 0.45f}, {0, 0}, {700, 200});
   auto& refreshButton = MakeButton(refresh, "daily_refresh");
+  refresh.AddComponent<ButtonAnimation>();
   auto* tracker = refresh.AddComponent<DailyRewardRefreshTracker>();
   tracker->refreshButton = &refreshButton;
   tracker->dailyRefreshTimerLabel = &Label(refresh, "Timer", "", {0.5f, 0.3f}, {0, 0}, {660, 60}, 40);

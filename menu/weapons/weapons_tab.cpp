@@ -15,6 +15,7 @@
 #include "framework/base_game_event_listener.h"
 #include "framework/game_event_channels.h"
 #include "framework/i_panel.h"
+#include "menu/effects/upgrade_arrow_animation.h"
 #include "menu/menu_screen.h"
 #include "engine/ui/builders.h"
 #include "menu/tabs/tab_switching.h"
@@ -118,6 +119,8 @@ void BuildCard(GameObject& slot, const std::shared_ptr<battle::WeaponStoreData>&
   Label(el(WeaponElement::blueprintFillbarMaxLevelText), "Text", "MAX LEVEL", {0.45f, 0.1f}, {0, 0}, {300, 40}, 32);
   store->blueprintUpgradeArrow = &Rect(el(WeaponElement::blueprintFillbarUpgradeArrow), "Arrow", {0.7f, 0.1f},
                                        {0, 0}, {50, 50});
+  Picture(*store->blueprintUpgradeArrow.Get(), "upgrade_arrow").SetRaycastTarget(false);
+  store->blueprintUpgradeArrow->AddComponent<UpgradeArrowAnimation>()->animMoveY = 12;
   store->notificationIcon = &Rect(card, "Notification", {0.95f, 0.9f}, {0, 0}, {60, 60});
   Picture(*store->notificationIcon.Get(), "badge").SetRaycastTarget(false);
   store->notificationIcon->SetActive(false);
@@ -162,6 +165,8 @@ void BuildInfoCard(GameObject& page) {
   info->maxLevelText = &Label(body, "MaxLevel", "MAX LEVEL", {0.35f, 0.18f}, {0, 0}, {300, 36}, 30).gameObject();
   info->blueprintCard = &Picture(Rect(body, "BlueprintCard", {0.08f, 0.18f}, {0, 0}, {50, 60}), "icon_blueprint").gameObject();
   info->upgradeArrow = &Rect(body, "UpgradeArrow", {0.62f, 0.18f}, {0, 0}, {50, 50});
+  Picture(*info->upgradeArrow.Get(), "upgrade_arrow").SetRaycastTarget(false);
+  info->upgradeArrow->AddComponent<UpgradeArrowAnimation>()->animMoveY = 12;
   engine::ui::Button& upgrade = TextButton(body, "InfoUpgradeButton", "button_upgrade", "", {0.87f, 0.25f}, {0, 0},
                                            {220, 100});
   info->upgradeButton = &upgrade;
