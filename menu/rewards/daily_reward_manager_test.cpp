@@ -1,4 +1,5 @@
-// The daily reward strip in the menu scene, on a clock the test sets: claims by ticket,
+// The daily reward strip in the menu scene, on a clock the test sets: claims by ticket and by
+// video (on the simulated ad network),
 // cooldowns, the day change, the manual refresh, the slot modulo, the time texts, and a
 // claim that survives a killed process.
 #include <gtest/gtest.h>
@@ -17,8 +18,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/test_support.h"
+#include "engine/platform/ad_network.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/input.h"
+#include "engine/ui/text.h"
 #include "framework/daily_reward_saver.h"
 #include "framework/game_economy.h"
 #include "framework/game_manager.h"
@@ -36,9 +39,15 @@
 #include "menu/shop/shop_prompt_manager.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
+#include "services/ads/add_ads.h"
+#include "services/ads/rewarded_video_handler.h"
+#include "services/ads/rw_manager.h"
+#include "services/ads/rw_status.h"
+#include "services/ads/rw_status_handler.h"
 #include "services/backend/wexlo.h"
 #include "services/clock/device_clock.h"
 #include "services/remote/remote_config_manager.h"
+#include "tests/support/services_world.h"
 
 namespace menu {
 namespace {
@@ -73,12 +82,16 @@ class DailyStripTest : public ::testing::Test {
   void AddManagers() {
     scenes::RegisterAll(*e);
     engine::GameObject& managers = e->persistentScene().CreateObject("Managers");
+    managers_ = &managers;
     managers.AddComponent<framework::GameManager>();
     managers.AddComponent<services::RemoteConfigManager>();
     managers.AddComponent<framework::HapticManager>();
     auto* wexlo = managers.AddComponent<services::Wexlo>();
     wexlo->initManually = true;
+    wexlo_ = wexlo;
   }
+  engine::GameObject* managers_ = nullptr;
+  services::Wexlo* wexlo_ = nullptr;
   void OpenMenu() {
     ShopPromptManager::shopPromptShown = true;  // the run's bundle prompt would cover the strip
     framework::GameManager::Instance()->LoadSelectedScene(scenes::kMainMenuScene);
@@ -305,6 +318,118 @@ TEST_F(DailyStripTest, ALockedCardShakesItsLockBackToItsStartingRotation) {
   EXPECT_NE(lock->transform().eulerAngles().z, start.z) << "shaking";
   e->RunSeconds(1.f);
   EXPECT_EQ(lock->transform().eulerAngles().z, start.z);
+}
+
+// Claims by video, on the simulated ad network: no ticket is held, so a card asks for a video.
+class DailyStripVideoTest : public DailyStripTest {
+ protected:
+  services::RWManager* ads = nullptr;
+  engine::platform::AdNetwork& Network() { return engine::platform::AdNetwork::Of(*e); }
+
+  void SetUp() override {
+    DailyStripTest::SetUp();
+    ads = &services::AddAds(*managers_);
+    wexlo_->Init();  // offline: the handshake ends at once and the ad service starts
+    ASSERT_TRUE(e->RunUntil([] { return services::Wexlo::IsInit(); }, 120));
+    OpenMenu();
+    ASSERT_EQ(framework::TicketManager::TicketCount(), 0);
+  }
+  bool VideoReady() {
+    return e->RunUntil([this] { return ads->rwStatusHandler()->RwStatus() == services::RWStatus::Available; }, 120);
+  }
+  // Presses the card and steps the video through (its real seconds and a little more).
+  void ClaimByVideo(int i) {
+    Press(Card(i).mainButton->gameObject());
+    e->RunSeconds(Network().videoSeconds + 1.f);
+  }
+};
+
+TEST_F(DailyStripVideoTest, AWatchedVideoClaimsTheCardAndStoresTheClaim) {
+  const int gems = framework::GameEconomy::PlayerMoney();
+  ASSERT_TRUE(VideoReady());
+  Press(Card(0).mainButton->gameObject());
+  EXPECT_FALSE(Card(0).mainButton->interactable()) << "no second request while the video shows";
+  EXPECT_EQ(framework::GameEconomy::PlayerMoney(), gems) << "nothing before the reward";
+  e->RunSeconds(Network().videoSeconds + 1.f);
+  EXPECT_EQ(framework::GameEconomy::PlayerMoney(), gems + 50);
+  EXPECT_EQ(Looks(), (std::vector<Look>{Look::Claimed, Look::Cooldown, Look::Disabled, Look::Disabled}));
+  EXPECT_EQ(framework::DailyRewardSaver::Load().CurrentRewardIndex, 1);
+  EXPECT_TRUE(tests::ServicesWorld::HasBackendEvent("rewarded_daily-(0)_claimed"));
+}
+
+TEST_F(DailyStripVideoTest, AVideoChestClaimCreditsTheChestsCardsAndItsEndStartsTheCooldown) {
+  UseSet(0);  // card 1 of set 0 is a common chest
+  e->RunSeconds(1.f);
+  Manager()->InitCards();
+  ASSERT_TRUE(VideoReady());
+  ClaimByVideo(0);
+  DeviceClock::Advance(60'000);
+  e->RunSeconds(61.f);
+  ASSERT_EQ(LookOf(Card(1)), Look::Active);
+  ASSERT_TRUE(VideoReady());
+  ClaimByVideo(1);
+  auto* opener = DailyRewardChestOpeningUI::Find();
+  ASSERT_TRUE(opener && opener->IsOpening());
+  ASSERT_NE(opener->CurrentChest.Get(), nullptr);
+  for (const menu::RewardCard& c : opener->CurrentChest->RewardCards)
+    EXPECT_GE(framework::WeaponBlueprintSaver::Load(c.WeaponStoreData->weaponName), c.Count) << "credited at the draw";
+  OpenChestThrough();
+  EXPECT_EQ(LookOf(Card(2)), Look::Cooldown);
+}
+
+// A video that does not pay (closed early or failed to show) claims nothing and leaves the
+// card ready for another press.
+TEST_F(DailyStripVideoTest, AVideoThatDoesNotPayLeavesTheCardActiveAndPressable) {
+  using engine::platform::AdOutcome;
+  struct Case {
+    const char* name;
+    AdOutcome outcome;
+  };
+  const int gems = framework::GameEconomy::PlayerMoney();
+  for (const Case& c : {Case{"closed", AdOutcome::CloseWithoutReward}, Case{"display failure", AdOutcome::DisplayFailure}}) {
+    SCOPED_TRACE(c.name);
+    Network().rewardedOutcome = c.outcome;
+    ASSERT_TRUE(VideoReady());
+    ClaimByVideo(0);
+    EXPECT_EQ(framework::GameEconomy::PlayerMoney(), gems);
+    EXPECT_EQ(LookOf(Card(0)), Look::Active);
+    EXPECT_TRUE(Card(0).mainButton->interactable()) << "pressable again";
+    EXPECT_EQ(Strip::currentRewardCardIndex, 0);
+    EXPECT_EQ(framework::DailyRewardSaver::Load().CurrentRewardIndex, 0);
+    EXPECT_FALSE(Manager()->rewardProcessing);
+  }
+  EXPECT_TRUE(tests::ServicesWorld::HasBackendEvent("rewarded_daily-(0)_failed"));
+
+  // A video that pays, and the same card is claimed.
+  Network().rewardedOutcome = AdOutcome::Reward;
+  ASSERT_TRUE(VideoReady());
+  ClaimByVideo(0);
+  EXPECT_EQ(framework::GameEconomy::PlayerMoney(), gems + 50);
+  EXPECT_EQ(LookOf(Card(0)), Look::Claimed);
+}
+
+// No video to show: the player is told, and the card is neither claimed nor locked.
+class DailyStripNoFillTest : public DailyStripVideoTest {
+ public:
+  DailyStripNoFillTest() { Network().fill = false; }
+};
+
+TEST_F(DailyStripNoFillTest, APressWithNoVideoClaimsNothingAndTheCardStaysPressable) {
+  const int gems = framework::GameEconomy::PlayerMoney();
+  e->RunSeconds(2.f);
+  ASSERT_NE(ads->rwStatusHandler()->RwStatus(), services::RWStatus::Available);
+  Press(Card(0).mainButton->gameObject());
+  bool told = false;
+  for (int i = 0; i < 3; ++i)
+    if (engine::GameObject* box = e->Find("Message" + std::to_string(i)))
+      if (auto* text = box->GetComponentInChildren<engine::ui::Text>())
+        told = told || text->text() == services::RewardedVideoHandler::kAdNotReadyMessage;
+  EXPECT_TRUE(told) << "the player hears that no video is ready";
+  e->RunSeconds(Network().videoSeconds + 1.f);
+  EXPECT_EQ(framework::GameEconomy::PlayerMoney(), gems);
+  EXPECT_EQ(LookOf(Card(0)), Look::Active);
+  EXPECT_TRUE(Card(0).mainButton->interactable());
+  EXPECT_EQ(framework::DailyRewardSaver::Load().CurrentRewardIndex, 0);
 }
 
 // A child process claims card 0 and is killed at once; the data folder keeps the claim.
