@@ -69,7 +69,7 @@ void NumberRow(GameObject& row, const DebugOption& o) {
   const std::string category = o.category, name = o.name;
   build::Label(row, "Name", o.displayName, {0, 0.5f}, {200, 0}, {380, 80}, 36)
       .SetAlignment(engine::ui::TextAlignment::MiddleLeft);
-  auto& value = build::Label(row, "Value", "", {0.5f, 0.5f}, {130, 0}, {160, 80}, 40);
+  auto& value = build::Label(row, "Value", "", {0, 0.5f}, {680, 0}, {110, 80}, 32);
   auto* label = row.AddComponent<ValueLabel>();
   label->category = category;
   label->name = name;
