@@ -12,6 +12,8 @@
 #include "framework/ui_manager.h"
 #include "menu/shop/bundle.h"
 #include "menu/shop/bundle_manager.h"
+#include "menu/shop/legendary_weapon_granter.h"
+#include "menu/shop/unlock_everything_granter.h"
 #include "menu/shop/offer_manager.h"
 #include "menu/shop/piggy_bank.h"
 #include "menu/shop/shop_links.h"
@@ -96,6 +98,22 @@ void PackOfferSO::Grant() {
   BundleData = card->BundleData;
   opener->StartBundleChestReward(*card);
   card->ProcessOneTimeGrant();
+}
+
+void LegendWeaponOfferSO::Grant() {
+  if (LegendaryWeaponGranter* granter = LegendaryWeaponGranter::Instance())
+    granter->BuyLegendaryWeapon();
+  else
+    engine::log::Error("LegendWeaponOfferSO: no legendary weapon granter in the menu; \"" + ProductId() +
+                       "\" is not granted");
+}
+
+void UnlockEverythingOfferSO::Grant() {
+  if (UnlockEverythingGranter* granter = UnlockEverythingGranter::Instance())
+    granter->BuyUnlockEverything();
+  else
+    engine::log::Error("UnlockEverythingOfferSO: no unlock-everything granter in the menu; \"" + ProductId() +
+                       "\" is not granted");
 }
 
 void PiggyBankOfferSO::Grant() {

@@ -60,6 +60,16 @@ class PackOfferSO : public OfferProductSO {
   engine::Ref<engine::Component> bundle_;
 };
 
+class LegendWeaponOfferSO : public OfferProductSO {
+ public:
+  void Grant() override;  // LegendaryWeaponGranter::BuyLegendaryWeapon
+};
+
+class UnlockEverythingOfferSO : public OfferProductSO {
+ public:
+  void Grant() override;  // UnlockEverythingGranter::BuyUnlockEverything
+};
+
 class PiggyBankOfferSO : public OfferProductSO {
  public:
   void Grant() override;  // breaks the menu's piggy bank

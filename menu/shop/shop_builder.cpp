@@ -14,6 +14,9 @@
 #include "framework/game_event_channels.h"
 #include "menu/shop/bundle.h"
 #include "menu/shop/bundle_manager.h"
+#include "menu/shop/legendary_weapon_bundle.h"
+#include "menu/shop/legendary_weapon_granter.h"
+#include "menu/shop/legendary_weapon_panel.h"
 #include "menu/shop/offer_card.h"
 #include "menu/shop/offer_manager.h"
 #include "menu/shop/offer_product_so.h"
@@ -25,6 +28,8 @@
 #include "menu/shop/store_gem.h"
 #include "menu/shop/store_gem_manager.h"
 #include "menu/shop/store_ticket_card.h"
+#include "menu/shop/unlock_everything.h"
+#include "menu/shop/unlock_everything_granter.h"
 
 namespace menu {
 
@@ -150,6 +155,97 @@ void BuildBundles(GameObject& content, ShopObjects& out, engine::ui::ScrollRect&
     b->priceBeforeDiscountTransform = &old;
   };
   out.bundles = manager;
+}
+
+// The price row of a big offer card: buy button with the price, the old price and the badge.
+struct PriceRow {
+  engine::ui::Button* button;
+  engine::ui::Text *price, *oldPrice, *percent;
+  GameObject *oldPriceObject, *badge;
+};
+PriceRow BuildPriceRow(GameObject& card) {
+  PriceRow row{};
+  GameObject& buy = Rect(card, "Buy", {0.5f, 0}, {120, 90}, {420, 130});
+  row.button = &MakeButton(buy, "button_buy");
+  row.price = &Label(buy, "Price", "", {0.5f, 0.5f}, {0, 0}, {400, 90}, 52);
+  GameObject& old = Rect(card, "OldPrice", {0.5f, 0}, {-230, 90}, {260, 70});
+  row.oldPrice = &Label(old, "Text", "", {0.5f, 0.5f}, {0, 0}, {260, 70}, 36);
+  row.oldPriceObject = &old;
+  GameObject& badge = Rect(card, "Discount", {1, 1}, {-90, -90}, {140, 140});
+  Picture(badge, "badge_discount");
+  row.percent = &Label(badge, "Text", "", {0.5f, 0.5f}, {0, 0}, {140, 80});
+  row.badge = &badge;
+  return row;
+}
+
+void BuildLegendaryBundle(GameObject& content, ShopObjects& out) {
+  GameObject& section = Rect(content, "LegendaryWeaponBundle", {0.5f, 0}, {0, 250}, {1000, 420});
+  GameObject& card = Fill(section, "Card");
+  Picture(card, "bundle_background_legendary");
+  auto* b = section.AddComponent<LegendaryWeaponBundle>();
+  b->legendaryWeaponBundleHolder = &section;
+  b->bundle = &card;
+  b->textTitle = &Label(card, "Title", "", {0.5f, 1}, {0, -60}, {800, 80}, 56);
+  b->textDescription = &Label(card, "Description", "", {0.5f, 1}, {0, -150}, {800, 60}, 32);
+  PriceRow row = BuildPriceRow(card);
+  b->bundleButton = row.button;
+  b->textPrice = row.price;
+  b->textPriceBeforeDiscount = row.oldPrice;
+  b->priceBeforeDiscountTransform = row.oldPriceObject;
+  b->textPercentage = row.percent;
+  b->percentageTransform = row.badge;
+  b->offer = std::make_shared<LegendWeaponOfferSO>();
+  b->onLegendaryGranted = framework::GameEventChannels::Get<framework::VoidEvent>(kLegendaryWeaponGrantedChannel);
+  out.legendaryBundle = b;
+}
+
+// Sized like a bundle card, so the bundle column lays it out with them.
+void BuildUnlockEverything(GameObject& bundleHolder, GameObject& banner, ShopObjects& out) {
+  GameObject& card = engine::ui::CreateUIObject(bundleHolder, "UnlockEverything");
+  Root(card, {1000, 640});
+  Picture(card, "bundle_background_unlock_all");
+  auto* u = card.AddComponent<UnlockEverything>();
+  u->storeOption = &card;
+  u->bundleTitleBanner = &banner;
+  u->textTitle = &Label(card, "Title", "", {0.5f, 1}, {0, -60}, {800, 80}, 56);
+  u->textDescription = &Label(card, "Description", "", {0.5f, 1}, {0, -150}, {800, 60}, 32);
+  u->textTicketAmount = &Label(card, "Tickets", "", {0.5f, 0.5f}, {0, 0}, {800, 80}, 48);
+  PriceRow row = BuildPriceRow(card);
+  u->bundleButton = row.button;
+  u->textPrice = row.price;
+  u->textPriceBeforeDiscount = row.oldPrice;
+  u->priceBeforeDiscountTransform = row.oldPriceObject;
+  u->textPercentage = row.percent;
+  u->percentageTransform = row.badge;
+  u->offer = std::make_shared<UnlockEverythingOfferSO>();
+  u->onUnlockEverything = framework::GameEventChannels::Get<framework::VoidEvent>(kUnlockEverythingChannel);
+  out.unlockEverything = u;
+}
+
+void BuildLegendaryPanel(GameObject& popups, GameObject& overlay, ShopObjects& out) {
+  GameObject& g = Fill(popups, "LegendaryWeaponPanel");
+  auto* panel = g.AddComponent<LegendaryWeaponPanel>();
+  panel->overlayImage = &overlay;
+  panel->backgroundButton = g.AddComponent<engine::ui::Button>();
+  Picture(g, "", engine::Color{0, 0, 0, 0});
+  GameObject& box = Rect(g, "Bundle", {0.5f, 0.5f}, {0, 0}, {960, 1300});
+  panel->bundleImage = &box;
+  panel->backgroundImage = &Picture(box, "panel_background_legendary");
+  panel->shineImage = &Picture(Rect(box, "Shine", {0.5f, 0.7f}, {0, 0}, {800, 800}), "shine");
+  Picture(Rect(box, "Weapon", {0.5f, 0.7f}, {0, 0}, {500, 500}), "weapon_legendary");
+  panel->textTitle = &Label(box, "Title", "", {0.5f, 0.96f}, {0, 0}, {800, 90}, 60);
+  panel->textDescription = &Label(box, "Description", "", {0.5f, 0.35f}, {0, 0}, {860, 120}, 40);
+  PriceRow row = BuildPriceRow(box);
+  panel->buyButton = row.button;
+  panel->priceText = row.price;
+  panel->priceBeforeDiscountText = row.oldPrice;
+  panel->priceBeforeDiscountTransform = row.oldPriceObject;
+  panel->textPercentage = row.percent;
+  panel->percentageTransform = row.badge;
+  panel->xButton = &MakeButton(Rect(box, "X", {1, 1}, {-60, -60}, {100, 100}), "button_close");
+  panel->offer = std::make_shared<LegendWeaponOfferSO>();
+  g.SetActive(false);
+  out.legendaryPanel = panel;
 }
 
 void BuildGems(GameObject& section, GameObject& promptRow, ShopObjects& out) {
@@ -348,13 +444,17 @@ ShopObjects BuildShop(GameObject& hub, const ShopBuildOptions& options) {
   GameObject& shop = Fill(options.page ? *options.page : hub, "Shop");
   auto* scroll = shop.AddComponent<engine::ui::ScrollRect>();
   scroll->SetHorizontal(false);
-  GameObject& content = Rect(shop, "Content", {0.5f, 1}, {0, 0}, {1080, 4200}, {0.5f, 1});
+  // Tall enough for the bundle column (four bundles and the unlock-everything card, from the
+  // top) above the gem, ticket, chest and legendary sections (from the bottom).
+  GameObject& content = Rect(shop, "Content", {0.5f, 1}, {0, 0}, {1080, 5700}, {0.5f, 1});
   scroll->SetContent(content.GetComponent<RectTransform>());
   out.shop = &shop;
   out.offers = shop.AddComponent<OfferManager>();
   out.offers->onGemBought = framework::GameEventChannels::Get<framework::VoidEvent>("onGemBought");
 
   BuildBundles(content, out, *scroll);
+  BuildUnlockEverything(*out.bundles->bundleHolder, *out.bundles->bundleTitleBanner, out);
+  BuildLegendaryBundle(content, out);
 
   battle_ui::GamePanel* gemPrompt = options.gemPrompt;
   GameObject* gemPromptRow = options.gemPromptRow;
@@ -387,8 +487,18 @@ ShopObjects BuildShop(GameObject& hub, const ShopBuildOptions& options) {
   BuildPiggyBank(options.piggyParent ? *options.piggyParent : hub, hub, popups, *overlay, out);
   BuildPrompts(popups, *overlay, out);
 
+  BuildLegendaryPanel(popups, *overlay, out);
+
   out.promptManager = popups.AddComponent<PromptManager>();
   out.promptManager->gemPromptPanel = gemPrompt;
+  out.promptManager->legendaryWeaponPanel = out.legendaryPanel;
+  // On the popup layer, which stays shown, so the offers find them while the shop is hidden.
+  out.legendaryGranter = popups.AddComponent<LegendaryWeaponGranter>();
+  out.legendaryGranter->OnLegendaryWeaponGranted =
+      framework::GameEventChannels::Get<framework::VoidEvent>(kLegendaryWeaponGrantedChannel);
+  out.unlockGranter = popups.AddComponent<UnlockEverythingGranter>();
+  out.unlockGranter->bundleManager = out.bundles;
+  out.unlockGranter->OnUnlockEverything = framework::GameEventChannels::Get<framework::VoidEvent>(kUnlockEverythingChannel);
   return out;
 }
 

@@ -21,8 +21,16 @@ namespace menu {
 inline constexpr const char* kShopTabSwitchChannel = "onShopTabSwitch";
 // Set once the legendary weapon offer has been granted.
 inline constexpr const char* kLegendaryWeaponGrantedKey = "legendary_weapon_granted";
+// Set once the unlock-everything offer has been granted.
+inline constexpr const char* kUnlockEverythingGrantedKey = "unlock_everything_granted";
+// The granters' channels, raised when their offer has been granted.
+inline constexpr const char* kLegendaryWeaponGrantedChannel = "OnLegendaryWeaponGranted";
+inline constexpr const char* kUnlockEverythingChannel = "OnUnlockEverything";
 
 class BundleManager;
+class LegendaryWeaponBundle;
+class LegendaryWeaponGranter;
+class LegendaryWeaponPanel;
 class OfferManager;
 class PiggyBank;
 class PromptManager;
@@ -30,6 +38,8 @@ class ShopPromptManager;
 class StoreChestCard;
 class StoreGemManager;
 class StoreTicketCard;
+class UnlockEverything;
+class UnlockEverythingGranter;
 
 struct ShopObjects {
   engine::GameObject* shop = nullptr;     // the store tab's content (shown with the tab)
@@ -43,6 +53,11 @@ struct ShopObjects {
   PromptManager* promptManager = nullptr;
   OfferManager* offers = nullptr;
   battle_ui::GamePanel* gemPrompt = nullptr;
+  LegendaryWeaponBundle* legendaryBundle = nullptr;   // the legendary weapon bundle's card
+  UnlockEverything* unlockEverything = nullptr;       // the last card among the bundles
+  LegendaryWeaponPanel* legendaryPanel = nullptr;     // the legendary weapon offer popup
+  LegendaryWeaponGranter* legendaryGranter = nullptr;  // its weapon card and tabs are set by the menu
+  UnlockEverythingGranter* unlockGranter = nullptr;
 };
 
 // Where the pieces go; each null one is made below the hub.

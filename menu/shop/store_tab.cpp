@@ -13,11 +13,14 @@
 #include "framework/ray_blocker.h"
 #include "framework/ticket_ui.h"
 #include "engine/ui/builders.h"
+#include "menu/shop/legendary_weapon_granter.h"
+#include "menu/shop/legendary_weapon_panel.h"
 #include "menu/shop/prompt_manager.h"
 #include "menu/tabs/tab_notification.h"
 #include "menu/tabs/tab_switching.h"
 #include "menu/weapons/gem_panel.h"
 #include "menu/weapons/prompt_links.h"
+#include "menu/weapons/weapon_store.h"
 #include "menu/weapons/weapons_tab.h"
 
 namespace menu {
@@ -118,6 +121,14 @@ ShopObjects BuildStoreTab(MenuScreen& screen) {
                               std::pair{kAllWeaponsDisplayPanelName, &shop.promptManager->allWeaponsDisplayPanel}})
       if (GameObject* g = FindBelow(*screen.popups, name))
         if (auto* panel = g->GetComponent<battle_ui::GamePanel>()) *slot = engine::Ref<battle_ui::GamePanel>(panel);
+  // The legendary weapon offer grants the weapons tab's legendary card.
+  shop.legendaryGranter->tabSwitcher = screen.tabs;
+  if (screen.weaponsTab)
+    for (WeaponStore* card : screen.weaponsTab->GetComponentsInChildren<WeaponStore>(true))
+      if (card->WeaponStoreData() && card->WeaponStoreData()->rarity == battle::Rarity::Legendary) {
+        shop.legendaryGranter->weaponCard = card;
+        break;
+      }
   EnsureRayBlocker(e, canvas);  // last: drawn over everything while it blocks
 
   auto* link = canvas.AddComponent<ShopTabLink>();
@@ -126,6 +137,11 @@ ShopObjects BuildStoreTab(MenuScreen& screen) {
   PromptLinks::GemPromptPanel = []() -> framework::IPanel* {
     PromptManager* prompts = PromptManager::Instance();
     return prompts && prompts->gemPromptPanel ? prompts->gemPromptPanel.Get() : nullptr;
+  };
+  PromptLinks::LegendaryWeaponPanel = []() -> framework::IPanel* {
+    PromptManager* prompts = PromptManager::Instance();
+    auto* panel = prompts ? dynamic_cast<LegendaryWeaponPanel*>(prompts->legendaryWeaponPanel.Get()) : nullptr;
+    return panel && panel->CanOpen() ? panel : nullptr;
   };
   PromptLinks::LegendaryWeaponGranted = [] {
     return engine::Engine::HasCurrent() && engine::Engine::Current().settings().GetInt(kLegendaryWeaponGrantedKey, 0) == 1;

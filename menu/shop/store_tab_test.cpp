@@ -26,7 +26,19 @@
 #include "menu/menu_screen.h"
 #include "menu/shop/bundle_manager.h"
 #include "menu/shop/offer_product_so.h"
+#include "framework/panel_manager.h"
+#include "framework/weapon_level_saver.h"
+#include "menu/shop/legendary_weapon_bundle.h"
+#include "menu/shop/legendary_weapon_granter.h"
+#include "menu/shop/legendary_weapon_panel.h"
+#include "menu/shop/prompt_manager.h"
 #include "menu/shop/shop_bot.h"
+#include "menu/shop/shop_builder.h"
+#include "menu/shop/unlock_everything.h"
+#include "menu/shop/unlock_everything_granter.h"
+#include "menu/weapons/prompt_links.h"
+#include "menu/weapons/weapon_state_manager.h"
+#include "menu/weapons/weapon_store.h"
 #include "menu/shop/shop_prompt_manager.h"
 #include "menu/shop/store_chest_card.h"
 #include "menu/tabs/tab_switching.h"
@@ -44,6 +56,8 @@ constexpr std::int64_t kNoon = 1'773'144'000'000;
 class StoreTabTest : public ::testing::Test {
  protected:
   engine::test::TestEngine e;
+  // Runs once the remote records are installed, before the menu is built.
+  virtual void BeforeMenu() {}
   void SetUp() override {
     services::DeviceClock::SetFixed(kNoon);
     scenes::RegisterAll(*e);
@@ -51,6 +65,7 @@ class StoreTabTest : public ::testing::Test {
     managers.AddComponent<framework::GameManager>();
     managers.AddComponent<services::RemoteConfigManager>();
     ShopPromptManager::shopPromptShown = true;
+    BeforeMenu();
     framework::GameManager::Instance()->LoadSelectedScene(scenes::kMainMenuScene);
     ASSERT_TRUE(e->RunUntil([&] { return e->activeScene() && e->activeScene()->name() == scenes::kMainMenuScene; }, 120));
     e->RunFrames(10);
@@ -181,6 +196,126 @@ TEST_F(StoreTabTest, WhileAStoreChestOpensABundleIsNeitherGrantedNorRetired) {
   EXPECT_EQ(TapThrough(), 1);
   EXPECT_FALSE(chest->IsOpening());
   EXPECT_TRUE(opener().CanStart());
+}
+
+// ---------------------------------------------------------------- the big offers
+
+WeaponStore* LegendaryCard() {
+  for (auto& ref : WeaponStateManager::Instance()->weaponList)
+    if (WeaponStore* w = ref.Get(); w && w->WeaponStoreData()->rarity == battle::Rarity::Legendary) return w;
+  return nullptr;
+}
+
+framework::IPanel* Current() {
+  const framework::PanelRequestPtr& r = framework::PanelManager::CurrentPanel();
+  return r ? r->Panel.Get() : nullptr;
+}
+
+TEST_F(StoreTabTest, TheLegendaryCardGrantsTheLegendaryWeaponOnceAndLeadsToIt) {
+  LegendaryWeaponBundle& card = *e->FindObjectOfType<LegendaryWeaponBundle>(true);
+  EXPECT_EQ(card.textTitle->text(), "TWINDLE");
+  EXPECT_EQ(card.textPrice->text(), "$9.99");
+  EXPECT_EQ(card.textPercentage->text(), "29%");
+  EXPECT_EQ(card.textPriceBeforeDiscount->text(), "$14.99");
+  WeaponStore* weapon = LegendaryCard();
+  ASSERT_NE(weapon, nullptr);
+  ASSERT_FALSE(weapon->IsMaxLevel());
+
+  ASSERT_TRUE(engine::ui::Input::Of(*e).ClickObject(card.bundleButton->gameObject()));
+  e->Step();
+  // Stored before the reveal shows.
+  EXPECT_TRUE(weapon->IsMaxLevel());
+  EXPECT_EQ(framework::WeaponLevelSaver::Load(weapon->WeaponStoreData()->weaponName), weapon->PriceSteps());
+  EXPECT_EQ(e->settings().GetInt(kLegendaryWeaponGrantedKey), 1);
+  EXPECT_FALSE(card.bundle->activeSelf());
+  EXPECT_EQ(Current(), PromptManager::Instance()->legendaryWeaponDisplayPanel.Get());
+  e->RunFrames(60);  // the reveal has appeared: off to the weapon
+  EXPECT_EQ(TabSwitching::Instance()->currentMenuTab, MenuTabType::WEAPONS);
+
+  // Again straight through the asset: nothing more, and the weapons tab offers it no more.
+  const int tickets = framework::TicketManager::TicketCount();
+  card.offer->Grant();
+  EXPECT_EQ(framework::TicketManager::TicketCount(), tickets);
+  ASSERT_TRUE(PromptLinks::LegendaryWeaponGranted && PromptLinks::LegendaryWeaponGranted());
+  EXPECT_EQ(PromptLinks::LegendaryWeaponPanel(), nullptr);
+}
+
+TEST_F(StoreTabTest, TheLegendaryPopupShownTwiceGrantsOnceFromItsBuyButton) {
+  auto* panel = dynamic_cast<LegendaryWeaponPanel*>(PromptManager::Instance()->legendaryWeaponPanel.Get());
+  ASSERT_NE(panel, nullptr);
+  WeaponStore* weapon = LegendaryCard();
+  ASSERT_NE(weapon, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    weapon->BuyLegendaryPrompt();
+    e->RunFrames(40);
+    ASSERT_EQ(Current(), panel) << "showing " << i;
+    EXPECT_EQ(panel->textTitle->text(), "TWINDLE");
+    ASSERT_TRUE(engine::ui::Input::Of(*e).ClickObject(panel->xButton->gameObject()));
+    e->RunFrames(40);
+    EXPECT_EQ(Current(), nullptr);
+  }
+  int granted = 0;
+  auto channel = framework::GameEventChannels::Get<framework::VoidEvent>(kLegendaryWeaponGrantedChannel);
+  struct Counter : framework::IGameEventListener<framework::Void> {
+    int* n;
+    void OnEventRaised(const framework::Void&) override { ++*n; }
+  } counter;
+  counter.n = &granted;
+  channel->RegisterListener(&counter);
+  weapon->BuyLegendaryPrompt();
+  e->RunFrames(40);
+  ASSERT_EQ(Current(), panel);
+  ASSERT_TRUE(engine::ui::Input::Of(*e).ClickObject(panel->buyButton->gameObject()));
+  e->RunFrames(5);
+  channel->UnregisterListener(&counter);
+  EXPECT_EQ(granted, 1);
+  EXPECT_TRUE(weapon->IsMaxLevel());
+}
+
+TEST_F(StoreTabTest, UnlockEverythingMaxesEveryWeaponAddsItsTicketsAndFliesTwentyIcons) {
+  UnlockEverything& card = *e->FindObjectOfType<UnlockEverything>(true);
+  BundleManager& bundles = shop();
+  EXPECT_EQ(&bundles.bundleHolder->children().back()->transform(), &card.transform()) << "last among the bundles";
+  EXPECT_EQ(card.textTicketAmount->text(), "200 TICKETS");
+  EXPECT_EQ(card.textTitle->text(), "UNLOCK EVERYTHING");
+  const int tickets = framework::TicketManager::TicketCount();
+
+  ASSERT_TRUE(engine::ui::Input::Of(*e).ClickObject(card.bundleButton->gameObject()));
+  e->Step();
+  for (auto& ref : WeaponStateManager::Instance()->weaponList)
+    EXPECT_TRUE(ref->IsMaxLevel()) << ref->WeaponStoreData()->weaponName;
+  EXPECT_EQ(framework::TicketManager::TicketCount(), tickets + 200);
+  EXPECT_EQ(e->settings().GetInt(kUnlockEverythingGrantedKey), 1);
+  EXPECT_EQ(e->settings().GetInt(kLegendaryWeaponGrantedKey), 1) << "the legendary weapon is part of everything";
+  EXPECT_FALSE(card.storeOption->activeSelf());
+  EXPECT_EQ(Current(), PromptManager::Instance()->allWeaponsDisplayPanel.Get());
+  int peak = 0;
+  for (int f = 0; f < 120; ++f) {
+    e->Step();
+    const int flying = Flying("TicketIcon");
+    peak = std::max(peak, flying);
+    if (flying > 0) EXPECT_TRUE(Blocking()) << "frame " << f;
+  }
+  EXPECT_EQ(peak, UnlockEverythingGranter::kTicketIcons);
+  EXPECT_FALSE(Blocking());
+}
+
+class StoreTabWithoutBigOfferRecordsTest : public StoreTabTest {
+  void BeforeMenu() override {
+    services::RemoteConfigManager::SetLegendaryWeaponBundle({});
+    services::RemoteConfigManager::SetUnlockEverythingBundle({});
+  }
+};
+
+TEST_F(StoreTabWithoutBigOfferRecordsTest, TheCardsHideAndThePopupDoesNotOpen) {
+  EXPECT_FALSE(e->FindObjectOfType<LegendaryWeaponBundle>(true)->bundle->activeSelf());
+  EXPECT_FALSE(e->FindObjectOfType<UnlockEverything>(true)->storeOption->activeSelf());
+  WeaponStore* weapon = LegendaryCard();
+  ASSERT_NE(weapon, nullptr);
+  weapon->BuyLegendaryPrompt();
+  e->RunFrames(40);
+  EXPECT_EQ(Current(), nullptr);
+  EXPECT_FALSE(weapon->IsMaxLevel());
 }
 
 int Visit(ShopBot& bot, engine::Engine& e, int maxFrames = 60 * 240) {
