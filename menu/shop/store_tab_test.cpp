@@ -2,6 +2,10 @@
 // credited before the first chest shows; the store chests open there too.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -298,6 +302,34 @@ TEST_F(StoreTabTest, UnlockEverythingMaxesEveryWeaponAddsItsTicketsAndFliesTwent
   }
   EXPECT_EQ(peak, UnlockEverythingGranter::kTicketIcons);
   EXPECT_FALSE(Blocking());
+}
+
+// The child process grants everything and is killed while the reveal popup appears; the data
+// folder holds the weapons, the flags and the tickets.
+TEST_F(StoreTabTest, UnlockEverythingSurvivesAKillDuringItsReveal) {
+  std::vector<std::pair<std::string, int>> maxLevels;
+  for (auto& ref : WeaponStateManager::Instance()->weaponList)
+    maxLevels.emplace_back(ref->WeaponStoreData()->weaponName, ref->PriceSteps());
+  ASSERT_FALSE(maxLevels.empty());
+  const int tickets = framework::TicketManager::TicketCount();
+  UnlockEverything& card = *e->FindObjectOfType<UnlockEverything>(true);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    card.offer->Grant();
+    e->RunFrames(3);  // the popup scaling in, the tickets not flown yet
+    ::kill(::getpid(), SIGKILL);
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  e.Restart();
+  engine::Settings& settings = e->settings();
+  EXPECT_EQ(settings.GetInt(kUnlockEverythingGrantedKey), 1);
+  EXPECT_EQ(settings.GetInt(kLegendaryWeaponGrantedKey), 1);
+  EXPECT_EQ(settings.GetInt(framework::TicketManager::TicketCountKey), tickets + 200);
+  for (const auto& [weapon, steps] : maxLevels) EXPECT_EQ(framework::WeaponLevelSaver::Load(weapon), steps) << weapon;
 }
 
 class StoreTabWithoutBigOfferRecordsTest : public StoreTabTest {
