@@ -184,7 +184,8 @@ void Autoplay::Progress(const LevelResult& r, bool done) {
 bool Autoplay::PlayOne(LevelResult& result) {
   result = LevelResult{};
   if (!StartFromMenu(result)) return false;
-  return PlayLevel(result, options_.seed + static_cast<std::uint64_t>(result.level), false);
+  const int attempt = ++attempts_[result.level];
+  return PlayLevel(result, battle_ui::LevelBot::AttemptSeed(options_.seed, result.level, attempt), false);
 }
 
 bool Autoplay::PlayTutorial(LevelResult& result) {

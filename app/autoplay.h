@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace engine {
@@ -74,6 +75,7 @@ class Autoplay {
   engine::Engine& engine_;
   AutoplayOptions options_;
   std::chrono::steady_clock::time_point lastProgress_{};
+  std::map<int, int> attempts_;  // level number to the attempts played so far
 };
 
 // The whole program mode: prints the lines to `out`; returns the exit code.

@@ -4,6 +4,8 @@
 // die, drop gold for the carts and experience for the player, and the level ends by itself.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 
 #include "battle/base_enemy.h"
@@ -101,6 +103,25 @@ TEST(CampLevel, TheFirstLevelPlaysToItsEndWithTheBotAndReproduces) {
   EXPECT_EQ(again.kills, run.kills);
   EXPECT_EQ(again.coinsEarned, run.coinsEarned);
   EXPECT_EQ(again.frames, run.frames);
+}
+
+// The third level's first wave comes from one side: a bot that taps blindly keeps the patrol
+// dithering on the other and loses; one that steers onto the enemies wins it.
+TEST(CampLevel, TheBotSteersOntoTheEnemiesAndWinsTheThirdLevel) {
+  const LevelRun run = PlayLevel(3, battle_ui::LevelBot::AttemptSeed(1, 3, 1), 60 * 60 * 4);
+  EXPECT_EQ(run.outcome, LevelOutcome::Won) << run.kills << " kills";
+  EXPECT_GE(run.kills, 40);
+}
+
+TEST(CampLevel, EachAttemptOfALevelGetsItsOwnReproducibleSeed) {
+  std::set<std::uint64_t> seeds;
+  for (std::uint64_t run : {1, 2})
+    for (int level : {1, 2, 3})
+      for (int attempt : {1, 2, 3}) {
+        EXPECT_EQ(battle_ui::LevelBot::AttemptSeed(run, level, attempt), battle_ui::LevelBot::AttemptSeed(run, level, attempt));
+        seeds.insert(battle_ui::LevelBot::AttemptSeed(run, level, attempt));
+      }
+  EXPECT_EQ(seeds.size(), 18u);
 }
 
 TEST(CampLevel, TheBossWaveHoldsTheClockAndItsDeathWinsTheLevel) {
