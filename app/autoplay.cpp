@@ -21,6 +21,8 @@
 #include "framework/current_level_saver.h"
 #include "framework/game_economy.h"
 #include "framework/game_manager.h"
+#include "framework/panel_manager.h"
+#include "menu/tabs/tab_switching.h"
 #include "menu/menu_bot.h"
 #include "menu/shop/shop_bot.h"
 #include "menu/weapons/weapon_state_manager.h"
@@ -69,6 +71,20 @@ std::string SlottedSkills() {
       if (!out.empty()) out += ',';
       out += std::string(battle::SkillTypeName(skill->SkillType())) + ":" + std::to_string(skill->Level());
     }
+  return out;
+}
+// What holds the menu, for the line that says a visit failed.
+std::string MenuState() {
+  std::string out = "tab ";
+  menu::TabSwitching* tabs = menu::TabSwitching::Instance();
+  out += tabs ? std::to_string(static_cast<int>(tabs->currentMenuTab)) : std::string("none");
+  const framework::PanelRequestPtr& current = framework::PanelManager::CurrentPanel();
+  framework::IPanel* panel = current ? current->Panel.Get() : nullptr;
+  if (auto* c = dynamic_cast<engine::Component*>(panel))
+    out += ", popup " + c->gameObject().name() + (panel->CanClick() ? "" : " (not clickable)");
+  else
+    out += ", no popup";
+  out += ", " + std::to_string(framework::PanelManager::PanelQueue().size()) + " queued";
   return out;
 }
 }  // namespace
@@ -142,7 +158,7 @@ bool Autoplay::StartFromMenu(LevelResult& result) {
   const long long until = engine_.time().frameCount + kMenuFrames;
   while (!bot.Act()) {
     if (engine_.time().frameCount > until || !InMenu()) {
-      engine::log::Error("autoplay: no level could be started from the main menu");
+      engine::log::Error("autoplay: no level could be started from the main menu (" + MenuState() + ")");
       return false;
     }
     engine_.Step();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -10,9 +11,11 @@
 #include "framework/i_panel.h"
 #include "framework/panel_manager.h"
 #include "battle/rarity.h"
+#include "battle_ui/panels/game_panel.h"
 #include "menu/map/journey_tab.h"
 #include "menu/map/start_map.h"
 #include "menu/menu_screen.h"
+#include "menu/shop/piggy_bank.h"
 #include "menu/tabs/tab_switching.h"
 #include "menu/weapons/weapon_scroll.h"
 #include "menu/weapons/weapon_state_handler.h"
@@ -151,10 +154,18 @@ bool MenuBot::ClosePopup() {
   framework::IPanel* panel = current->Panel.Get();
   auto* component = dynamic_cast<engine::Component*>(panel);
   if (!panel || !component || !panel->CanClick()) return true;  // appearing: wait
+  auto* bank = dynamic_cast<PiggyBank*>(panel);
+  if (bank && bank->breaking()) return true;  // the break plays, then closes the bank
+  // A popup's buttons can sit on a panel kept apart from its component (the piggy bank's
+  // panel lives in the popup layer): look in both.
+  std::vector<engine::GameObject*> roots{&component->gameObject()};
+  if (auto* game = dynamic_cast<battle_ui::GamePanel*>(panel); game && game->panelTransform)
+    roots.push_back(game->panelTransform.Get());
   // Its close button, as a player would; a reveal is clicked through; a full piggy bank, whose
   // close is locked, is broken (or let go); else the background.
   for (const char* name : {"X", "ExitButton", "CloseButton", "ClaimButton", "Break", "Lose"})
-    if (Press(FindDeep(component->gameObject(), name))) return true;
+    for (engine::GameObject* root : roots)
+      if (Press(FindDeep(*root, name))) return true;
   Press(&component->gameObject());
   return true;
 }

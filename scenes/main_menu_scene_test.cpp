@@ -24,6 +24,7 @@
 #include "framework/game_manager.h"
 #include "framework/haptic_manager.h"
 #include "framework/last_unlocked_map_index_saver.h"
+#include "framework/panel_manager.h"
 #include "framework/weapon_level_saver.h"
 #include "battle/equipped_weapon.h"
 #include "menu/effects/menu_ui.h"
@@ -237,6 +238,22 @@ TEST_F(MainMenuTest, TheMenuBotUnlocksAndEquipsThroughTheCardsAndStartsTheMapsCa
   ASSERT_TRUE(e->RunUntil([&] { return Active() == "B_LevelScene_3"; }, 120));
   EXPECT_EQ(framework::CurrentLevelSaver::Load(), 3);
   e->RunFrames(10);
+}
+
+TEST_F(MainMenuTest, TheMenuBotBreaksAFullPiggyBankThatOpenedItselfAndThenStartsTheLevel) {
+  framework::LastUnlockedMapIndexSaver::Save(3);
+  framework::CurrentLevelSaver::Save(3);
+  framework::GameEconomy::SetPiggyEarnedAmount(5000);  // the bank's most
+  const int gems = framework::GameEconomy::PlayerMoney();
+  OpenMenu();
+  ASSERT_TRUE(e->RunUntil([] { return framework::PanelManager::CurrentPanel() != nullptr; }, 60));
+  menu::MenuBot bot(*e);
+  int frames = 0;
+  while (!bot.Act() && frames++ < 60 * 60) e->Step();
+  ASSERT_LT(frames, 60 * 60) << "the full bank held the menu";
+  EXPECT_EQ(framework::GameEconomy::PiggyEarnedAmount(), 0);
+  EXPECT_GT(framework::GameEconomy::PlayerMoney(), gems) << "broken, so paid out";
+  ASSERT_TRUE(e->RunUntil([&] { return Active() == "B_LevelScene_3"; }, 120));
 }
 
 }  // namespace

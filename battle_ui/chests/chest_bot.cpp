@@ -41,8 +41,7 @@ std::uint64_t ChestBot::Next() {
 bool ChestBot::Act() {
   InGameUIManager* manager = InGameUIManager::Instance();
   InGameUI* screen = manager ? manager->InGameUI() : nullptr;
-  if (!screen) return false;
-  if (screen->isTyringLoadScene()) return true;
+  if (screen && screen->isTyringLoadScene()) return true;
   ChestSequenceManager* runner = ChestSequenceManager::Instance();
   if (!runner || !runner->gameObject().activeInHierarchy()) return false;
 
@@ -60,6 +59,20 @@ bool ChestBot::Act() {
     }
     return false;
   }
+  // A video asked for a chest: paid, the chest opens; ended without paying, a person does not
+  // sit through another one, and goes.
+  if (ChestButton* asked = videoChest_.Get()) {
+    if (runner->AwaitingPayment() == asked) videoShown_ = true;
+    else if (runner->IsOpeningStarted || asked->IsOpened()) videoChest_ = {};
+    else if (!asked->IsActivated) {
+      videoChest_ = {};
+      refused_ = videoShown_;  // a press that never reached the video is simply tried again
+    }
+  }
+  if (refused_) {
+    if (Shown(runner->menuButton.Get()) && input.ClickObject(runner->menuButton->gameObject())) acted();
+    return false;
+  }
   if (runner->IsOpeningStarted || runner->AwaitingPayment()) return false;
 
   MysteryChestUI* choice = runner->GetComponentInChildren<MysteryChestUI>();
@@ -75,9 +88,14 @@ bool ChestBot::Act() {
   const bool canPay = !pick->IsRewarded || framework::TicketManager::HasTicket() || VideoReady();
   if (canPay) {
     waitingSince_ = -1;
+    const bool video = pick->IsRewarded && !framework::TicketManager::HasTicket();
     if (input.ClickObject(pick->gameObject())) {
       ++pressed_;
       acted();
+      if (video) {
+        videoChest_ = engine::Ref<ChestButton>(pick);
+        videoShown_ = false;
+      }
     }
     return false;
   }

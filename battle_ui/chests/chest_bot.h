@@ -1,16 +1,21 @@
 #pragma once
 // The level-end chests as a person opens them, for autoplay and the scenario tests: it picks
 // a closed chest (seeded), taps through the reveal and the card view, and pays for the next
-// chests with a ticket or, when one is ready, a rewarded video. With neither it leaves
-// through the back-to-menu button. Each action waits a short, seeded reaction time, so a
+// chests with a ticket or, when one is ready, a rewarded video. With neither, or once a video
+// it asked for ended without paying (closed early, failed), it leaves through the
+// back-to-menu button. Each action waits a short, seeded reaction time, so a
 // seed plays the same every time.
 #include <cstdint>
+
+#include "engine/core/object.h"
 
 namespace engine {
 class Engine;
 }
 
 namespace battle_ui {
+
+class ChestButton;
 
 class ChestBot {
  public:
@@ -24,6 +29,7 @@ class ChestBot {
 
   int pressed() const { return pressed_; }  // chests pressed (paid or free)
   int taps() const { return taps_; }
+  bool refusedVideo() const { return refused_; }  // a video it asked for did not pay
 
  private:
   std::uint64_t Next();
@@ -32,6 +38,9 @@ class ChestBot {
   std::uint64_t rng_;
   long long nextActionFrame_ = -1;
   long long waitingSince_ = -1;
+  engine::Ref<ChestButton> videoChest_;  // the chest whose video was asked for
+  bool videoShown_ = false;              // that video was seen under way
+  bool refused_ = false;
   int pressed_ = 0;
   int taps_ = 0;
 };
