@@ -4,7 +4,7 @@
 
 #include "battle/fence.h"
 #include "battle/fence_trapper.h"
-#include "battle/wave_hooks.h"
+#include "battle/spawn_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "framework/enumerable_extensions.h"
@@ -41,8 +41,11 @@ void FenceBossEnemy::TryAttack() {
 }
 
 std::vector<battle::Fence*> FenceBossEnemy::Fences() {
-  if (WaveHooks::FenceList) return WaveHooks::FenceList();
-  return engine().FindObjectsOfType<battle::Fence>();
+  std::vector<battle::Fence*> out;
+  if (SpawnManager* spawner = SpawnManager::Instance())
+    for (const auto& f : spawner->fences)
+      if (f) out.push_back(f.Get());
+  return out;
 }
 
 void FenceBossEnemy::AttackToRandomFence() {

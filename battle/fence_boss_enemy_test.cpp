@@ -7,6 +7,7 @@
 #include "battle/fence.h"
 #include "battle/fence_trapper.h"
 #include "battle/player.h"
+#include "battle/spawn_manager.h"
 #include "battle/testing/wave_test_scene.h"
 #include "battle/weapon_hit_trigger.h"
 #include "engine/core/test_support.h"
@@ -33,6 +34,9 @@ class FenceBossTest : public ::testing::Test {
         auto* box = g.AddComponent<engine::BoxCollider>();
         box->isTrigger = true;
       }, nullptr, "Fence" + std::to_string(i));
+    // The camp's fences reach the boss through the spawner, as the camp builder hands them over.
+    spawner = e->CreateObject("Spawner").AddComponent<SpawnManager>();
+    for (Fence* f : fences) spawner->fences.emplace_back(f);
     e->Instantiate([&](engine::GameObject& g) {
       boss = g.AddComponent<FenceBossEnemy>();
       boss->enemyStats = testing::Stats(1000, 0, 3);
@@ -55,6 +59,7 @@ class FenceBossTest : public ::testing::Test {
   engine::test::TestEngine e;
   Player* player = nullptr;
   std::vector<Fence*> fences;
+  SpawnManager* spawner = nullptr;
   FenceBossEnemy* boss = nullptr;
 };
 
@@ -80,6 +85,18 @@ TEST_F(FenceBossTest, AVolleyTrapsEachFenceOnceAndTheNextDisarmsItFirst) {
   }
   e->RunFrames(60 * 2 + 10);
   for (auto& old : first) EXPECT_FALSE(old);
+}
+
+TEST_F(FenceBossTest, OnlyTheCampsFencesAreAimedAtAndAGoneFenceIsSkipped) {
+  Fence* stray = e->CreateObject("StrayFence").AddComponent<Fence>();  // in the scene, not in the camp
+  e->Destroy(&fences[2]->gameObject());
+  e->Step();
+  e->RunFrames(40);
+  ASSERT_EQ(boss->TrapperList.size(), 2u);
+  for (auto& t : boss->TrapperList) {
+    EXPECT_NE(t->AttachedFence.Get(), stray);
+    EXPECT_TRUE(t->AttachedFence);
+  }
 }
 
 TEST_F(FenceBossTest, ATrapHurtsTheCampWhenAWeaponTouchesIt) {

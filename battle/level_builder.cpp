@@ -272,6 +272,7 @@ CampObjects BuildCamp(engine::GameObject& root, const LevelData& level, const Ba
   out.tent = tent;
   out.fences = BuildFences(camp, level.Camp, settings.Fence);
   out.spawner = BuildSpawner(root, level, tent);
+  out.spawner->fences = out.fences;
   out.itemDrop = BuildItemDrop(root, settings);
   out.floatingTexts = BuildFloatingTexts(root, settings);
   out.effects = &EffectTemplates::Build(root.CreateChild("EffectTemplates"), settings);

@@ -108,6 +108,8 @@ TEST(BuildCamp, BuildsAPlayableCampForALevel) {
   ASSERT_TRUE(camp.tent);
   EXPECT_EQ(camp.fences.size(), 8u);
   EXPECT_EQ(SpawnManager::Instance(), camp.spawner.Get());
+  ASSERT_EQ(camp.spawner->fences.size(), camp.fences.size()) << "the spawner holds the camp's fences";
+  for (std::size_t i = 0; i < camp.fences.size(); ++i) EXPECT_EQ(camp.spawner->fences[i].Get(), camp.fences[i].Get());
   ASSERT_TRUE(camp.effects);
   EXPECT_NE(camp.effects->FireTemplate(), nullptr);
   EXPECT_FALSE(camp.effects->FireTemplate()->gameObject().activeSelf());

@@ -20,6 +20,7 @@ class GameObject;
 namespace battle {
 
 class BaseEnemy;
+class Fence;
 class SpawnTimer;
 class ILevelStartSource;
 
@@ -36,6 +37,7 @@ class SpawnManager : public framework::Singleton<SpawnManager> {
   int spawnPointRows = 0;
   std::vector<engine::Ref<engine::GameObject>> spawnPoints;
   std::vector<engine::Ref<engine::GameObject>> TrapTfList;  // trap spots of the trap skill
+  std::vector<engine::Ref<Fence>> fences;  // the camp's fences, as the camp was built (the fence boss aims at them)
   // Where enemies walk when the player has no tent set (bare battle scenes).
   engine::Ref<engine::GameObject> tentTarget;
 

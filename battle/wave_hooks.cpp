@@ -5,11 +5,9 @@
 namespace battle {
 
 std::function<void()> WaveHooks::PickLevelUpSkills;
-std::function<std::vector<Fence*>()> WaveHooks::FenceList;
 
 ENGINE_STATIC_RESET([] {
   WaveHooks::PickLevelUpSkills = nullptr;
-  WaveHooks::FenceList = nullptr;
 });
 
 }  // namespace battle

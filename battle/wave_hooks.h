@@ -3,18 +3,12 @@
 // hook is empty until its owner connects it; an empty hook does nothing (or the caller uses
 // the stated fallback). Reset with every fresh engine.
 #include <functional>
-#include <vector>
 
 namespace battle {
-
-class Fence;
 
 struct WaveHooks {
   // Every level-up button picks its skill (the spawner is enabled).
   static std::function<void()> PickLevelUpSkills;
-  // The level's fence list (EnvironmentObjects.FenceList). Empty hook: the fence boss looks
-  // the fences up itself when it throws.
-  static std::function<std::vector<Fence*>()> FenceList;
 };
 
 }  // namespace battle

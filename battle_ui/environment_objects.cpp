@@ -5,7 +5,6 @@
 #include "battle/fence.h"
 #include "battle/player.h"
 #include "battle/tent.h"
-#include "battle/wave_hooks.h"
 #include "engine/anim/renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
@@ -29,17 +28,6 @@ float PositiveDegrees(float d) {
 }
 
 }  // namespace
-
-void EnvironmentObjects::Awake() {
-  // The fence boss aims at the camp's fences through this list.
-  battle::WaveHooks::FenceList = [] {
-    std::vector<battle::Fence*> out;
-    if (EnvironmentObjects* camp = Instance())
-      for (auto& f : camp->FenceList)
-        if (f) out.push_back(f.Get());
-    return out;
-  };
-}
 
 void EnvironmentObjects::Start() {
   FenceList.clear();

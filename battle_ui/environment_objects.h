@@ -22,7 +22,6 @@ class EnvironmentObjects : public framework::Singleton<EnvironmentObjects> {
   // The tent stands again; every fence is back at its base rotation, empty, taking hits.
   void FixEnvironment();
 
-  void Awake() override;
   void Start() override;
 };
 
