@@ -8,9 +8,11 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
+#include "framework/game_economy.h"
 #include "framework/i_panel.h"
 #include "framework/panel_manager.h"
 #include "battle/rarity.h"
+#include "battle/weapon_store_data.h"
 #include "battle_ui/panels/game_panel.h"
 #include "menu/map/journey_tab.h"
 #include "menu/map/start_map.h"
@@ -109,6 +111,24 @@ float PowerAt(const WeaponStore& card, int level) {
 }
 float PowerNow(const WeaponStore& card) { return PowerAt(card, card.CurrentWeaponLevel()); }
 
+// The level an owned weapon reaches when the gems and blueprints held now are spent on it,
+// one step after another (each step pays its own price from what is left).
+int ReachableLevel(const WeaponStore& card) {
+  const battle::WeaponStoreData* data = card.WeaponStoreData();
+  int level = card.CurrentWeaponLevel();
+  if (!data) return level;
+  long long gems = framework::GameEconomy::PlayerMoney();
+  int blueprints = data->blueprintCount;
+  for (int next = std::max(0, card.NextWeaponLevel()); next < static_cast<int>(data->weaponPriceList.size()); ++next) {
+    const auto& step = data->weaponPriceList[static_cast<std::size_t>(next)];
+    if (gems < step.gemPrice || blueprints < step.requiredCount) break;
+    gems -= step.gemPrice;
+    blueprints -= step.requiredCount;
+    level = next;
+  }
+  return level;
+}
+
 }  // namespace
 
 bool MenuBot::WeaponsStep() {
@@ -138,13 +158,20 @@ bool MenuBot::WeaponsStep() {
     return PressOnCard(*best, max ? kCardEquipMediumName : kCardEquipName);
   }
   if (equipped && equipped->CanBuy()) return PressOnCard(*equipped, kCardUpgradeName);
-  // Another weapon whose upgrade would make it the strongest: upgraded, then carried.
+  // Another weapon that the gems and blueprints held would raise past the carried one (the one
+  // that would end strongest): upgraded step by step, then carried once it is the strongest.
+  WeaponStore* raise = nullptr;
+  float raisedPower = equipped ? PowerNow(*equipped) : 0;
   for (const auto& ref : cards) {
     WeaponStore* card = ref.Get();
-    if (card && card != equipped && card->NextWeaponLevel() > 0 && card->CanBuy() &&
-        (!equipped || PowerAt(*card, card->NextWeaponLevel()) > PowerNow(*equipped)))
-      return PressOnCard(*card, kCardUpgradeName);
+    if (!card || card == equipped || card->NextWeaponLevel() <= 0 || !card->CanBuy()) continue;
+    const float reach = PowerAt(*card, ReachableLevel(*card));
+    if (reach > raisedPower) {
+      raise = card;
+      raisedPower = reach;
+    }
   }
+  if (raise) return PressOnCard(*raise, kCardUpgradeName);
   return false;
 }
 

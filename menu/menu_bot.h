@@ -2,7 +2,7 @@
 // A player for the main menu, pressing through the interface input as a person would: on the
 // weapons tab it unlocks every weapon it can pay for, equips the strongest one it owns (the
 // most power at its level) and upgrades the equipped one while gems and blueprints allow
-// (another one only when its upgrade would make it the strongest), dragging the list to reach
+// (another one only when the gems and blueprints held would raise it past the carried one), dragging the list to reach
 // a card; then it goes back to the journey tab and presses the map's start button on the card
 // the map opened on. A popup over the menu (an offer, a reveal) is closed first. Its choices depend only on what the menu shows, so a seeded run plays
 // the same every time.

@@ -25,6 +25,7 @@
 #include "framework/haptic_manager.h"
 #include "framework/last_unlocked_map_index_saver.h"
 #include "framework/panel_manager.h"
+#include "framework/weapon_blueprint_saver.h"
 #include "framework/weapon_level_saver.h"
 #include "battle/equipped_weapon.h"
 #include "menu/effects/menu_ui.h"
@@ -238,6 +239,25 @@ TEST_F(MainMenuTest, TheMenuBotUnlocksAndEquipsThroughTheCardsAndStartsTheMapsCa
   ASSERT_TRUE(e->RunUntil([&] { return Active() == "B_LevelScene_3"; }, 120));
   EXPECT_EQ(framework::CurrentLevelSaver::Load(), 3);
   e->RunFrames(10);
+}
+
+TEST_F(MainMenuTest, TheMenuBotRaisesAWeakerWeaponThatItsBlueprintsAndGemsMakeTheStrongestAndCarriesIt) {
+  framework::LastUnlockedMapIndexSaver::Save(3);
+  framework::CurrentLevelSaver::Save(3);
+  framework::WeaponLevelSaver::Save("Hammer", 5);  // power 39.9, no blueprints for more
+  framework::EquippedWeaponSaver::Save("Hammer");
+  framework::WeaponLevelSaver::Save("Axe", 1);  // power 14; six steps up it has 46.2
+  framework::WeaponBlueprintSaver::Save("Axe", 2 + 4 + 8 + 16 + 32 + 50);
+  framework::GameEconomy::AdjustPlayerMoney(150 + 300 + 600 + 1200 + 2400 + 4800 + 100);
+  OpenMenu();
+  menu::MenuBot bot(*e);
+  int frames = 0;
+  while (!bot.Act() && frames++ < 60 * 120) e->Step();
+  ASSERT_LT(frames, 60 * 120);
+  EXPECT_EQ(framework::WeaponLevelSaver::Load("Axe"), 7);
+  EXPECT_EQ(framework::WeaponBlueprintSaver::Load("Axe"), 0);
+  EXPECT_EQ(framework::EquippedWeaponSaver::Load(), "Axe") << "carried once it is the strongest";
+  EXPECT_EQ(framework::WeaponLevelSaver::Load("Hammer"), 5);
 }
 
 TEST_F(MainMenuTest, TheMenuBotBreaksAFullPiggyBankThatOpenedItselfAndThenStartsTheLevel) {
