@@ -6,6 +6,7 @@
 #include "battle_ui/panels/game_panel.h"
 #include "engine/core/engine.h"
 #include "engine/storage/assets.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -157,6 +158,9 @@ void BuildBundles(GameObject& content, ShopObjects& out, engine::ui::ScrollRect&
   out.bundles = manager;
 }
 
+// New builders use the shared interface builders (the local ones above are to be folded).
+namespace ub = engine::ui::build;
+
 // The price row of a big offer card: buy button with the price, the old price and the badge.
 struct PriceRow {
   engine::ui::Button* button;
@@ -165,28 +169,28 @@ struct PriceRow {
 };
 PriceRow BuildPriceRow(GameObject& card) {
   PriceRow row{};
-  GameObject& buy = Rect(card, "Buy", {0.5f, 0}, {120, 90}, {420, 130});
-  row.button = &MakeButton(buy, "button_buy");
-  row.price = &Label(buy, "Price", "", {0.5f, 0.5f}, {0, 0}, {400, 90}, 52);
-  GameObject& old = Rect(card, "OldPrice", {0.5f, 0}, {-230, 90}, {260, 70});
-  row.oldPrice = &Label(old, "Text", "", {0.5f, 0.5f}, {0, 0}, {260, 70}, 36);
+  GameObject& buy = ub::Rect(card, "Buy", {0.5f, 0}, {120, 90}, {420, 130});
+  row.button = &ub::MakeButton(buy, "button_buy");
+  row.price = &ub::Label(buy, "Price", "", {0.5f, 0.5f}, {0, 0}, {400, 90}, 52);
+  GameObject& old = ub::Rect(card, "OldPrice", {0.5f, 0}, {-230, 90}, {260, 70});
+  row.oldPrice = &ub::Label(old, "Text", "", {0.5f, 0.5f}, {0, 0}, {260, 70}, 36);
   row.oldPriceObject = &old;
-  GameObject& badge = Rect(card, "Discount", {1, 1}, {-90, -90}, {140, 140});
-  Picture(badge, "badge_discount");
-  row.percent = &Label(badge, "Text", "", {0.5f, 0.5f}, {0, 0}, {140, 80});
+  GameObject& badge = ub::Rect(card, "Discount", {1, 1}, {-90, -90}, {140, 140});
+  ub::Picture(badge, "badge_discount");
+  row.percent = &ub::Label(badge, "Text", "", {0.5f, 0.5f}, {0, 0}, {140, 80});
   row.badge = &badge;
   return row;
 }
 
 void BuildLegendaryBundle(GameObject& content, ShopObjects& out) {
-  GameObject& section = Rect(content, "LegendaryWeaponBundle", {0.5f, 0}, {0, 250}, {1000, 420});
-  GameObject& card = Fill(section, "Card");
-  Picture(card, "bundle_background_legendary");
+  GameObject& section = ub::Rect(content, "LegendaryWeaponBundle", {0.5f, 0}, {0, 250}, {1000, 420});
+  GameObject& card = ub::Fill(section, "Card");
+  ub::Picture(card, "bundle_background_legendary");
   auto* b = section.AddComponent<LegendaryWeaponBundle>();
   b->legendaryWeaponBundleHolder = &section;
   b->bundle = &card;
-  b->textTitle = &Label(card, "Title", "", {0.5f, 1}, {0, -60}, {800, 80}, 56);
-  b->textDescription = &Label(card, "Description", "", {0.5f, 1}, {0, -150}, {800, 60}, 32);
+  b->textTitle = &ub::Label(card, "Title", "", {0.5f, 1}, {0, -60}, {800, 80}, 56);
+  b->textDescription = &ub::Label(card, "Description", "", {0.5f, 1}, {0, -150}, {800, 60}, 32);
   PriceRow row = BuildPriceRow(card);
   b->bundleButton = row.button;
   b->textPrice = row.price;
@@ -203,13 +207,13 @@ void BuildLegendaryBundle(GameObject& content, ShopObjects& out) {
 void BuildUnlockEverything(GameObject& bundleHolder, GameObject& banner, ShopObjects& out) {
   GameObject& card = engine::ui::CreateUIObject(bundleHolder, "UnlockEverything");
   Root(card, {1000, 640});
-  Picture(card, "bundle_background_unlock_all");
+  ub::Picture(card, "bundle_background_unlock_all");
   auto* u = card.AddComponent<UnlockEverything>();
   u->storeOption = &card;
   u->bundleTitleBanner = &banner;
-  u->textTitle = &Label(card, "Title", "", {0.5f, 1}, {0, -60}, {800, 80}, 56);
-  u->textDescription = &Label(card, "Description", "", {0.5f, 1}, {0, -150}, {800, 60}, 32);
-  u->textTicketAmount = &Label(card, "Tickets", "", {0.5f, 0.5f}, {0, 0}, {800, 80}, 48);
+  u->textTitle = &ub::Label(card, "Title", "", {0.5f, 1}, {0, -60}, {800, 80}, 56);
+  u->textDescription = &ub::Label(card, "Description", "", {0.5f, 1}, {0, -150}, {800, 60}, 32);
+  u->textTicketAmount = &ub::Label(card, "Tickets", "", {0.5f, 0.5f}, {0, 0}, {800, 80}, 48);
   PriceRow row = BuildPriceRow(card);
   u->bundleButton = row.button;
   u->textPrice = row.price;
@@ -223,18 +227,18 @@ void BuildUnlockEverything(GameObject& bundleHolder, GameObject& banner, ShopObj
 }
 
 void BuildLegendaryPanel(GameObject& popups, GameObject& overlay, ShopObjects& out) {
-  GameObject& g = Fill(popups, "LegendaryWeaponPanel");
+  GameObject& g = ub::Fill(popups, "LegendaryWeaponPanel");
   auto* panel = g.AddComponent<LegendaryWeaponPanel>();
   panel->overlayImage = &overlay;
   panel->backgroundButton = g.AddComponent<engine::ui::Button>();
-  Picture(g, "", engine::Color{0, 0, 0, 0});
-  GameObject& box = Rect(g, "Bundle", {0.5f, 0.5f}, {0, 0}, {960, 1300});
+  ub::Picture(g, "", engine::Color{0, 0, 0, 0});
+  GameObject& box = ub::Rect(g, "Bundle", {0.5f, 0.5f}, {0, 0}, {960, 1300});
   panel->bundleImage = &box;
-  panel->backgroundImage = &Picture(box, "panel_background_legendary");
-  panel->shineImage = &Picture(Rect(box, "Shine", {0.5f, 0.7f}, {0, 0}, {800, 800}), "shine");
-  Picture(Rect(box, "Weapon", {0.5f, 0.7f}, {0, 0}, {500, 500}), "weapon_legendary");
-  panel->textTitle = &Label(box, "Title", "", {0.5f, 0.96f}, {0, 0}, {800, 90}, 60);
-  panel->textDescription = &Label(box, "Description", "", {0.5f, 0.35f}, {0, 0}, {860, 120}, 40);
+  panel->backgroundImage = &ub::Picture(box, "panel_background_legendary");
+  panel->shineImage = &ub::Picture(ub::Rect(box, "Shine", {0.5f, 0.7f}, {0, 0}, {800, 800}), "shine");
+  ub::Picture(ub::Rect(box, "Weapon", {0.5f, 0.7f}, {0, 0}, {500, 500}), "weapon_legendary");
+  panel->textTitle = &ub::Label(box, "Title", "", {0.5f, 0.96f}, {0, 0}, {800, 90}, 60);
+  panel->textDescription = &ub::Label(box, "Description", "", {0.5f, 0.35f}, {0, 0}, {860, 120}, 40);
   PriceRow row = BuildPriceRow(box);
   panel->buyButton = row.button;
   panel->priceText = row.price;
@@ -242,7 +246,7 @@ void BuildLegendaryPanel(GameObject& popups, GameObject& overlay, ShopObjects& o
   panel->priceBeforeDiscountTransform = row.oldPriceObject;
   panel->textPercentage = row.percent;
   panel->percentageTransform = row.badge;
-  panel->xButton = &MakeButton(Rect(box, "X", {1, 1}, {-60, -60}, {100, 100}), "button_close");
+  panel->xButton = &ub::MakeButton(ub::Rect(box, "X", {1, 1}, {-60, -60}, {100, 100}), "button_close");
   panel->offer = std::make_shared<LegendWeaponOfferSO>();
   g.SetActive(false);
   out.legendaryPanel = panel;
