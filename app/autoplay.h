@@ -36,7 +36,7 @@ struct LevelResult {
   std::string shop;       // what the shop visit before the level took, "chests:2,videos:1,gems:1000"
 };
 
-// "level 1: won waves=5/5 kills=120 coins=840 game_s=182.4 weapon=Sword lv=1", then
+// "level 1: won waves=5/5 kills=120 coins=840 game_s=182.4 weapon=BAT lv=1", then
 // " skills=Arrow:2,Trap:1" when skills were taken, then " shop=chests:2,videos:1,gems:1000"
 // when the shop visit before the level took something. The tutorial level's line starts
 // "tutorial:" and names no weapon level (its weapon is the tutorial's own).

@@ -19,7 +19,7 @@ namespace {
 
 WeaponStoreDataList FourWeapons() {
   WeaponStoreDataList list;
-  for (const char* name : {"Sword", "Axe", "Spear", "Hammer"}) {
+  for (const char* name : {"BAT", "Axe", "Spear", "Hammer"}) {
     auto store = std::make_shared<battle::WeaponStoreData>();
     store->weaponName = name;
     store->weaponPriceList = {{100, 1}, {200, 2}};
@@ -34,7 +34,7 @@ WeaponStoreDataList FourWeapons() {
 TEST(WeaponStoreDataListTest, AShorterRemotePriceListRepeatsItsLastEntry) {
   WeaponStoreDataList list = FourWeapons();
   auto remote = nlohmann::json::parse(R"({"WeaponPriceDataList": [
-      {"tag": "Sword", "WeaponPriceList": [{"gemPrice": 5, "requiredCount": 1}]},
+      {"tag": "BAT", "WeaponPriceList": [{"gemPrice": 5, "requiredCount": 1}]},
       {"tag": "Axe", "WeaponPriceList": [{"gemPrice": 7, "requiredCount": 3}, {"gemPrice": 9, "requiredCount": 4}]}]})")
                     .get<WeaponPriceDatas>();
   list.ApplyRemotePrices(remote);
@@ -48,7 +48,7 @@ TEST(WeaponStoreDataListTest, AShorterRemotePriceListRepeatsItsLastEntry) {
 TEST(WeaponStoreDataListTest, AnEntryWithoutPricesIsSkippedAndLogged) {
   WeaponStoreDataList list = FourWeapons();
   auto remote = nlohmann::json::parse(R"({"WeaponPriceDataList": [
-      {"tag": "Sword", "WeaponPriceList": [{"gemPrice": 5, "requiredCount": 1}]},
+      {"tag": "BAT", "WeaponPriceList": [{"gemPrice": 5, "requiredCount": 1}]},
       {"tag": "Axe"},
       {"tag": "Spear", "WeaponPriceList": []}]})")
                     .get<WeaponPriceDatas>();

@@ -14,6 +14,8 @@
 #include "battle/rarity.h"
 #include "battle/weapon_store_data.h"
 #include "battle_ui/panels/game_panel.h"
+#include "menu/guidance/main_menu_ftue_steps.h"
+#include "menu/guidance/main_menu_guidance.h"
 #include "menu/map/journey_tab.h"
 #include "menu/map/start_map.h"
 #include "menu/menu_screen.h"
@@ -199,11 +201,30 @@ bool MenuBot::ClosePopup() {
 
 bool MenuBot::Act() {
   if (phase_ == Phase::Done) return true;
+  if (phase_ == Phase::Starting) {
+    // The press is taken in the next frame's input; done once the map is starting.
+    StartMap* map = engine_.FindObjectOfType<StartMap>();
+    if (map && map->Starting()) {
+      phase_ = Phase::Done;
+      return true;
+    }
+    return false;
+  }
   const long long frame = engine_.time().frameCount;
   if (frame < waitUntil_) return false;
   if (ClosePopup()) return false;  // a popup over the menu (an offer, a reveal) comes first
   TabSwitching* tabs = TabSwitching::Instance();
   if (!tabs) return false;
+  // A new player's guidance comes before anything of the bot's own: the copy its hand points
+  // at is pressed once it shows; its last press starts the map's card.
+  if (battle_ui::FTUESequence* step = PlayingMainMenuStep()) {
+    engine::ui::Button* copy = GuidedCopy();
+    const bool starts = dynamic_cast<MainMenuFtueStartMap*>(step) != nullptr;
+    if (!copy || !Press(&copy->gameObject())) return false;
+    ++guided_;
+    if (starts) phase_ = Phase::Starting;
+    return false;
+  }
   switch (phase_) {
     case Phase::Settle:
       if (tabs->currentMenuTab == MenuTabType::NONE) return false;
@@ -233,11 +254,9 @@ bool MenuBot::Act() {
       Press(engine_.Find(kJourneyFooterButtonName));
       return false;
     case Phase::Start:
-      if (Press(engine_.Find(kMapStartButtonName))) {
-        phase_ = Phase::Done;
-        return true;
-      }
+      if (Press(engine_.Find(kMapStartButtonName))) phase_ = Phase::Starting;
       return false;
+    case Phase::Starting:  // handled above
     case Phase::Done: return true;
   }
   return false;

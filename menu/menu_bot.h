@@ -1,5 +1,6 @@
 #pragma once
-// A player for the main menu, pressing through the interface input as a person would: on the
+// A player for the main menu, pressing through the interface input as a person would. A new
+// player's guidance is followed first (the copy the hand points at, once it shows); then on the
 // weapons tab it unlocks every weapon it can pay for, equips the strongest one it owns (the
 // most power at its level) and upgrades the equipped one while gems and blueprints allow
 // (another one only when the gems and blueprints held would raise it past the carried one), dragging the list to reach
@@ -26,14 +27,15 @@ class MenuBot {
   explicit MenuBot(engine::Engine& engine);
 
   // One look at the menu; call once a frame before the frame is stepped. True once the
-  // start button has been pressed (the level is loading).
+  // start button's press has been taken (the map has stored the card and the level is loading).
   bool Act();
 
   int unlocks() const { return unlocks_; }
   int upgrades() const { return upgrades_; }
+  int guidedPresses() const { return guided_; }
 
  private:
-  enum class Phase { Settle, OpenWeapons, Weapons, OpenJourney, Start, Done };
+  enum class Phase { Settle, OpenWeapons, Weapons, OpenJourney, Start, Starting, Done };
 
   bool Press(engine::GameObject* g);
   // Closes the popup that holds the menu (true while one does).
@@ -51,6 +53,7 @@ class MenuBot {
   int drags_ = 0;
   int unlocks_ = 0;
   int upgrades_ = 0;
+  int guided_ = 0;
 };
 
 }  // namespace menu

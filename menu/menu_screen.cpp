@@ -49,13 +49,16 @@ void BuildMessages(GameObject& canvas) {
   }
 }
 
+// A tab button; with `selectedLook`, its selected look too (shown by the tabs).
 GameObject& FooterButton(GameObject& footer, const char* name, const char* caption, float x,
                          void (TabSwitching::*open)(), TabSwitching* tabs, GameObject** selectedLook) {
   engine::ui::Button& b = TextButton(footer, name, "footer_button", caption, {x, 0.5f}, {0, 0}, {340, 200});
-  GameObject& selected = Rect(b.gameObject(), "Selected", {0.5f, 0.5f}, {0, 0}, {340, 200});
-  Picture(selected, "footer_button_selected").SetRaycastTarget(false);
-  selected.SetActive(false);
-  *selectedLook = &selected;
+  if (selectedLook) {
+    GameObject& selected = Rect(b.gameObject(), "Selected", {0.5f, 0.5f}, {0, 0}, {340, 200});
+    Picture(selected, "footer_button_selected").SetRaycastTarget(false);
+    selected.SetActive(false);
+    *selectedLook = &selected;
+  }
   engine::Ref<TabSwitching> ref(tabs);
   b.onClick.AddListener([ref, open] {
     if (TabSwitching* t = ref.Get()) (t->*open)();
@@ -69,12 +72,14 @@ MenuScreen BuildMenuFrame(engine::Scene& scene) {
   MenuScreen s;
   s.scene = &scene;
 
-  // Until the menu guidance has steps, its track is empty and so counts as over.
+  // The guidance runner with the main-menu track; its steps come with the guidance's own
+  // builder (a menu built without them counts the track as over).
   GameObject& guidance = scene.CreateObject("FTUEManager");
   auto* ftue = guidance.AddComponent<battle_ui::FTUEManager>();
   auto track = std::make_shared<battle_ui::FTUESequenceData>();
   track->ftueType = framework::FTUEType::MainMenu;
   ftue->FTUESequenceDataList.push_back(track);
+  s.guidance = ftue;
 
   GameObject& root = scene.CreateObject("MenuSystems");
   root.AddComponent<engine::ui::Canvas>()->SetReferenceResolution({1080, 1920});
@@ -89,6 +94,7 @@ MenuScreen BuildMenuFrame(engine::Scene& scene) {
 
   s.topBar = &Rect(root, "TopBar", {0.5f, 1}, {0, -80}, {1080, 160});
   BuildGemCounter(*s.topBar);
+  Fill(root, kFtueBackgroundTargetName);
 
   s.footer = &Rect(root, "Footer", {0.5f, 0}, {0, 110}, {1080, 220});
   Picture(*s.footer, "footer_background");
@@ -103,10 +109,20 @@ MenuScreen BuildMenuFrame(engine::Scene& scene) {
   FooterButton(*s.footer, kJourneyFooterButtonName, "JOURNEY", 0.5f, &TabSwitching::SwitchToJourneyTab, tabs,
                &journeyLook);
   GameObject& weapons = FooterButton(*s.footer, kWeaponsFooterButtonName, "WEAPONS", 0.82f,
-                                     &TabSwitching::SwitchToWeaponsTab, tabs, &weaponsLook);
+                                     &TabSwitching::SwitchToWeaponsTab, tabs, nullptr);
+  // The weapons page's footer: its own three tab buttons over the shared ones, with the
+  // weapons button selected; shown with that page.
+  GameObject& weaponPage = Fill(*s.footer, "WeaponPageFooter");
+  FooterButton(weaponPage, kWeaponPageShopButtonName, "SHOP", 0.18f, &TabSwitching::SwitchToStoreTab, tabs, nullptr);
+  FooterButton(weaponPage, kWeaponPageJourneyButtonName, "JOURNEY", 0.5f, &TabSwitching::SwitchToJourneyTab, tabs,
+               nullptr);
+  FooterButton(weaponPage, kWeaponPageWeaponButtonName, "WEAPONS", 0.82f, &TabSwitching::SwitchToWeaponsTab, tabs,
+               &weaponsLook);
+  weaponsLook->SetActive(true);
+  weaponPage.SetActive(false);
   tabs->storeFooter = storeLook;
   tabs->journeyFooter = journeyLook;
-  tabs->weaponsFooter = weaponsLook;
+  tabs->weaponsFooter = &weaponPage;
   s.tabs = tabs;
 
   auto* badges = s.footer->AddComponent<TabNotification>();

@@ -21,11 +21,22 @@ namespace menu {
 
 class TabSwitching;
 class TabNotification;
+}  // namespace menu
+namespace battle_ui {
+class FTUEManager;
+}
+namespace menu {
 
 // Names of the objects a bot or a test presses.
 inline constexpr const char* kJourneyFooterButtonName = "JourneyFooterButton";
-inline constexpr const char* kWeaponsFooterButtonName = "WeaponsFooterButton";
+inline constexpr const char* kWeaponsFooterButtonName = "WeaponButtonFtue";  // the guidance points at it
 inline constexpr const char* kStoreFooterButtonName = "StoreFooterButton";
+// The weapons page's own row of tab buttons, over the footer while that page shows.
+inline constexpr const char* kWeaponPageShopButtonName = "ShopButtonFtueWeaponPage";
+inline constexpr const char* kWeaponPageJourneyButtonName = "JourneyButtonFtueWeaponPage";
+inline constexpr const char* kWeaponPageWeaponButtonName = "WeaponButtonFtueWeaponPage";
+// The parent of the guidance's dark background: over the pages, under the footer.
+inline constexpr const char* kFtueBackgroundTargetName = "FtueBackgroundImageTarget";
 
 struct MenuScreen {
   engine::Scene* scene = nullptr;
@@ -40,6 +51,7 @@ struct MenuScreen {
   engine::GameObject* renderScene = nullptr; // the hero's 3D stage (weapons tab only)
   TabSwitching* tabs = nullptr;
   TabNotification* badges = nullptr;
+  battle_ui::FTUEManager* guidance = nullptr;  // the runner, with the main-menu track
 };
 
 MenuScreen BuildMenuFrame(engine::Scene& scene);

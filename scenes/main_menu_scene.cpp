@@ -1,5 +1,6 @@
 #include "scenes/main_menu_scene.h"
 
+#include "menu/guidance/main_menu_guidance.h"
 #include "menu/map/journey_tab.h"
 #include "menu/menu_screen.h"
 #include "menu/rewards/daily_rewards.h"
@@ -16,6 +17,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   menu::BuildStoreTab(screen);
   menu::BuildDailyRewards(screen);
   menu::BuildSettingsMenu(screen);
+  menu::BuildMainMenuGuidance(screen);  // last: it lies over the whole menu
   // Further tabs and parts of the menu come in as one call each.
 }
 

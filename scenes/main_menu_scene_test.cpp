@@ -44,6 +44,8 @@
 #include "menu/weapons/weapons_tab.h"
 #include "scenes/scenes.h"
 #include "services/remote/remote_config_manager.h"
+#include "framework/player_pref_keys.h"
+#include "menu/guidance/main_menu_guidance.h"
 
 namespace {
 
@@ -63,6 +65,8 @@ class MainMenuTest : public ::testing::Test {
   std::string Active() { return e->activeScene() ? e->activeScene()->name() : ""; }
 
   void OpenMenu() {
+    // A player past the menu's guidance (it has its own tests).
+    framework::PlayerPrefKeys::SetCurrentFTUESequence(framework::FTUEType::MainMenu, menu::kMainMenuGuidanceStepCount);
     menu::ShopPromptManager::shopPromptShown = true;  // the run's bundle prompt is not what these test
     framework::GameManager::Instance()->LoadSelectedScene(scenes::kMainMenuScene);
     ASSERT_TRUE(e->RunUntil([&] { return Active() == scenes::kMainMenuScene; }, 120));
@@ -152,7 +156,7 @@ TEST_F(MainMenuTest, TheFirstWeaponUnlocksAndEquipsThenTheStartButtonStartsTheCa
   EXPECT_EQ(PlayedEvents(), 0);
 
   Click(menu::kWeaponsFooterButtonName);
-  menu::WeaponStore* sword = Card("Sword");
+  menu::WeaponStore* sword = Card("BAT");
   ASSERT_NE(sword, nullptr);
   // The first-weapon rule made the unlock affordable.
   EXPECT_TRUE(sword->CanBuy());
@@ -161,11 +165,11 @@ TEST_F(MainMenuTest, TheFirstWeaponUnlocksAndEquipsThenTheStartButtonStartsTheCa
   EXPECT_EQ(sword->StateHandler()->currentState()->Id(), WeaponStateId::UnlockableExtended);
   Click(In(*sword, menu::kCardUnlockName));
   EXPECT_EQ(sword->NextWeaponLevel(), 1);
-  EXPECT_EQ(framework::WeaponLevelSaver::Load("Sword"), 1);
+  EXPECT_EQ(framework::WeaponLevelSaver::Load("BAT"), 1);
   const WeaponStateId afterUnlock = sword->StateHandler()->currentState()->Id();
   EXPECT_TRUE(afterUnlock == WeaponStateId::UnlockedExtended || afterUnlock == WeaponStateId::UnlockedUpgradableExtended);
   Click(In(*sword, menu::kCardEquipName));
-  EXPECT_EQ(framework::EquippedWeaponSaver::Load(), "Sword");
+  EXPECT_EQ(framework::EquippedWeaponSaver::Load(), "BAT");
   ASSERT_NE(battle::EquippedWeapon::EquipedWeaponData, nullptr);
   EXPECT_EQ(menu::WeaponStateManager::Instance()->EquippedWeapon(), sword);
 
@@ -184,7 +188,7 @@ TEST_F(MainMenuTest, TheFirstWeaponUnlocksAndEquipsThenTheStartButtonStartsTheCa
 TEST_F(MainMenuTest, AnEquippedWeaponAndItsLevelSurviveARestart) {
   OpenMenu();
   Click(menu::kWeaponsFooterButtonName);
-  menu::WeaponStore* sword = Card("Sword");
+  menu::WeaponStore* sword = Card("BAT");
   ASSERT_NE(sword, nullptr);
   Click(In(*sword, menu::kCardMainButtonName));
   Click(In(*sword, menu::kCardUnlockName));
@@ -198,7 +202,7 @@ TEST_F(MainMenuTest, AnEquippedWeaponAndItsLevelSurviveARestart) {
   auto* manager = menu::WeaponStateManager::Instance();
   ASSERT_NE(manager, nullptr);
   ASSERT_NE(manager->EquippedWeapon(), nullptr);
-  EXPECT_EQ(manager->EquippedWeapon()->WeaponStoreData()->weaponName, "Sword");
+  EXPECT_EQ(manager->EquippedWeapon()->WeaponStoreData()->weaponName, "BAT");
   EXPECT_EQ(manager->EquippedWeapon()->NextWeaponLevel(), 1);
   EXPECT_EQ(manager->EquippedWeapon()->WeaponStoreData()->blueprintCount, 5);
   EXPECT_EQ(framework::GameEconomy::PlayerMoney() >= 1000, true);
@@ -285,7 +289,7 @@ class MapCardsTest : public MainMenuTest {
   menu::StartMap* Start() { return Find(menu::kMapStartButtonName).parent()->GetComponent<menu::StartMap>(); }
   void EquipFirstWeapon() {
     Click(menu::kWeaponsFooterButtonName);
-    menu::WeaponStore* sword = Card("Sword");
+    menu::WeaponStore* sword = Card("BAT");
     Click(In(*sword, menu::kCardMainButtonName));
     Click(In(*sword, menu::kCardUnlockName));
     Click(In(*sword, menu::kCardEquipName));

@@ -27,7 +27,7 @@ std::vector<std::string> Lines(const std::string& text) {
   return out;
 }
 
-// "level 1: won waves=5/5 kills=120 coins=840 game_s=182.4 weapon=Sword lv=1", nothing more or
+// "level 1: won waves=5/5 kills=120 coins=840 game_s=182.4 weapon=BAT lv=1", nothing more or
 // less, but for the skills taken (" skills=Arrow:2,Trap:1") and then what the shop visit took
 // (" shop=chests:2,videos:1,gems:1000").
 bool WellFormed(std::string line) {

@@ -17,7 +17,10 @@
 #include "menu/map/map_switch.h"
 #include "menu/map/start_map.h"
 #include "menu/effects/button_animation.h"
+#include "framework/base_game_event_listener.h"
+#include "framework/game_event_channels.h"
 #include "menu/menu_screen.h"
+#include "menu/weapons/weapons_tab.h"
 #include "engine/ui/builders.h"
 
 namespace menu {
@@ -93,6 +96,13 @@ void BuildJourneyTab(MenuScreen& screen) {
   startMap->button = &start;
   engine::Ref<StartMap> startRef(startMap);
   start.onClick.AddListener([startRef] {
+    if (StartMap* m = startRef.Get()) m->StartScene();
+  });
+
+  // The guidance's copy of the start button starts the map as the button does.
+  auto* onStart = controls.AddComponent<framework::VoidListener>();
+  onStart->gameEvent = framework::GameEventChannels::Get<framework::VoidEvent>(kFtueStartMapChannel);
+  onStart->eventResponse.AddListener([startRef](const framework::Void&) {
     if (StartMap* m = startRef.Get()) m->StartScene();
   });
 

@@ -7,7 +7,7 @@ struct MenuScreen;
 
 inline constexpr const char* kMapCardsAsset = "menu/map_cards";
 inline constexpr const char* kMapScrollName = "MapScroll";
-inline constexpr const char* kMapStartButtonName = "MapStartButton";
+inline constexpr const char* kMapStartButtonName = "StartButtonFtueStartMap";
 inline constexpr const char* kMapLeftArrowName = "MapLeftArrow";
 inline constexpr const char* kMapRightArrowName = "MapRightArrow";
 

@@ -48,6 +48,8 @@
 #include "services/clock/device_clock.h"
 #include "services/remote/remote_config_manager.h"
 #include "tests/support/services_world.h"
+#include "framework/player_pref_keys.h"
+#include "menu/guidance/main_menu_guidance.h"
 
 namespace menu {
 namespace {
@@ -93,6 +95,8 @@ class DailyStripTest : public ::testing::Test {
   engine::GameObject* managers_ = nullptr;
   services::Wexlo* wexlo_ = nullptr;
   void OpenMenu() {
+    // A player past the menu's guidance (it has its own tests).
+    framework::PlayerPrefKeys::SetCurrentFTUESequence(framework::FTUEType::MainMenu, menu::kMainMenuGuidanceStepCount);
     ShopPromptManager::shopPromptShown = true;  // the run's bundle prompt would cover the strip
     framework::GameManager::Instance()->LoadSelectedScene(scenes::kMainMenuScene);
     ASSERT_TRUE(e->RunUntil(

@@ -29,6 +29,8 @@
 #include "scenes/scenes.h"
 #include "services/backend/wexlo.h"
 #include "services/remote/remote_config_manager.h"
+#include "framework/player_pref_keys.h"
+#include "menu/guidance/main_menu_guidance.h"
 
 namespace menu {
 namespace {
@@ -50,6 +52,8 @@ class TabsTest : public ::testing::Test {
     wexlo->isLogModeActive = true;
   }
   void OpenMenu() {
+    // A player past the menu's guidance (it has its own tests).
+    framework::PlayerPrefKeys::SetCurrentFTUESequence(framework::FTUEType::MainMenu, menu::kMainMenuGuidanceStepCount);
     framework::GameManager::Instance()->LoadSelectedScene(scenes::kMainMenuScene);
     ASSERT_TRUE(e->RunUntil(
         [&] { return e->activeScene() && e->activeScene()->name() == scenes::kMainMenuScene; }, 120));

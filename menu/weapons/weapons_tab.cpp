@@ -16,6 +16,7 @@
 #include "framework/game_event_channels.h"
 #include "framework/i_panel.h"
 #include "menu/effects/upgrade_arrow_animation.h"
+#include "menu/guidance/main_menu_ftue_steps.h"
 #include "menu/menu_screen.h"
 #include "engine/ui/builders.h"
 #include "menu/tabs/tab_switching.h"
@@ -74,6 +75,25 @@ void BuildCard(GameObject& slot, const std::shared_ptr<battle::WeaponStoreData>&
   store->scrollIndex = index;
   store->OnEquippedEvent = onEquipped;
   store->onNotificationUpdate = framework::GameEventChannels::Get<framework::VoidEvent>("onNotificationUpdate");
+  using framework::GameEventChannels;
+  using framework::VoidEvent;
+  store->onFtueCardClickResponse = GameEventChannels::Get<VoidEvent>(kFtueCardClickResponseChannel);
+  store->onFtueUnlockClickResponse = GameEventChannels::Get<VoidEvent>(kFtueUnlockClickResponseChannel);
+  store->onFtueEquipClickResponse = GameEventChannels::Get<VoidEvent>(kFtueEquipClickResponseChannel);
+  // The guidance's presses on its copies reach the card (only the guided weapon's answers).
+  {
+    engine::Ref<WeaponStore> self(store);
+    auto listen = [&](const char* channel, void (WeaponStore::*answer)()) {
+      auto* l = card.AddComponent<framework::VoidListener>();
+      l->gameEvent = GameEventChannels::Get<VoidEvent>(channel);
+      l->eventResponse.AddListener([self, answer](const framework::Void&) {
+        if (WeaponStore* s = self.Get()) (s->*answer)();
+      });
+    };
+    listen(kFtueCardClickedChannel, &WeaponStore::OnFtueCardClickResponse);
+    listen(kFtueUnlockClickedChannel, &WeaponStore::OnFtueUnlockClickResponse);
+    listen(kFtueEquipClickedChannel, &WeaponStore::OnFtueEquipClickResponse);
+  }
 
   WeaponElements& e = store->stateElements;
   for (int i = 0; i < kWeaponElementCount; ++i) {
@@ -101,6 +121,11 @@ void BuildCard(GameObject& slot, const std::shared_ptr<battle::WeaponStoreData>&
   for (WeaponElement w : {WeaponElement::backgroundSmall, WeaponElement::backgroundMedium,
                           WeaponElement::backgroundLarge})
     el(w).GetComponent<engine::ui::Image>()->SetRaycastTarget(false);
+
+  // Where the guidance's masks go for the card's small, medium and large looks.
+  GameObject& looks = Rect(card, "Backgrounds", {0.5f, 0.5f}, {0, 0}, kCardSize);
+  for (const char* look : {"Background_Small", "Background_Medium", "Background_Large"})
+    Rect(looks, look, {0.5f, 0.5f}, {0, 0}, kCardSize).AddComponent<FtueMaskRectTracker>();
 
   GameObject& info = Rect(card, "Info", {0.5f, 0.5f}, {0, 0}, kCardSize);
   store->weaponImage = &Picture(Rect(info, "WeaponImage", {0.15f, 0.5f}, {0, 0}, {220, 220}), data->weaponSprite);
