@@ -50,6 +50,8 @@
 #include "scenes/scenes.h"
 #include "services/clock/device_clock.h"
 #include "services/remote/remote_config_manager.h"
+#include "framework/player_pref_keys.h"
+#include "menu/guidance/main_menu_guidance.h"
 
 namespace menu {
 namespace {
@@ -69,6 +71,8 @@ class StoreTabTest : public ::testing::Test {
     managers.AddComponent<framework::GameManager>();
     managers.AddComponent<services::RemoteConfigManager>();
     ShopPromptManager::shopPromptShown = true;
+    // A player past the menu's guidance (it has its own tests).
+    framework::PlayerPrefKeys::SetCurrentFTUESequence(framework::FTUEType::MainMenu, menu::kMainMenuGuidanceStepCount);
     BeforeMenu();
     framework::GameManager::Instance()->LoadSelectedScene(scenes::kMainMenuScene);
     ASSERT_TRUE(e->RunUntil([&] { return e->activeScene() && e->activeScene()->name() == scenes::kMainMenuScene; }, 120));

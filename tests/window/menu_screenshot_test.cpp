@@ -15,6 +15,8 @@
 #include "scenes/scenes.h"
 #include "services/remote/remote_config_manager.h"
 #include "tests/window/window_support.h"
+#include "framework/player_pref_keys.h"
+#include "menu/guidance/main_menu_guidance.h"
 
 namespace {
 
@@ -34,6 +36,8 @@ class MenuWindow : public ::testing::Test {
     window = OpenWindow(*e, &why);
     ASSERT_NE(window, nullptr) << why;
     menu::ShopPromptManager::shopPromptShown = true;  // the run's bundle prompt would cover the map
+    // A player past the menu's guidance (it has its own tests).
+    framework::PlayerPrefKeys::SetCurrentFTUESequence(framework::FTUEType::MainMenu, menu::kMainMenuGuidanceStepCount);
     framework::GameManager::Instance()->LoadSelectedScene(scenes::kMainMenuScene);
     ASSERT_TRUE(e->RunUntil([&] { return e->activeScene() && e->activeScene()->name() == scenes::kMainMenuScene; }, 120));
     e->RunSeconds(1.5f);  // the map settles on its card and the start button wakes
