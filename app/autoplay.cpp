@@ -8,6 +8,7 @@
 #include "battle/skills/obtainable_skill.h"
 #include "battle/spawn_manager.h"
 #include "battle_ui/chests/chest_bot.h"
+#include "battle_ui/guidance/ftue_manager.h"
 #include "battle_ui/guidance/tutorial_bot.h"
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
@@ -149,11 +150,14 @@ bool Autoplay::StartFromMenu(LevelResult& result) {
                        (engine_.activeScene() ? engine_.activeScene()->name() : std::string("none")) + ")");
     return false;
   }
-  // The shop first (its popups may stand over the menu), then the weapons and the map.
-  menu::ShopBot shop(engine_);
-  const long long shopUntil = engine_.time().frameCount + kMenuFrames;
-  while (!shop.Act() && InMenu() && engine_.time().frameCount <= shopUntil) engine_.Step();
-  result.shop = shop.summary();
+  // The shop first (its popups may stand over the menu), then the weapons and the map; a new
+  // player's guidance comes before both (it leads straight to the map's first level).
+  if (battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) {
+    menu::ShopBot shop(engine_);
+    const long long shopUntil = engine_.time().frameCount + kMenuFrames;
+    while (!shop.Act() && InMenu() && engine_.time().frameCount <= shopUntil) engine_.Step();
+    result.shop = shop.summary();
+  }
   menu::MenuBot bot(engine_);
   const long long until = engine_.time().frameCount + kMenuFrames;
   while (!bot.Act()) {

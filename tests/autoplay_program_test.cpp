@@ -84,8 +84,10 @@ TEST(AutoplayProgram, TwoRunsWithTheSameSeedPrintTheSameLevelLines) {
   EXPECT_TRUE(TutorialLine(lines[0])) << lines[0];
   for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_TRUE(WellFormed(lines[i])) << lines[i];
   EXPECT_EQ(lines[1].rfind("level ", 0), 0u) << lines[1];
-  // The first menu visit finds today's free store chest.
-  EXPECT_NE(lines[1].find(" shop=chests:"), std::string::npos) << lines[1];
+  // The first menu visit follows the guidance to the first level; the next one finds today's
+  // free store chest.
+  EXPECT_EQ(lines[1].find(" shop="), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find(" shop=chests:"), std::string::npos) << lines[2];
   EXPECT_EQ(a.out, b.out);
 }
 
