@@ -26,10 +26,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/path/camera.h"
+#include "engine/path/camera_brain.h"
+#include "engine/path/virtual_camera.h"
 #include "engine/path/smooth_path.h"
 #include "engine/physics/box_collider.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/text.h"
+#include "framework/debug/debug_console_options.h"
+#include "framework/debug/developer_switch.h"
 #include "framework/particle_call_back.h"
 #include "framework/particle_pool.h"
 #include "framework/particle_pooler.h"
@@ -226,6 +230,29 @@ ItemDrop* BuildItemDrop(engine::GameObject& root, const BattleSettings& settings
   return drop;
 }
 
+constexpr float kCampCameraFieldOfView = 56;
+
+// With the developer switch the camp camera is driven by a framing camera of the rig, so the
+// debug console's camera options can move it. It starts where the fixed camera stands:
+// framed on the point the camera looks at, from the camera's distance to it.
+void AddDebugCameraRig(engine::GameObject& root, engine::GameObject& camera, const CampLayout& layout) {
+  const engine::Vector3 target = layout.TentPosition + engine::Vector3{0, 0, -1.5f};
+  engine::GameObject& anchor = root.CreateChild("CameraTarget");
+  anchor.transform().SetPosition(layout.TentPosition);
+  engine::GameObject& rig = root.CreateChild("GameplayCamera");
+  rig.transform().SetPosition(camera.transform().position());
+  rig.transform().SetRotation(camera.transform().rotation());
+  auto* vcam = rig.AddComponent<engine::VirtualCamera>();
+  vcam->m_Body = engine::CameraBody::FramingTransposer;
+  vcam->m_Follow = engine::Ref<engine::GameObject>(&anchor);
+  vcam->m_TrackedObjectOffset = target - layout.TentPosition;
+  vcam->m_CameraDistance = (target - camera.transform().position()).Magnitude();
+  vcam->m_Lens.FieldOfView = kCampCameraFieldOfView;
+  camera.AddComponent<engine::CameraBrain>();
+  root.CreateChild("DebugConsoleController").AddComponent<framework::DebugConsoleController>()->cineCam =
+      engine::Ref<engine::VirtualCamera>(vcam);
+}
+
 // The main camera over the camp, looking down at it from behind the first fences; the
 // aiming skills strike only enemies inside its view.
 void BuildCamera(engine::GameObject& root, const CampLayout& layout) {
@@ -233,7 +260,8 @@ void BuildCamera(engine::GameObject& root, const CampLayout& layout) {
   o.SetTag(engine::Camera::kMainCameraTag);
   o.transform().SetPosition(layout.TentPosition + engine::Vector3{0, 33, -20});
   o.transform().LookAt(layout.TentPosition + engine::Vector3{0, 0, -1.5f});
-  o.AddComponent<engine::Camera>()->fieldOfView = 56;
+  o.AddComponent<engine::Camera>()->fieldOfView = kCampCameraFieldOfView;
+  if (framework::DeveloperSwitch::On()) AddDebugCameraRig(root, o, layout);
 }
 
 }  // namespace
