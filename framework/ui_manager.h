@@ -17,9 +17,11 @@
 namespace menu {
 class PiggyBank;
 class BundleManager;
-class FtueUI;
 struct MapCardManagerSO;
 }  // namespace menu
+namespace battle_ui {
+class FtueUI;
+}
 
 namespace framework {
 
@@ -33,7 +35,7 @@ class UIManager : public Singleton<UIManager> {
   T* CurrencyUI() {
     return Piece<T>(currencyUI_, "CurrencyUI missing !");
   }
-  template <class T = menu::FtueUI>
+  template <class T = battle_ui::FtueUI>
   T* FtueUI() {
     return Piece<T>(ftueUI_, "FtueUI missing !");
   }

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/path/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/vector_extensions.h"
 
 namespace framework {
@@ -142,6 +147,17 @@ Vector3 UsefulFunctions::GetVectorFromAngle(int angle) { return GetVectorFromAng
 Vector3 UsefulFunctions::GetVectorFromAngle(float angle) {
   float a = angle * engine::kDeg2Rad;
   return {std::cos(a), std::sin(a), 0};
+}
+
+engine::Vector2 UsefulFunctions::WorldToCanvasPosition(const engine::Transform& t, engine::ui::Canvas& canvas) {
+  const engine::Camera* cam = engine::Camera::main(canvas.engine());
+  if (!cam) {
+    engine::log::Warning("UsefulFunctions.WorldToCanvasPosition: no main camera");
+    return {};
+  }
+  const Vector3 viewport = cam->WorldToViewportPoint(t.position());
+  const engine::Vector2 size = canvas.rectTransform().size();
+  return {viewport.x * size.x - size.x * 0.5f, viewport.y * size.y - size.y * 0.5f};
 }
 
 }  // namespace framework

@@ -1,10 +1,17 @@
 #pragma once
-// Geometry and small conversions (angles in degrees). Helpers that need a camera or a
-// physics body are with the camera and physics code.
+// Geometry and small conversions (angles in degrees). Helpers that need a physics body are
+// with the physics code.
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+
+namespace engine {
+class Transform;
+}
+namespace engine::ui {
+class Canvas;
+}
 
 namespace framework {
 
@@ -59,6 +66,9 @@ class UsefulFunctions {
   static engine::Vector3 GetVectorFromAngle(int angle);
   static engine::Vector3 GetVectorFromAngle(float angle);
   static bool Is01(float a) { return a > 0 && a < 1; }
+  // Where the main camera shows `t`, relative to the canvas centre in the canvas's units;
+  // the centre (logged) with no main camera.
+  static engine::Vector2 WorldToCanvasPosition(const engine::Transform& t, engine::ui::Canvas& canvas);
 };
 
 }  // namespace framework

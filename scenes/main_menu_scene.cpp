@@ -1,5 +1,6 @@
 #include "scenes/main_menu_scene.h"
 
+#include "battle_ui/guidance/ftue_ui_builder.h"
 #include "menu/guidance/main_menu_guidance.h"
 #include "menu/map/journey_tab.h"
 #include "menu/menu_screen.h"
@@ -17,6 +18,8 @@ void BuildMainMenuScene(engine::Scene& scene) {
   menu::BuildStoreTab(screen);
   menu::BuildDailyRewards(screen);
   menu::BuildSettingsMenu(screen);
+  // The tutorial overlays that the interface hub hands out, above the pages and popups.
+  battle_ui::BuildFtueUI(*screen.canvas);
   menu::BuildMainMenuGuidance(screen);  // last: it lies over the whole menu
   // Further tabs and parts of the menu come in as one call each.
 }

@@ -18,7 +18,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/input.h"
 #include "engine/ui/scroll_snap.h"
+#include "battle_ui/guidance/ftue_ui.h"
+#include "battle_ui/guidance/path_ftue.h"
 #include "framework/current_level_saver.h"
+#include "framework/ui_manager.h"
 #include "framework/equipped_weapon_saver.h"
 #include "framework/game_economy.h"
 #include "framework/game_manager.h"
@@ -134,6 +137,22 @@ TEST_F(MainMenuTest, TheMapOpensOnTheLastUnlockedCardWithTheLaterOnesLocked) {
   EXPECT_EQ(framework::LastUnlockedMapIndexSaver::Load(), 2);
   EXPECT_EQ(Find(menu::kMapScrollName).GetComponent<engine::ui::ScrollSnap>()->currentPage(), 2);
   EXPECT_TRUE(Find(menu::kMapLeftArrowName).activeSelf());
+}
+
+TEST_F(MainMenuTest, TheHubHandsOutTheTutorialOverlaysHiddenUntilAskedFor) {
+  OpenMenu();
+  battle_ui::FtueUI* ftue = framework::UIManager::Instance()->FtueUI();
+  ASSERT_NE(ftue, nullptr);
+  for (const char* name : {battle_ui::FtueUI::kJoystick, battle_ui::FtueUI::kPathDragDrop, battle_ui::FtueUI::kDrag})
+    EXPECT_FALSE(ftue->gameObject().Find(name)->activeSelf()) << name;
+  ftue->DragDropFtue(true);
+  engine::GameObject& dragDrop = *ftue->gameObject().Find(battle_ui::FtueUI::kPathDragDrop);
+  auto* path = dragDrop.GetComponent<battle_ui::PathFtue>();
+  ASSERT_NE(path, nullptr);
+  e->RunFrames(90);  // the hand walks from its pick-up spot, pressed, toward the drop
+  EXPECT_TRUE(path->IsPressed());
+  ftue->DragDropFtue(false);
+  EXPECT_FALSE(path->IsPressed());
 }
 
 TEST_F(MainMenuTest, AWonLevelUnlocksTheNextCardAtTheNextOpening) {
