@@ -33,6 +33,18 @@ void TapFeedback::Awake() {
 void TapFeedback::ResetMaterial() {
   _material.R = 0;
   _material.Color = _color;
+  ShowMaterial();
+}
+
+// The window has no ripple shader: it draws the ripple as its picture grown to "_R" of its
+// size and faded by as much.
+void TapFeedback::ShowMaterial() {
+  if (auto* image = gameObject().GetComponent<engine::ui::RawImage>()) {
+    engine::Color c = _material.Color;
+    c.a *= 1 - _material.R;
+    image->SetColor(c);
+  }
+  transform().SetLocalScale({_material.R, _material.R, 1});
 }
 
 void TapFeedback::InitParticle(float animationTime, float length) {
@@ -62,10 +74,12 @@ engine::Routine TapFeedback::Ripple() {
   while (_currentTime < _animationTime) {
     _currentTime += engine().time().deltaTime;
     _material.R = _timeCurve.Evaluate(_animationTime > 0 ? _currentTime / _animationTime : 1);
+    ShowMaterial();
     co_await engine::NextFrame();
   }
   _currentTime = 0;
   _material.R = 0;
+  ShowMaterial();
   gameObject().SetActive(false);
 }
 
@@ -77,7 +91,9 @@ void TapFeedbackController::Awake() {
   for (int i = 0; i < PoolSize; ++i) {
     engine::Prefab prefab = particleTemplate ? particleTemplate : [](engine::GameObject& o) {
       o.AddComponent<engine::ui::RectTransform>();
-      o.AddComponent<engine::ui::RawImage>()->SetTexture("tap_ripple");
+      auto* image = o.AddComponent<engine::ui::RawImage>();
+      image->SetTexture("tap_ripple");
+      image->SetRaycastTarget(false);  // a ripple over a button must not take its press
       o.AddComponent<TapFeedback>();
     };
     auto& object = engine().Instantiate(prefab, &gameObject(), "TapFeedback");

@@ -48,6 +48,7 @@ class TapFeedback : public engine::Component {
 
  private:
   void ResetMaterial();
+  void ShowMaterial();
   engine::Routine Ripple();
   engine::RoutineHandle routine_;
 };
@@ -59,7 +60,8 @@ class TapFeedbackController : public engine::Component {
   float animationTime = 1;
   float size = 300;
   engine::AnimationCurve timeCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-  // Builds one ripple object (it must carry a TapFeedback); the default is a plain raw image.
+  // Builds one ripple object (it must carry a TapFeedback); the default is a raw image
+  // "tap_ripple" that takes no presses.
   engine::Prefab particleTemplate;
   std::uint8_t particleColor[4] = {240, 148, 87, 255};
   std::deque<TapFeedback*> particleQueue;

@@ -16,6 +16,7 @@
 #include "services/analytics/add_analytics.h"
 #include "services/backend/add_backend.h"
 #include "services/remote/remote_config_manager.h"
+#include "scenes/screen_feedback.h"
 
 namespace scenes {
 namespace {
@@ -53,6 +54,8 @@ void BuildFirstScene(engine::Scene& scene) {
   services::AddBackend(scene);
   services::AddAnalytics(managers);
   services::AddAds(managers);
+  // What the player sees until the hand-over; it goes with this scene.
+  AddSplashScreen(scene);
   if (framework::DeveloperSwitch::On()) {
     AddCreativePanel(scene);
     framework::BuildDebugConsoleScreen(scene);

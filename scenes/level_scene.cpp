@@ -6,6 +6,7 @@
 #include "battle/patrol_layout.h"
 #include "battle_ui/level_screen_builder.h"
 #include "engine/core/engine.h"
+#include "scenes/screen_feedback.h"
 
 namespace scenes {
 
@@ -22,6 +23,7 @@ void BuildLevelScene(engine::Scene& scene, const std::string& levelAsset) {
   battle::BuildPatrol(scene, patrolLayout, patrol);
   battle::BuildCamp(scene.CreateObject("Battle"), levelAsset);
   battle_ui::BuildLevelScreen(scene);
+  AddTapRipples(scene);  // they play only while the level is not playing (its popups)
   // The camp (tent, fences, spawner and waves, drops) reads the level's data; the level
   // screen sits over it. Further parts of the level come in as one call each.
 }

@@ -8,6 +8,7 @@
 #include "menu/settings_menu.h"
 #include "menu/shop/store_tab.h"
 #include "menu/weapons/weapons_tab.h"
+#include "scenes/screen_feedback.h"
 
 namespace scenes {
 
@@ -20,6 +21,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   menu::BuildSettingsMenu(screen);
   // The tutorial overlays that the interface hub hands out, above the pages and popups.
   battle_ui::BuildFtueUI(*screen.canvas);
+  AddTapRipples(scene);
   menu::BuildMainMenuGuidance(screen);  // last: it lies over the whole menu
   // Further tabs and parts of the menu come in as one call each.
 }

@@ -8,6 +8,7 @@
 #include "scenes/level_select_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
+#include "scenes/screen_feedback.h"
 #include "scenes/test_scenes.h"
 #include "scenes/tutorial_scene.h"
 
@@ -17,6 +18,7 @@ void RegisterAll(engine::Engine& engine) {
   engine.RegisterScene(kFirstScene, BuildFirstScene);
   engine.RegisterScene(kMainMenuScene, BuildMainMenuScene);
   engine.RegisterScene(kTutorialScene, BuildTutorialScene);
+  engine.RegisterScene(kLoadingScene, BuildLoadingScene);
   RegisterLevelScenes(engine, kLevelCount);
   // The level list opens any level: a developer tool only.
   if (framework::DeveloperSwitch::On()) engine.RegisterScene(kLevelSelectScene, BuildLevelSelectScene);

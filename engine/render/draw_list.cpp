@@ -483,14 +483,21 @@ class Builder {
         continue;
       }
       std::string label;
+      auto takeLook = [&](const SpriteLook* look) {
+        if (!look) return;
+        c = {c.r * look->color.r, c.g * look->color.g, c.b * look->color.b, c.a * look->color.a};
+        label = look->label;
+      };
       if (auto* image = dynamic_cast<ui::Image*>(g)) {
-        if (const SpriteLook* look = image->hasSprite() ? looks_.Sprite(image->sprite()) : nullptr) {
-          c = {c.r * look->color.r, c.g * look->color.g, c.b * look->color.b, c.a * look->color.a};
-          label = look->label;
-        }
+        takeLook(image->hasSprite() ? looks_.Sprite(image->sprite()) : nullptr);
         if (c.a <= 0.004f) continue;
         if (image->type() == ui::ImageType::Filled) Filled(item, *image, *quad, c);
         else Quad(item, *quad, c);
+      } else if (auto* raw = dynamic_cast<ui::RawImage*>(g)) {
+        // A raw image's texture takes the look of the sprite of that name.
+        takeLook(raw->texture().empty() ? nullptr : looks_.Sprite(raw->texture()));
+        if (c.a <= 0.004f) continue;
+        Quad(item, *quad, c);
       } else {
         if (c.a <= 0.004f) continue;
         Quad(item, *quad, c);

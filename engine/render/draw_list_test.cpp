@@ -146,6 +146,32 @@ TEST(RenderInterface, FillsFadesAndMasksShapeWhatIsDrawn) {
   EXPECT_NEAR(content.clip->y, 300, 0.01f);
 }
 
+TEST(RenderInterface, ARawImageTakesTheLookOfTheSpriteItsTextureNames) {
+  engine::test::TestEngine e;
+  engine::GameObject& root = e->CreateObject("Canvas");
+  root.AddComponent<engine::ui::Canvas>();
+  auto raw = [&](const char* name, const char* texture) {
+    engine::GameObject& g = engine::ui::CreateUIObject(root, name);
+    auto* image = g.AddComponent<engine::ui::RawImage>();
+    image->SetTexture(texture);
+    image->SetColor({1, 0.5f, 1, 1});
+    return image;
+  };
+  raw("Ripple", "ripple");
+  raw("Plain", "unknown_texture");
+  e->Step();
+  LookBook looks;
+  looks.sprites["ripple"].color = {0.5f, 1, 1, 0.5f};
+  engine::render::DrawList list;
+  engine::render::BuildDrawList(*e, looks, list);
+  ASSERT_EQ(list.overlay.size(), 2u);
+  const engine::Color ripple = list.overlay[0].vertices.at(0).color;
+  EXPECT_NEAR(ripple.r, 0.5f, 1e-4);
+  EXPECT_NEAR(ripple.g, 0.5f, 1e-4);
+  EXPECT_NEAR(ripple.a, 0.5f, 1e-4);
+  EXPECT_NEAR(list.overlay[1].vertices.at(0).color.a, 1, 1e-4);
+}
+
 }  // namespace
 
 namespace {
