@@ -33,7 +33,7 @@ void HoppingDots(GameObject& parent, engine::Vector2 at) {
   row.SetActive(false);  // the dots are its children before it is created
   for (int i = 0; i < 5; ++i) {
     GameObject& dot = Rect(row, "Dot" + std::to_string(i), {0.5f, 0.5f}, {-160.f + 80.f * i, 0}, {50, 50});
-    Picture(dot, "loading_dot").SetRaycastTarget(false);
+    Picture(dot, "loading_dot", Presses::PassThrough);
   }
   auto* dots = row.AddComponent<framework::LoadingSphereAnimation>();
   dots->startColor = engine::Color::white();
@@ -50,7 +50,7 @@ void AddTapRipples(engine::Scene& scene) {
 
 void AddSplashScreen(engine::Scene& scene) {
   GameObject& canvas = ScreenCanvas(scene, "SplashScreen", 0);
-  Picture(Fill(canvas, "Background"), "splash_background").SetRaycastTarget(false);
+  Picture(Fill(canvas, "Background"), "splash_background", Presses::PassThrough);
   GameObject& holder = Fill(canvas, "SplashLoading");
   holder.SetActive(false);
   auto* splash = holder.AddComponent<framework::SplashLoadingScreen>();
@@ -61,12 +61,12 @@ void AddSplashScreen(engine::Scene& scene) {
 
 void BuildLoadingScene(engine::Scene& scene) {
   GameObject& canvas = ScreenCanvas(scene, "LoadingScreen", 0);
-  Picture(Fill(canvas, "Background"), "splash_background").SetRaycastTarget(false);
+  Picture(Fill(canvas, "Background"), "splash_background", Presses::PassThrough);
   // Three pieces, then the pivot with its corner and the fourth piece (the animation's layout).
   GameObject& square = Rect(canvas, "LoadingSquare", {0.5f, 0.5f}, {0, 0}, {200, 200});
   square.SetActive(false);
   auto piece = [](GameObject& parent, const char* name, engine::Vector2 at) {
-    Picture(Rect(parent, name, {0.5f, 0.5f}, at, {90, 90}), "loading_square").SetRaycastTarget(false);
+    Picture(Rect(parent, name, {0.5f, 0.5f}, at, {90, 90}), "loading_square", Presses::PassThrough);
   };
   piece(square, "TopRight", {50, 50});
   piece(square, "BottomRight", {50, -50});

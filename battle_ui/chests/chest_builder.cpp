@@ -15,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/storage/assets.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -28,6 +29,9 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 using battle::Rarity;
+using namespace engine::ui::build;
+// The chests' looks let presses through to the chest's own button or the tap catcher.
+constexpr Presses kPass = Presses::PassThrough;
 
 constexpr const char* kChestProbabilitiesAsset = "chests/chest_probabilities";
 constexpr const char* kCardAssets[] = {"chests/common_chest_cards", "chests/rare_chest_cards",
@@ -40,49 +44,12 @@ std::string Lower(Rarity r) {
   return s;
 }
 
-GameObject& Rect(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
-  GameObject& g = engine::ui::CreateUIObject(parent, name);
-  auto& r = *g.GetComponent<engine::ui::RectTransform>();
-  r.SetAnchors(anchor, anchor);
-  r.SetSizeDelta(size);
-  r.SetAnchoredPosition(pos);
-  return g;
-}
-
-GameObject& Fill(GameObject& parent, const std::string& name) {
-  GameObject& g = engine::ui::CreateUIObject(parent, name);
-  auto& r = *g.GetComponent<engine::ui::RectTransform>();
-  r.SetAnchors({0, 0}, {1, 1});
-  r.SetSizeDelta({0, 0});
-  r.SetAnchoredPosition({0, 0});
-  return g;
-}
-
-// A picture that takes no presses (they go to the chest or the tap catcher).
-engine::ui::Image& Picture(GameObject& g, const std::string& sprite, engine::Color color = engine::Color::white()) {
-  auto* image = g.AddComponent<engine::ui::Image>();
-  image->SetSprite(sprite);
-  image->SetColor(color);
-  image->SetRaycastTarget(false);
-  return *image;
-}
-
-engine::ui::Text& Label(GameObject& parent, const std::string& name, const std::string& text, Vector2 anchor,
-                        Vector2 pos, Vector2 size, float fontSize = 56) {
-  GameObject& g = Rect(parent, name, anchor, pos, size);
-  auto* label = g.AddComponent<engine::ui::Text>();
-  label->SetText(text);
-  label->SetFontSize(fontSize);
-  label->SetRaycastTarget(false);
-  return *label;
-}
-
 OpenedCardPanel& CardView(GameObject& parent, const std::string& name, Vector2 pos, Vector2 size) {
   GameObject& g = Rect(parent, name, {0.5f, 0.5f}, pos, size);
   auto* view = g.AddComponent<OpenedCardPanel>();
-  view->color = &Picture(g, "card_common");
+  view->color = &Picture(g, "card_common", kPass);
   GameObject& icon = Rect(g, "Icon", {0.5f, 0.6f}, {0, 0}, {size.x * 0.7f, size.x * 0.7f});
-  view->icon = &Picture(icon, "");
+  view->icon = &Picture(icon, "", kPass);
   view->name = &Label(g, "Name", "", {0.5f, 0.25f}, {0, 0}, {size.x, 60}, 40);
   view->count = &Label(g, "Count", "", {0.5f, 0.1f}, {0, 0}, {size.x, 60}, 44);
   view->type = &Label(g, "Type", "", {0.5f, 0.95f}, {0, 0}, {size.x, 50}, 32);
@@ -103,9 +70,9 @@ ChestSeqOpenCards& RevealStep(ChestButton& chest, GameObject& steps, bool tutori
   GameObject& g = Fill(steps, tutorial ? "FtueOpenCards" : "OpenCards");
   ChestSeqOpenCards* step = tutorial ? g.AddComponent<ChestSeqFTUEOpenCards>() : g.AddComponent<ChestSeqOpenCards>();
   GameObject& big = Rect(g, "BigChest", {0.5f, 0.5f}, {0, 0}, {600, 600});
-  chest.chestStep2Image = &Picture(big, "chest_common_opened");
+  chest.chestStep2Image = &Picture(big, "chest_common_opened", kPass);
   step->chestTf = big.GetComponent<engine::ui::RectTransform>();
-  step->cardLeftCount = &Label(g, "CardsLeft", "", {0.5f, 0.5f}, {0, -360}, {300, 80});
+  step->cardLeftCount = &Label(g, "CardsLeft", "", {0.5f, 0.5f}, {0, -360}, {300, 80}, 56);
   GameObject& spawn = Rect(g, "CardSpawnPoint", {0.5f, 0.5f}, {0, 0}, {10, 10});
   step->cardSpawnPoint = spawn.GetComponent<engine::ui::RectTransform>();
   step->openedCardPanel = &CardView(g, "Card", {0, 0}, {420, 560});
@@ -122,7 +89,7 @@ ChestSeqShowCards& ShowStep(ChestButton& chest, GameObject& steps, bool inGame) 
   GameObject& g = Fill(steps, "ShowCards");
   ChestSeqShowCards* step = inGame ? g.AddComponent<ChestSeqInGameShowCards>() : g.AddComponent<ChestSeqShowCards>();
   GameObject& back = Rect(g, "Chest", {0.5f, 0.5f}, {0, -500}, {360, 360});
-  chest.chestStep3Image = &Picture(back, "chest_common_opened");
+  chest.chestStep3Image = &Picture(back, "chest_common_opened", kPass);
   const Vector2 size{230, 310};
   for (int i = 0; i < 4; ++i) {
     const Vector2 pos{-375.f + 250.f * static_cast<float>(i), 350};
@@ -135,7 +102,7 @@ ChestSeqShowCards& ShowStep(ChestButton& chest, GameObject& steps, bool inGame) 
 ChestSequence& ReturnStep(ChestButton& chest, GameObject& steps) {
   auto& step = StepObject<ChestSeqReturnChest>(steps, "ReturnChest");
   GameObject& image = Rect(step.gameObject(), "Chest", {0.5f, 0.5f}, {0, 0}, {300, 300});
-  chest.chestStep4Image = &Picture(image, "chest_common_opened");
+  chest.chestStep4Image = &Picture(image, "chest_common_opened", kPass);
   image.SetActive(false);
   return step;
 }
@@ -146,13 +113,8 @@ ChestSequence& ReturnStep(ChestButton& chest, GameObject& steps) {
 
 static ChestSequenceManager& FillChestScreen(GameObject& root) {
   engine::Engine& e = root.engine();
-  {
-    auto& r = engine::ui::EnsureRectTransform(root);
-    r.SetAnchors({0, 0}, {1, 1});
-    r.SetSizeDelta({0, 0});
-    r.SetAnchoredPosition({0, 0});
-  }
-  Picture(root, "", engine::Color{0, 0, 0, 0.75f}).SetRaycastTarget(true);  // nothing behind takes presses
+  Stretch(root);
+  Picture(root, "", engine::Color{0, 0, 0, 0.75f});  // nothing behind takes presses
   auto* runner = root.AddComponent<ChestSequenceManager>();
   root.AddComponent<menu::ChestRewardPanel>();
 
@@ -182,14 +144,14 @@ static ChestSequenceManager& FillChestScreen(GameObject& root) {
   runner->tapToContinueText->gameObject().SetActive(false);
 
   GameObject& menu = Rect(root, kChestMenuButtonName, {0.5f, 0}, {0, 300}, {460, 140});
-  Picture(menu, "button_menu").SetRaycastTarget(true);
+  Picture(menu, "button_menu");
   runner->menuButton = menu.AddComponent<engine::ui::Button>();
   Label(menu, "Text", "MAIN MENU", {0.5f, 0.5f}, {0, 0}, {440, 100}, 48);
   menu.SetActive(false);
 
   // Last: over everything of the screen while a step waits for taps.
   GameObject& tap = Fill(root, kChestTapButtonName);
-  Picture(tap, "", engine::Color{0, 0, 0, 0}).SetRaycastTarget(true);
+  Picture(tap, "", engine::Color{0, 0, 0, 0});
   runner->TapButton = tap.AddComponent<engine::ui::Button>();
   tap.SetActive(false);
   return *runner;
@@ -211,27 +173,22 @@ GameObject& ChestContent(ChestSequenceManager& runner) {
 // ---------------------------------------------------------------- a chest
 
 static ChestButton& FillChest(GameObject& g, ChestStepKind kind, Vector2 anchoredPosition, Vector2 size) {
-  {
-    auto& r = engine::ui::EnsureRectTransform(g);
-    r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    r.SetSizeDelta(size);
-    r.SetAnchoredPosition(anchoredPosition);
-  }
-  Picture(g, "", engine::Color{0, 0, 0, 0}).SetRaycastTarget(true);
+  Place(g, {0.5f, 0.5f}, anchoredPosition, size);
+  Picture(g, "", engine::Color{0, 0, 0, 0});
   auto* chest = g.AddComponent<ChestButton>();
   chest->button = g.AddComponent<engine::ui::Button>();
   chest->RectTransform = g.GetComponent<engine::ui::RectTransform>();
   chest->chestOpeningAnimator = g.AddComponent<engine::Animator>();
 
   GameObject& closed = Fill(g, "Closed");  // first child: its size is the chest's look
-  chest->closedChest = &Picture(closed, "chest_common_closed");
+  chest->closedChest = &Picture(closed, "chest_common_closed", kPass);
   GameObject& opened = Fill(g, "Opened");
-  chest->openedChest = &Picture(opened, "chest_common_opened");
+  chest->openedChest = &Picture(opened, "chest_common_opened", kPass);
   opened.SetActive(false);
   GameObject& lock = Fill(g, "Lock");
-  chest->lockedChest = &Picture(lock, "chest_lock");
+  chest->lockedChest = &Picture(lock, "chest_lock", kPass);
   GameObject& badge = Rect(g, "RewardIcon", {0.5f, 0}, {0, -40}, {120, 120});
-  chest->RewardIcon = &Picture(badge, "RewardIcon");
+  chest->RewardIcon = &Picture(badge, "RewardIcon", kPass);
   badge.SetActive(false);
   chest->chestText = &Label(g, "Caption", "", {0.5f, 1}, {0, 120}, {800, 100}, 64);
   chest->chestText->gameObject().SetActive(false);

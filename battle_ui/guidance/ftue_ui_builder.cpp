@@ -18,7 +18,7 @@ constexpr engine::Vector2 kHandSize{160, 160};
 
 GameObject& Hand(GameObject& overlay, engine::Vector2 at) {
   GameObject& hand = Rect(overlay, "Hand", {0.5f, 0.5f}, at, kHandSize);
-  Picture(hand, "ftue_hand").SetRaycastTarget(false);
+  Picture(hand, "ftue_hand", Presses::PassThrough);
   return hand;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/storage/assets.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -26,42 +27,26 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector2;
+using namespace engine::ui::build;
 
 constexpr const char* kWeaponListAsset = "weapons/weapon_store_data_list";
 constexpr int kTutorialWeapon = 0;  // the list's first weapon
 
-GameObject& Rect(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
-  GameObject& g = engine::ui::CreateUIObject(parent, name);
-  auto& r = *g.GetComponent<engine::ui::RectTransform>();
-  r.SetAnchors(anchor, anchor);
-  r.SetSizeDelta(size);
-  r.SetAnchoredPosition(pos);
-  return g;
-}
-
-// A picture that never takes presses: the guidance shows the way, the controls take the press.
-engine::ui::Image& Picture(GameObject& g, const std::string& sprite, engine::Color color = engine::Color::white()) {
-  auto* image = g.AddComponent<engine::ui::Image>();
-  image->SetSprite(sprite);
-  image->SetColor(color);
-  image->SetRaycastTarget(false);
-  return *image;
-}
+// The guidance's pictures let presses through: they show the way, the controls take the press.
+constexpr Presses kPass = Presses::PassThrough;
 
 FTUEFocus& BuildFocus(GameObject& screen) {
   GameObject& root = Rect(screen, kFTUEFocusName, {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* focus = root.AddComponent<FTUEFocus>();
-  GameObject& dark = engine::ui::CreateUIObject(root, "Background");
-  auto& r = *dark.GetComponent<engine::ui::RectTransform>();
-  r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  r.SetSizeDelta({4000, 4000});  // covers the screen wherever the spotlight stands
-  focus->backgroundImage = &Picture(dark, "ftue_background", engine::Color{0, 0, 0, 0});
+  // Covers the screen wherever the spotlight stands.
+  GameObject& dark = Rect(root, "Background", {0.5f, 0.5f}, {0, 0}, {4000, 4000});
+  focus->backgroundImage = &Picture(dark, "ftue_background", engine::Color{0, 0, 0, 0}, kPass);
   dark.SetActive(false);
   GameObject& mask = Rect(root, "ButtonMask", {0.5f, 0.5f}, {0, 0}, {280, 220});
-  focus->buttonMask = &Picture(mask, "ftue_button_mask");
+  focus->buttonMask = &Picture(mask, "ftue_button_mask", kPass);
   mask.SetActive(false);
   GameObject& light = Rect(root, "Focus", {0.5f, 0.5f}, {0, 0}, {360, 360});
-  focus->focusImage = &Picture(light, "ftue_focus");
+  focus->focusImage = &Picture(light, "ftue_focus", kPass);
   focus->focusMaterial = std::make_shared<engine::Material>("ftue_focus");
   focus->focusMaterial->SetColor(FTUEFocus::kOverlayColor, engine::Color{0, 0, 0, 1});
   light.SetActive(false);
@@ -94,16 +79,13 @@ FTUEManager& BuildTutorialGuidance(engine::Scene& scene, GameObject& canvasRoot,
 
   // Over the whole level screen: the hand, the caption and the arrow.
   GameObject& hand = Rect(canvasRoot, kFTUEHandName, {0.5f, 0.5f}, {0, 0}, {150, 150});
-  Picture(hand, "ftue_hand");
+  Picture(hand, "ftue_hand", kPass);
   auto* cursor = hand.AddComponent<HandCursor>();
   hand.SetActive(false);
-  GameObject& captionObject = Rect(canvasRoot, kFTUECaptionName, {0.5f, 0.62f}, {0, 0}, {1000, 140});
-  auto* caption = captionObject.AddComponent<engine::ui::Text>();
-  caption->SetFontSize(64);
-  caption->SetRaycastTarget(false);
-  captionObject.SetActive(false);
+  engine::ui::Text* caption = &Label(canvasRoot, kFTUECaptionName, "", {0.5f, 0.62f}, {0, 0}, {1000, 140}, 64);
+  caption->gameObject().SetActive(false);
   GameObject& arrow = Rect(canvasRoot, "FTUEArrow", {0.5f, 0.5f}, {0, 0}, {120, 120});
-  Picture(arrow, "ftue_arrow");
+  Picture(arrow, "ftue_arrow", kPass);
   arrow.SetActive(false);
 
   GameObject& runner = scene.CreateObject(kFTUEManagerName);

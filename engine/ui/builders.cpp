@@ -1,36 +1,49 @@
 #include "engine/ui/builders.h"
 
-#include "engine/ui/rect_transform.h"
-
 namespace engine::ui::build {
 
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-GameObject& Rect(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
-  GameObject& g = engine::ui::CreateUIObject(parent, name);
-  RectTransform& r = *g.GetComponent<RectTransform>();
+RectTransform& Place(GameObject& g, Vector2 anchor, Vector2 pos, Vector2 size) {
+  RectTransform& r = engine::ui::EnsureRectTransform(g);
   r.SetAnchors(anchor, anchor);
   r.SetSizeDelta(size);
   r.SetAnchoredPosition(pos);
+  return r;
+}
+
+RectTransform& Stretch(GameObject& g) {
+  RectTransform& r = engine::ui::EnsureRectTransform(g);
+  r.SetAnchors({0, 0}, {1, 1});
+  r.SetSizeDelta({0, 0});
+  r.SetAnchoredPosition({0, 0});
+  return r;
+}
+
+GameObject& Rect(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
+  GameObject& g = engine::ui::CreateUIObject(parent, name);
+  Place(g, anchor, pos, size);
   return g;
 }
 
 GameObject& Fill(GameObject& parent, const std::string& name) {
   GameObject& g = engine::ui::CreateUIObject(parent, name);
-  RectTransform& r = *g.GetComponent<RectTransform>();
-  r.SetAnchors({0, 0}, {1, 1});
-  r.SetSizeDelta({0, 0});
-  r.SetAnchoredPosition({0, 0});
+  Stretch(g);
   return g;
 }
 
-engine::ui::Image& Picture(GameObject& g, const std::string& sprite, engine::Color color) {
+engine::ui::Image& Picture(GameObject& g, const std::string& sprite, engine::Color color, Presses presses) {
   auto* image = g.AddComponent<engine::ui::Image>();
   image->SetSprite(sprite);
   image->SetColor(color);
+  image->SetRaycastTarget(presses == Presses::Take);
   return *image;
+}
+
+engine::ui::Image& Picture(GameObject& g, const std::string& sprite, Presses presses) {
+  return Picture(g, sprite, engine::Color::white(), presses);
 }
 
 engine::ui::Text& Label(GameObject& parent, const std::string& name, const std::string& text, Vector2 anchor,
