@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/loading_animations.h"
 #include "framework/tap_feedback.h"
@@ -25,6 +26,18 @@ GameObject& ScreenCanvas(engine::Scene& scene, const std::string& name, int sort
   canvas->SetReferenceResolution({1080, 1920});
   canvas->SetSortingOrder(sortingOrder);
   return root;
+}
+
+// A background whose texture drifts slowly up and to the right.
+void ScrollingBackground(GameObject& canvas) {
+  GameObject& g = Fill(canvas, "Background");
+  auto* image = g.AddComponent<engine::ui::RawImage>();
+  image->SetTexture("splash_background");
+  image->SetRaycastTarget(false);
+  auto* scroll = g.AddComponent<framework::BackgroundAnimation>();
+  scroll->backgroundRectTransform = image;
+  scroll->xVel = 0.02f;
+  scroll->yVel = 0.02f;
 }
 
 // A row of five dots that hop over each other, white on the left to orange on the right.
@@ -50,7 +63,7 @@ void AddTapRipples(engine::Scene& scene) {
 
 void AddSplashScreen(engine::Scene& scene) {
   GameObject& canvas = ScreenCanvas(scene, "SplashScreen", 0);
-  Picture(Fill(canvas, "Background"), "splash_background", Presses::PassThrough);
+  ScrollingBackground(canvas);
   GameObject& holder = Fill(canvas, "SplashLoading");
   holder.SetActive(false);
   auto* splash = holder.AddComponent<framework::SplashLoadingScreen>();
@@ -61,7 +74,7 @@ void AddSplashScreen(engine::Scene& scene) {
 
 void BuildLoadingScene(engine::Scene& scene) {
   GameObject& canvas = ScreenCanvas(scene, "LoadingScreen", 0);
-  Picture(Fill(canvas, "Background"), "splash_background", Presses::PassThrough);
+  ScrollingBackground(canvas);
   // Three pieces, then the pivot with its corner and the fourth piece (the animation's layout).
   GameObject& square = Rect(canvas, "LoadingSquare", {0.5f, 0.5f}, {0, 0}, {200, 200});
   square.SetActive(false);

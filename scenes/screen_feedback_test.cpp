@@ -60,7 +60,7 @@ TEST(ScreenFeedback, ATapRipplesWhereItLandsAndTheButtonBelowStillTakesIt) {
   for (auto* r : ripples->particleList) EXPECT_FALSE(r->gameObject().activeSelf());
 }
 
-TEST(ScreenFeedback, TheSplashCyclesItsTextAndTheLoadingSceneFoldsItsSquare) {
+TEST(ScreenFeedback, TheSplashCyclesItsTextOverAScrollingBackgroundAndTheLoadingSceneFoldsItsSquare) {
   engine::test::TestEngine e;
   Load(e, "Splash", scenes::AddSplashScreen);
   auto* splash = e->FindObjectOfType<framework::SplashLoadingScreen>();
@@ -69,6 +69,9 @@ TEST(ScreenFeedback, TheSplashCyclesItsTextAndTheLoadingSceneFoldsItsSquare) {
   e->RunFrames(31);
   EXPECT_EQ(splash->loadingText->text(), "LOADING..");
   ASSERT_NE(e->FindObjectOfType<framework::LoadingSphereAnimation>(), nullptr);
+  auto* background = e->FindObjectOfType<framework::BackgroundAnimation>();
+  ASSERT_NE(background, nullptr);
+  EXPECT_GT(background->backgroundRectTransform->uvRect().x, 0);
 
   Load(e, scenes::kLoadingScene, scenes::BuildLoadingScene);
   auto* square = e->FindObjectOfType<framework::LoadingSquareAnimation>();
