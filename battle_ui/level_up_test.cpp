@@ -12,6 +12,7 @@
 #include "battle_ui/level_up_ui.h"
 #include "battle_ui/skill_bar.h"
 #include "battle_ui/slot_manager.h"
+#include "engine/core/log.h"
 #include "battle_ui/testing/offer_level.h"
 #include "battle_ui/testing/skill_level.h"
 #include "framework/panel_manager.h"
@@ -119,6 +120,31 @@ TEST(LevelUpPick, APickThatReachesTheTopClosesAfterTheBounceAndCountsAMissedAppe
   o.level.ui.RunRealSeconds(1.2f);
   EXPECT_FALSE(o.Current());
   EXPECT_EQ(o.E().timeScale(), 1);
+}
+
+TEST(LevelUpPick, AnOfferStillWaitingWhenTheLevelEndsIsPutAwayWithoutItsAnimation) {
+  LevelUpLevel o;
+  o.Own(SkillType::Arrow, 4);
+  o.Open();
+  LevelUpButton& card = o.Card(SkillType::Arrow);
+  card.gameObject().SetActive(true);
+  card.ClickFunc();
+  o.level.ui.RunRealSeconds(1.2f);
+  ASSERT_FALSE(o.Current());
+  ASSERT_FALSE(o.Panel().gameObject().activeSelf());
+
+  // Shown once before, the offer waits behind the pause popup when the level ends.
+  o.level.ui.Click(kPauseButtonName);
+  ASSERT_TRUE(framework::PanelManager::CurrentPanel());
+  framework::PanelManager::RequestQueue(&o.Panel(), nullptr, SkillBar::kLevelUpPanelDuration);
+  ASSERT_EQ(framework::PanelManager::PanelQueue().size(), 1u);
+  engine::log::Capture log;
+  framework::PanelManager::CleanPanelQueue(nullptr);
+  o.E().Step();
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "routine")) << "nothing to animate on a hidden offer";
+  EXPECT_TRUE(framework::PanelManager::PanelQueue().empty());
+  EXPECT_FALSE(o.Panel().gameObject().activeSelf());
+  EXPECT_FALSE(o.Panel().CanClick());
 }
 
 TEST(LevelUpPick, TheSecondPhaseOffersOneMoreLevelWithARefusalThatFadesIn) {

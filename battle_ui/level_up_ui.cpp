@@ -185,6 +185,13 @@ void LevelUpUI::ObtainSkill(battle::Skill& skill) { skill.InitializeSkill(); }
 
 void LevelUpUI::Disappear(std::function<void()> onComplete, float duration, engine::Ease ease) {
   StopRoutine(disappearCor_);
+  // An offer that is not on screen (a request still waiting when the level ends) has nothing
+  // to animate, and a hidden object runs no routine: it is put away at once.
+  if (!gameObject().activeInHierarchy()) {
+    SetCanClick(false);
+    GamePanel::Disappear(std::move(onComplete), duration, ease);
+    return;
+  }
   disappearCor_ = StartRoutine(DisappearRoutine(std::move(onComplete), duration, ease));
 }
 
