@@ -22,8 +22,10 @@ RectTransform& Stretch(GameObject& g) {
   return r;
 }
 
-GameObject& Rect(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
+GameObject& Rect(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size,
+                 Vector2 pivot) {
   GameObject& g = engine::ui::CreateUIObject(parent, name);
+  engine::ui::EnsureRectTransform(g).SetPivot(pivot);
   Place(g, anchor, pos, size);
   return g;
 }

@@ -23,9 +23,9 @@ engine::ui::RectTransform& Place(engine::GameObject& g, engine::Vector2 anchor, 
 // Lays out an object that already exists over the whole of its parent.
 engine::ui::RectTransform& Stretch(engine::GameObject& g);
 
-// A child rectangle, laid out as Place does.
+// A child rectangle, laid out as Place does, turning about `pivot` (a fraction of its size).
 engine::GameObject& Rect(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
-                         engine::Vector2 pos, engine::Vector2 size);
+                         engine::Vector2 pos, engine::Vector2 size, engine::Vector2 pivot = {0.5f, 0.5f});
 // A rectangle that fills its parent.
 engine::GameObject& Fill(engine::GameObject& parent, const std::string& name);
 engine::ui::Image& Picture(engine::GameObject& g, const std::string& sprite,

@@ -39,28 +39,9 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
+using namespace engine::ui::build;
 
 constexpr const char* kPiggyBankAsset = "shop/piggy_bank";
-
-GameObject& Rect(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size,
-                 Vector2 pivot = {0.5f, 0.5f}) {
-  GameObject& g = engine::ui::CreateUIObject(parent, name);
-  RectTransform& r = *g.GetComponent<RectTransform>();
-  r.SetAnchors(anchor, anchor);
-  r.SetPivot(pivot);
-  r.SetSizeDelta(size);
-  r.SetAnchoredPosition(pos);
-  return g;
-}
-
-GameObject& Fill(GameObject& parent, const std::string& name) {
-  GameObject& g = engine::ui::CreateUIObject(parent, name);
-  RectTransform& r = *g.GetComponent<RectTransform>();
-  r.SetAnchors({0, 0}, {1, 1});
-  r.SetSizeDelta({0, 0});
-  r.SetAnchoredPosition({0, 0});
-  return g;
-}
 
 // A prefab's root: sized and hung from the top of its parent.
 RectTransform& Root(GameObject& g, Vector2 size) {
@@ -69,28 +50,6 @@ RectTransform& Root(GameObject& g, Vector2 size) {
   r.SetPivot({0.5f, 1});
   r.SetSizeDelta(size);
   return r;
-}
-
-engine::ui::Image& Picture(GameObject& g, const std::string& sprite, engine::Color color = engine::Color::white()) {
-  auto* image = g.AddComponent<engine::ui::Image>();
-  image->SetSprite(sprite);
-  image->SetColor(color);
-  return *image;
-}
-
-engine::ui::Text& Label(GameObject& parent, const std::string& name, const std::string& text, Vector2 anchor,
-                        Vector2 pos, Vector2 size, float fontSize = 44) {
-  GameObject& g = Rect(parent, name, anchor, pos, size);
-  auto* label = g.AddComponent<engine::ui::Text>();
-  label->SetText(text);
-  label->SetFontSize(fontSize);
-  label->SetRaycastTarget(false);
-  return *label;
-}
-
-engine::ui::Button& MakeButton(GameObject& g, const std::string& sprite) {
-  Picture(g, sprite);
-  return *g.AddComponent<engine::ui::Button>();
 }
 
 // A menu popup: a full-screen catcher with the scaled box inside; `x` closes it by the menu's
@@ -144,7 +103,7 @@ void BuildBundles(GameObject& content, ShopObjects& out, engine::ui::ScrollRect&
     b->noAdsTransform = &noAds;
     GameObject& discount = Rect(g, "Discount", {1, 1}, {-90, -90}, {140, 140});
     Picture(discount, "badge_discount");
-    b->labelDiscountPercentage = &Label(discount, "Text", "", {0.5f, 0.5f}, {0, 0}, {140, 80});
+    b->labelDiscountPercentage = &Label(discount, "Text", "", {0.5f, 0.5f}, {0, 0}, {140, 80}, 44);
     b->percentageTransform = &discount;
     GameObject& offerCards = Rect(g, "Contents", {0.5f, 0.5f}, {0, 0}, {900, 200});
     b->offerCardParent = &offerCards;
@@ -159,7 +118,6 @@ void BuildBundles(GameObject& content, ShopObjects& out, engine::ui::ScrollRect&
 }
 
 // New builders use the shared interface builders (the local ones above are to be folded).
-namespace ub = engine::ui::build;
 
 // The price row of a big offer card: buy button with the price, the old price and the badge.
 struct PriceRow {
@@ -169,28 +127,28 @@ struct PriceRow {
 };
 PriceRow BuildPriceRow(GameObject& card) {
   PriceRow row{};
-  GameObject& buy = ub::Rect(card, "Buy", {0.5f, 0}, {120, 90}, {420, 130});
-  row.button = &ub::MakeButton(buy, "button_buy");
-  row.price = &ub::Label(buy, "Price", "", {0.5f, 0.5f}, {0, 0}, {400, 90}, 52);
-  GameObject& old = ub::Rect(card, "OldPrice", {0.5f, 0}, {-230, 90}, {260, 70});
-  row.oldPrice = &ub::Label(old, "Text", "", {0.5f, 0.5f}, {0, 0}, {260, 70}, 36);
+  GameObject& buy = Rect(card, "Buy", {0.5f, 0}, {120, 90}, {420, 130});
+  row.button = &MakeButton(buy, "button_buy");
+  row.price = &Label(buy, "Price", "", {0.5f, 0.5f}, {0, 0}, {400, 90}, 52);
+  GameObject& old = Rect(card, "OldPrice", {0.5f, 0}, {-230, 90}, {260, 70});
+  row.oldPrice = &Label(old, "Text", "", {0.5f, 0.5f}, {0, 0}, {260, 70}, 36);
   row.oldPriceObject = &old;
-  GameObject& badge = ub::Rect(card, "Discount", {1, 1}, {-90, -90}, {140, 140});
-  ub::Picture(badge, "badge_discount");
-  row.percent = &ub::Label(badge, "Text", "", {0.5f, 0.5f}, {0, 0}, {140, 80});
+  GameObject& badge = Rect(card, "Discount", {1, 1}, {-90, -90}, {140, 140});
+  Picture(badge, "badge_discount");
+  row.percent = &Label(badge, "Text", "", {0.5f, 0.5f}, {0, 0}, {140, 80});
   row.badge = &badge;
   return row;
 }
 
 void BuildLegendaryBundle(GameObject& content, ShopObjects& out) {
-  GameObject& section = ub::Rect(content, "LegendaryWeaponBundle", {0.5f, 0}, {0, 250}, {1000, 420});
-  GameObject& card = ub::Fill(section, "Card");
-  ub::Picture(card, "bundle_background_legendary");
+  GameObject& section = Rect(content, "LegendaryWeaponBundle", {0.5f, 0}, {0, 250}, {1000, 420});
+  GameObject& card = Fill(section, "Card");
+  Picture(card, "bundle_background_legendary");
   auto* b = section.AddComponent<LegendaryWeaponBundle>();
   b->legendaryWeaponBundleHolder = &section;
   b->bundle = &card;
-  b->textTitle = &ub::Label(card, "Title", "", {0.5f, 1}, {0, -60}, {800, 80}, 56);
-  b->textDescription = &ub::Label(card, "Description", "", {0.5f, 1}, {0, -150}, {800, 60}, 32);
+  b->textTitle = &Label(card, "Title", "", {0.5f, 1}, {0, -60}, {800, 80}, 56);
+  b->textDescription = &Label(card, "Description", "", {0.5f, 1}, {0, -150}, {800, 60}, 32);
   PriceRow row = BuildPriceRow(card);
   b->bundleButton = row.button;
   b->textPrice = row.price;
@@ -207,13 +165,13 @@ void BuildLegendaryBundle(GameObject& content, ShopObjects& out) {
 void BuildUnlockEverything(GameObject& bundleHolder, GameObject& banner, ShopObjects& out) {
   GameObject& card = engine::ui::CreateUIObject(bundleHolder, "UnlockEverything");
   Root(card, {1000, 640});
-  ub::Picture(card, "bundle_background_unlock_all");
+  Picture(card, "bundle_background_unlock_all");
   auto* u = card.AddComponent<UnlockEverything>();
   u->storeOption = &card;
   u->bundleTitleBanner = &banner;
-  u->textTitle = &ub::Label(card, "Title", "", {0.5f, 1}, {0, -60}, {800, 80}, 56);
-  u->textDescription = &ub::Label(card, "Description", "", {0.5f, 1}, {0, -150}, {800, 60}, 32);
-  u->textTicketAmount = &ub::Label(card, "Tickets", "", {0.5f, 0.5f}, {0, 0}, {800, 80}, 48);
+  u->textTitle = &Label(card, "Title", "", {0.5f, 1}, {0, -60}, {800, 80}, 56);
+  u->textDescription = &Label(card, "Description", "", {0.5f, 1}, {0, -150}, {800, 60}, 32);
+  u->textTicketAmount = &Label(card, "Tickets", "", {0.5f, 0.5f}, {0, 0}, {800, 80}, 48);
   PriceRow row = BuildPriceRow(card);
   u->bundleButton = row.button;
   u->textPrice = row.price;
@@ -227,18 +185,18 @@ void BuildUnlockEverything(GameObject& bundleHolder, GameObject& banner, ShopObj
 }
 
 void BuildLegendaryPanel(GameObject& popups, GameObject& overlay, ShopObjects& out) {
-  GameObject& g = ub::Fill(popups, "LegendaryWeaponPanel");
+  GameObject& g = Fill(popups, "LegendaryWeaponPanel");
   auto* panel = g.AddComponent<LegendaryWeaponPanel>();
   panel->overlayImage = &overlay;
   panel->backgroundButton = g.AddComponent<engine::ui::Button>();
-  ub::Picture(g, "", engine::Color{0, 0, 0, 0});
-  GameObject& box = ub::Rect(g, "Bundle", {0.5f, 0.5f}, {0, 0}, {960, 1300});
+  Picture(g, "", engine::Color{0, 0, 0, 0});
+  GameObject& box = Rect(g, "Bundle", {0.5f, 0.5f}, {0, 0}, {960, 1300});
   panel->bundleImage = &box;
-  panel->backgroundImage = &ub::Picture(box, "panel_background_legendary");
-  panel->shineImage = &ub::Picture(ub::Rect(box, "Shine", {0.5f, 0.7f}, {0, 0}, {800, 800}), "shine");
-  ub::Picture(ub::Rect(box, "Weapon", {0.5f, 0.7f}, {0, 0}, {500, 500}), "weapon_legendary");
-  panel->textTitle = &ub::Label(box, "Title", "", {0.5f, 0.96f}, {0, 0}, {800, 90}, 60);
-  panel->textDescription = &ub::Label(box, "Description", "", {0.5f, 0.35f}, {0, 0}, {860, 120}, 40);
+  panel->backgroundImage = &Picture(box, "panel_background_legendary");
+  panel->shineImage = &Picture(Rect(box, "Shine", {0.5f, 0.7f}, {0, 0}, {800, 800}), "shine");
+  Picture(Rect(box, "Weapon", {0.5f, 0.7f}, {0, 0}, {500, 500}), "weapon_legendary");
+  panel->textTitle = &Label(box, "Title", "", {0.5f, 0.96f}, {0, 0}, {800, 90}, 60);
+  panel->textDescription = &Label(box, "Description", "", {0.5f, 0.35f}, {0, 0}, {860, 120}, 40);
   PriceRow row = BuildPriceRow(box);
   panel->buyButton = row.button;
   panel->priceText = row.price;
@@ -246,7 +204,7 @@ void BuildLegendaryPanel(GameObject& popups, GameObject& overlay, ShopObjects& o
   panel->priceBeforeDiscountTransform = row.oldPriceObject;
   panel->textPercentage = row.percent;
   panel->percentageTransform = row.badge;
-  panel->xButton = &ub::MakeButton(ub::Rect(box, "X", {1, 1}, {-60, -60}, {100, 100}), "button_close");
+  panel->xButton = &MakeButton(Rect(box, "X", {1, 1}, {-60, -60}, {100, 100}), "button_close");
   panel->offer = std::make_shared<LegendWeaponOfferSO>();
   g.SetActive(false);
   out.legendaryPanel = panel;
@@ -293,7 +251,7 @@ StoreTicketCard& TicketCard(GameObject& section, int id, bool video, float price
   }
   card->ticketButton = &MakeButton(g, "StoreTicketNormal");
   card->imageBackground = g.GetComponent<engine::ui::Image>();
-  card->labelTicketAmount = &Label(g, "Amount", "", {0.5f, 0.85f}, {0, 0}, {280, 60});
+  card->labelTicketAmount = &Label(g, "Amount", "", {0.5f, 0.85f}, {0, 0}, {280, 60}, 44);
   card->textTicketPrice = &Label(g, "Price", "", {0.5f, 0.1f}, {0, 0}, {280, 60}, 40);
   GameObject& rw = Rect(g, "RwClaim", {0.5f, 0.1f}, {0, 0}, {120, 70});
   Picture(rw, "RewardIcon");
@@ -416,7 +374,7 @@ void BuildPrompts(GameObject& popups, GameObject& overlay, ShopObjects& out) {
     prompt->titleText = &Label(box, "Title", "", {0.5f, 0.96f}, {0, 0}, {800, 90}, 60);
     GameObject& badge = Rect(box, "Discount", {1, 1}, {-90, -90}, {150, 150});
     Picture(badge, "badge_discount");
-    prompt->percentageText = &Label(badge, "Text", "", {0.5f, 0.5f}, {0, 0}, {150, 80});
+    prompt->percentageText = &Label(badge, "Text", "", {0.5f, 0.5f}, {0, 0}, {150, 80}, 44);
     prompt->percentageTransform = &badge;
     prompt->contentParentTransform = &Rect(box, "Contents", {0.5f, 0.45f}, {0, 0}, {800, 500});
     prompt->viewButton = &MakeButton(Rect(box, "View", {0.5f, 0.08f}, {0, 0}, {420, 130}), "button_buy");
