@@ -54,6 +54,7 @@ std::string FormatResult(const LevelResult& r) {
   std::string line = buf;
   if (!r.weapon.empty() && !r.tutorial) line += " weapon=" + r.weapon + " lv=" + std::to_string(r.weaponLevel);
   if (!r.skills.empty()) line += " skills=" + r.skills;
+  if (!r.daily.empty()) line += " daily=" + r.daily;
   if (!r.shop.empty()) line += " shop=" + r.shop;
   return line;
 }
@@ -169,6 +170,7 @@ bool Autoplay::StartFromMenu(LevelResult& result) {
   }
   // The start button has stored the card it starts.
   result.level = framework::CurrentLevelSaver::Load() + 1;
+  for (const std::string& claim : bot.dailyClaims()) result.daily += (result.daily.empty() ? "" : ",") + claim;
   if (menu::WeaponStateManager* weapons = menu::WeaponStateManager::Instance())
     if (menu::WeaponStore* w = weapons->EquippedWeapon(); w && w->WeaponStoreData()) {
       result.weapon = w->WeaponStoreData()->weaponName;

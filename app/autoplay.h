@@ -33,11 +33,14 @@ struct LevelResult {
   std::string weapon;     // the equipped weapon the level was started with
   int weaponLevel = 0;    // its level as the card shows it (1 = just unlocked)
   std::string skills;     // the slotted skills at the end, "Arrow:2,Trap:1"; empty when none
+  std::string daily;      // what the menu visit before the level claimed on the daily strip,
+                          // "gems:50,chest:Rare"; empty when nothing
   std::string shop;       // what the shop visit before the level took, "chests:2,videos:1,gems:1000"
 };
 
 // "level 1: won waves=5/5 kills=120 coins=840 game_s=182.4 weapon=BAT lv=1", then
-// " skills=Arrow:2,Trap:1" when skills were taken, then " shop=chests:2,videos:1,gems:1000"
+// " skills=Arrow:2,Trap:1" when skills were taken, then " daily=gems:50,chest:Rare" when the
+// menu visit before the level claimed daily rewards, then " shop=chests:2,videos:1,gems:1000"
 // when the shop visit before the level took something. The tutorial level's line starts
 // "tutorial:" and names no weapon level (its weapon is the tutorial's own).
 std::string FormatResult(const LevelResult& r);

@@ -20,6 +20,12 @@
 #include "menu/map/start_map.h"
 #include "menu/menu_screen.h"
 #include "menu/shop/piggy_bank.h"
+#include "battle_ui/chests/chest_sequence_manager.h"
+#include "menu/rewards/daily_reward_card.h"
+#include "menu/rewards/daily_reward_chest_opening_ui.h"
+#include "menu/rewards/daily_reward_manager.h"
+#include "menu/rewards/daily_reward_refresh_tracker.h"
+#include "menu/rewards/daily_reward_so.h"
 #include "menu/tabs/tab_switching.h"
 #include "menu/weapons/weapon_scroll.h"
 #include "menu/weapons/weapon_state_handler.h"
@@ -177,6 +183,74 @@ bool MenuBot::WeaponsStep() {
   return false;
 }
 
+namespace {
+
+std::string Describe(const DailyRewardSO* reward) {
+  if (auto* gems = dynamic_cast<const DailyRewardGemSO*>(reward)) return "gems:" + std::to_string(gems->gemRewardAmount);
+  if (auto* chest = dynamic_cast<const DailyRewardChestSO*>(reward))
+    return std::string("chest:") + battle::RarityName(chest->rarity);
+  return "reward";
+}
+
+}  // namespace
+
+bool MenuBot::DailyStep() {
+  DailyRewardManager* strip = DailyRewardManager::Instance();
+  if (!strip) return false;
+  const long long frame = engine_.time().frameCount;
+  if (dailyUntil_ == 0) dailyUntil_ = frame + kMaxDailyFrames;
+  if (frame > dailyUntil_) return false;
+
+  // A chest won: tapped through its opening, as a player taps the screen.
+  if (DailyRewardChestOpeningUI* opener = DailyRewardChestOpeningUI::Find(); opener && opener->IsOpening()) {
+    battle_ui::ChestSequenceManager* runner = opener->chestSequenceManager();
+    engine::ui::Button* tap = runner ? runner->TapButton.Get() : nullptr;
+    if (tap && Press(&tap->gameObject())) waitUntil_ = frame + kChestTapFrames;
+    return true;
+  }
+  // A claim pressed: paid once the strip moved on; not paid once its button takes presses again
+  // (a video closed early, failed or missing).
+  if (dailyPending_) {
+    const int now = dailyRefresh_ ? strip->rewardSlotIndex : DailyRewardManager::currentRewardCardIndex;
+    if (now != dailyBefore_) {
+      dailyClaims_.push_back(dailyWhat_);
+      dailyPending_.Reset();
+      if (dailyRefresh_) dailyTried_ = {4};  // a new set: its first card is ready
+    } else if (dailyPending_->IsInteractable() || !dailyPending_->gameObject().activeInHierarchy()) {
+      dailyPending_.Reset();
+    }
+    return true;
+  }
+  for (std::size_t i = 0; i < strip->rewardCardList.size(); ++i) {
+    DailyRewardCard* card = strip->rewardCardList[i].Get();
+    const int index = static_cast<int>(i);
+    if (!card || dailyTried_.count(index) || !card->rewardedObject || !card->rewardedObject->activeInHierarchy() ||
+        !card->mainButton)
+      continue;
+    dailyTried_.insert(index);
+    const auto reward = strip->RewardOf(index);
+    dailyWhat_ = Describe(reward.get());
+    dailyBefore_ = DailyRewardManager::currentRewardCardIndex;
+    dailyRefresh_ = false;
+    if (Press(&card->mainButton->gameObject())) {
+      dailyPending_ = card->mainButton;
+      return true;
+    }
+  }
+  engine::ui::Button* refresh = strip->refreshButton.Get();
+  if (refresh && !dailyTried_.count(4) && refresh->gameObject().activeInHierarchy()) {
+    dailyTried_.insert(4);
+    dailyWhat_ = "refresh";
+    dailyBefore_ = strip->rewardSlotIndex;
+    dailyRefresh_ = true;
+    if (Press(&refresh->gameObject())) {
+      dailyPending_ = strip->refreshButton;
+      return true;
+    }
+  }
+  return false;
+}
+
 bool MenuBot::ClosePopup() {
   const framework::PanelRequestPtr& current = framework::PanelManager::CurrentPanel();
   if (!current) return false;
@@ -229,7 +303,15 @@ bool MenuBot::Act() {
     case Phase::Settle:
       if (tabs->currentMenuTab == MenuTabType::NONE) return false;
       waitUntil_ = frame + kSettleFrames;
-      phase_ = Phase::OpenWeapons;
+      phase_ = Phase::Daily;
+      return false;
+    case Phase::Daily:
+      // The strip stands on the journey tab.
+      if (tabs->currentMenuTab != MenuTabType::JOURNEY) {
+        if (!Press(engine_.Find(kJourneyFooterButtonName))) phase_ = Phase::OpenWeapons;
+        return false;
+      }
+      if (!DailyStep()) phase_ = Phase::OpenWeapons;
       return false;
     case Phase::OpenWeapons:
       if (tabs->currentMenuTab == MenuTabType::WEAPONS) {

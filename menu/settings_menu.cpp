@@ -13,7 +13,7 @@ using engine::GameObject;
 using namespace engine::ui::build;
 
 void BuildSettingsMenu(MenuScreen& screen) {
-  GameObject& open = Rect(*screen.topBar, kMenuSettingsButtonName, {0.08f, 0.5f}, {0, 0}, {120, 120});
+  GameObject& open = Rect(*screen.topBar, kMenuSettingsButtonName, {0.51f, 0.5f}, {0, 0}, {110, 110});  // between the ticket and gem counters
   engine::ui::Button& openButton = MakeButton(open, "button_settings");
   open.AddComponent<ButtonAnimation>();
 

@@ -28,7 +28,8 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // "level 1: won waves=5/5 kills=120 coins=840 game_s=182.4 weapon=BAT lv=1", nothing more or
-// less, but for the skills taken (" skills=Arrow:2,Trap:1") and then what the shop visit took
+// less, but for the skills taken (" skills=Arrow:2,Trap:1"), what the menu claimed on the daily
+// strip (" daily=gems:50,chest:Rare") and then what the shop visit took
 // (" shop=chests:2,videos:1,gems:1000").
 bool WellFormed(std::string line) {
   if (auto at = line.find(" shop="); at != std::string::npos) {
@@ -37,6 +38,11 @@ bool WellFormed(std::string line) {
     if (std::sscanf(shop.c_str(), "chests:%d,videos:%d,gems:%d%n", &chests, &videos, &gems, &used) != 3 ||
         used != static_cast<int>(shop.size()) || chests < 0 || videos < 0 || gems < 0)
       return false;
+    line.resize(at);
+  }
+  if (auto at = line.find(" daily="); at != std::string::npos) {
+    const std::string daily = line.substr(at + 7);
+    if (daily.empty() || daily.find(' ') != std::string::npos) return false;
     line.resize(at);
   }
   if (auto at = line.find(" skills="); at != std::string::npos) {

@@ -36,6 +36,7 @@
 #include "menu/rewards/daily_reward_refresh_tracker.h"
 #include "menu/rewards/daily_reward_so.h"
 #include "menu/rewards/daily_rewards.h"
+#include "menu/menu_bot.h"
 #include "menu/shop/shop_prompt_manager.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
@@ -410,6 +411,56 @@ TEST_F(DailyStripVideoTest, AVideoThatDoesNotPayLeavesTheCardActiveAndPressable)
   ClaimByVideo(0);
   EXPECT_EQ(framework::GameEconomy::PlayerMoney(), gems + 50);
   EXPECT_EQ(LookOf(Card(0)), Look::Claimed);
+}
+
+// The menu's bot claims what is ready, pays as a player does and opens the chest it wins.
+TEST_F(DailyStripTest, TheMenuBotClaimsTheReadyChestWithATicketAndTapsThroughItsOpening) {
+  framework::DailyRewardData d;
+  d.CurrentRewardIndex = 1;  // card 1 of set 0: a common chest, its cooldown long over
+  d.DateYear = 2026, d.DateMonth = 3, d.DateDay = 10, d.TimeHour = 11;
+  d.RefreshDateYear = 2026, d.RefreshDateMonth = 3, d.RefreshDateDay = 10;
+  framework::DailyRewardSaver::Save(d);
+  framework::TicketManager::EarnTicket(1);
+  OpenMenu();
+  ASSERT_EQ(LookOf(Card(1)), Look::Active);
+  MenuBot bot(*e);
+  bool opened = false;
+  int frames = 0;
+  while (!bot.Act() && frames++ < 60 * 120) {
+    e->Step();
+    if (auto* opener = DailyRewardChestOpeningUI::Find()) opened = opened || opener->IsOpening();
+  }
+  ASSERT_LT(frames, 60 * 120);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(bot.dailyClaims(), (std::vector<std::string>{"chest:Common"}));
+  EXPECT_EQ(framework::TicketManager::TicketCount(), 0);
+  EXPECT_EQ(framework::DailyRewardSaver::Load().CurrentRewardIndex, 2);
+  EXPECT_FALSE(DailyRewardChestOpeningUI::Find()->IsOpening()) << "opened to its end before the level";
+}
+
+TEST_F(DailyStripVideoTest, TheMenuBotWatchesAVideoForTheReadyCardAndAsksOnceForOneThatDoesNotPay) {
+  ASSERT_TRUE(VideoReady());
+  Network().rewardedOutcome = engine::platform::AdOutcome::CloseWithoutReward;
+  {
+    MenuBot bot(*e);
+    for (int f = 0; f < 60 * 120 && !bot.Act(); ++f) e->Step();
+    EXPECT_TRUE(bot.dailyClaims().empty());
+    EXPECT_EQ(LookOf(Card(0)), Look::Active) << "not claimed";
+  }
+  // It started the level instead; back in the menu, the next visit's video pays.
+  ASSERT_TRUE(e->RunUntil(
+      [&] {
+        return e->activeScene() && e->activeScene()->name() != scenes::kMainMenuScene &&
+               !framework::GameManager::Instance()->IsLoading();
+      },
+      600));
+  OpenMenu();
+  Network().rewardedOutcome = engine::platform::AdOutcome::Reward;
+  ASSERT_TRUE(VideoReady());
+  MenuBot bot(*e);
+  for (int f = 0; f < 60 * 120 && !bot.Act(); ++f) e->Step();
+  EXPECT_EQ(bot.dailyClaims(), (std::vector<std::string>{"gems:50"}));
+  EXPECT_EQ(framework::DailyRewardSaver::Load().CurrentRewardIndex, 1);
 }
 
 // No video to show: the player is told, and the card is neither claimed nor locked.

@@ -28,8 +28,11 @@ using namespace engine::ui::build;
 
 namespace {
 
-constexpr engine::Vector2 kCardSize{230, 230};
-constexpr float kCardSpacing = 250;
+// The strip sits under the top bar, right of the piggy bank's button, over the top edge of the map.
+constexpr engine::Vector2 kCardSize{160, 160};
+constexpr float kCardSpacing = 170;
+constexpr engine::Vector2 kStripAnchor{0.5f, 0.82f};
+constexpr float kStripX = 90;
 
 std::shared_ptr<DailyRewardSO> Gems(int amount) {
   auto r = std::make_shared<DailyRewardGemSO>();
@@ -69,25 +72,25 @@ DailyRewardCard& BuildDailyRewardCard(GameObject& container) {
         card = g.AddComponent<DailyRewardCard>();
         card->mainButton = &MakeButton(g, "daily_card");
         g.AddComponent<ButtonAnimation>();
-        GameObject& pic = Rect(g, "RewardImage", {0.5f, 0.6f}, {0, 0}, {130, 130});
+        GameObject& pic = Rect(g, "RewardImage", {0.5f, 0.6f}, {0, 0}, {90, 90});
         card->rewardImage = &Picture(pic, "icon_gem");
-        card->infoLabelList.emplace_back(&Label(g, "InfoText", "", {0.5f, 0.22f}, {0, 0}, {220, 60}, 40));
-        GameObject& gem = Rect(g, "GemMark", {0.12f, 0.88f}, {0, 0}, {36, 36});
+        card->infoLabelList.emplace_back(&Label(g, "InfoText", "", {0.5f, 0.22f}, {0, 0}, {150, 46}, 30));
+        GameObject& gem = Rect(g, "GemMark", {0.12f, 0.88f}, {0, 0}, {26, 26});
         Picture(gem, "daily_mark_gem");
         card->gemObjectList.emplace_back(&gem);
-        GameObject& chest = Rect(g, "ChestMark", {0.12f, 0.88f}, {0, 0}, {36, 36});
+        GameObject& chest = Rect(g, "ChestMark", {0.12f, 0.88f}, {0, 0}, {26, 26});
         Picture(chest, "daily_mark_chest");
         card->chestObjectList.emplace_back(&chest);
 
         GameObject& claimed = Fill(g, "Claimed");
         Picture(claimed, "daily_claimed");
         card->claimedObject = &claimed;
-        GameObject& rewarded = Rect(g, "Rewarded", {0.85f, 0.85f}, {0, 0}, {60, 60});
+        GameObject& rewarded = Rect(g, "Rewarded", {0.85f, 0.85f}, {0, 0}, {44, 44});
         card->rewardedImage = &Picture(rewarded, "RewardIcon");
         card->rewardedObject = &rewarded;
         GameObject& cooldown = Fill(g, "Cooldown");
         Picture(cooldown, "daily_cooldown");
-        card->cooldownTimerLabel = &Label(cooldown, "Timer", "", {0.5f, 0.5f}, {0, 0}, {220, 70}, 48);
+        card->cooldownTimerLabel = &Label(cooldown, "Timer", "", {0.5f, 0.5f}, {0, 0}, {150, 56}, 34);
         card->cooldownObject = &cooldown;
         GameObject& disabled = Fill(g, "Disabled");
         Picture(disabled, "daily_disabled");
@@ -123,12 +126,12 @@ void BuildDailyRewards(MenuScreen& screen) {
   runner.gameObject().SetActive(false);
 
   GameObject& page = *screen.journeyTab;
-  GameObject& holder = Rect(page, kDailyRewardHolderName, {0.5f, 0.86f}, {0, 0}, {1040, 330});
-  GameObject& misc = Rect(page, "DailyRewardMisc", {0.5f, 0.86f}, {0, 180}, {1040, 40});
+  GameObject& holder = Rect(page, kDailyRewardHolderName, kStripAnchor, {kStripX, 0}, {700, 280});
+  GameObject& misc = Rect(page, "DailyRewardMisc", kStripAnchor, {kStripX, 165}, {700, 40});
   Label(misc, "Title", "DAILY REWARDS", {0.5f, 0.5f}, {0, 0}, {600, 40}, 36);
   // Sparkles popping in turn on both sides of the title.
   std::vector<engine::Ref<GameObject>> spots;
-  for (float x : {-250.f, 230.f, -200.f, 270.f})
+  for (float x : {-220.f, 200.f, -170.f, 230.f})
     spots.emplace_back(&Rect(misc, "SparkleSpot", {0.5f, 0.5f}, {x, x < 0 ? 8.f : -6.f}, {10, 10}));
   GameObject& sparkle = Rect(misc, "Sparkle", {0.5f, 0.5f}, {0, 0}, {36, 36});
   Picture(sparkle, "menu_sparkle_a").SetRaycastTarget(false);
@@ -142,7 +145,7 @@ void BuildDailyRewards(MenuScreen& screen) {
   sparkles->scaleDownTargetAlpha = 0;
 
   // The bar row: a lock over each of cards 1 to 3, which shakes when its card is pressed.
-  GameObject& bar = Rect(holder, "FillBar", {0.5f, 1.f}, {0, -30}, {1000, 40});
+  GameObject& bar = Rect(holder, "FillBar", {0.5f, 1.f}, {0, -30}, {680, 40});
   Picture(bar, "daily_bar_background");
   GameObject& fill = Fill(bar, "Fill");
   auto* fillBar = bar.AddComponent<DailyRewardFillBar>();
@@ -169,15 +172,15 @@ void BuildDailyRewards(MenuScreen& screen) {
   Picture(pointer, "daily_pointer");
   fillBar->triangleTransform = &pointer;
 
-  GameObject& cards = Rect(holder, "Cards", {0.5f, 0.45f}, {0, 0}, {1000, 240});
-  GameObject& refresh = Rect(holder, kDailyRefreshButtonName, {0.5f, 0.45f}, {0, 0}, {700, 200});
+  GameObject& cards = Rect(holder, "Cards", {0.5f, 0.45f}, {0, 0}, {680, 200});
+  GameObject& refresh = Rect(holder, kDailyRefreshButtonName, {0.5f, 0.45f}, {0, 0}, {520, 180});
   auto& refreshButton = MakeButton(refresh, "daily_refresh");
   refresh.AddComponent<ButtonAnimation>();
   auto* tracker = refresh.AddComponent<DailyRewardRefreshTracker>();
   tracker->refreshButton = &refreshButton;
-  tracker->dailyRefreshTimerLabel = &Label(refresh, "Timer", "", {0.5f, 0.3f}, {0, 0}, {660, 60}, 40);
-  Label(refresh, "Caption", "NEW REWARDS NOW", {0.5f, 0.7f}, {0, 0}, {660, 70}, 48);
-  GameObject& pay = Rect(refresh, "PayIcon", {0.92f, 0.5f}, {0, 0}, {60, 60});
+  tracker->dailyRefreshTimerLabel = &Label(refresh, "Timer", "", {0.5f, 0.3f}, {0, 0}, {480, 50}, 34);
+  Label(refresh, "Caption", "NEW REWARDS NOW", {0.5f, 0.7f}, {0, 0}, {480, 60}, 40);
+  GameObject& pay = Rect(refresh, "PayIcon", {0.92f, 0.5f}, {0, 0}, {50, 50});
   tracker->rewardImage = &Picture(pay, "RewardIcon");
   refresh.SetActive(false);
 
