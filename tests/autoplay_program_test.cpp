@@ -94,6 +94,8 @@ TEST(AutoplayProgram, TwoRunsWithTheSameSeedPrintTheSameLevelLines) {
   // free store chest.
   EXPECT_EQ(lines[1].find(" shop="), std::string::npos) << lines[1];
   EXPECT_NE(lines[2].find(" shop=chests:"), std::string::npos) << lines[2];
+  // ... and the daily strip's first card, ready since the first visit.
+  EXPECT_NE(lines[2].find(" daily=gems:"), std::string::npos) << lines[2];
   EXPECT_EQ(a.out, b.out);
 }
 
