@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "battle/challenge_mod.h"
 #include "battle/skills/obtainable_skill.h"
 #include "battle/spawn_manager.h"
 #include "battle_ui/chests/chest_bot.h"
@@ -47,7 +48,8 @@ constexpr double kWebAnswerSeconds = 10;  // wall time a start-up frame waits fo
 
 std::string FormatResult(const LevelResult& r) {
   char buf[160];
-  const std::string who = r.tutorial ? "tutorial" : "level " + std::to_string(r.level);
+  const std::string who =
+      r.tutorial ? "tutorial" : (r.challenge ? "challenge level " : "level ") + std::to_string(r.level);
   std::snprintf(buf, sizeof buf, "%s: %s waves=%d/%d kills=%d coins=%d game_s=%.1f", who.c_str(),
                 !r.finished ? "unfinished" : r.won ? "won" : "lost", r.wavesReached, r.waveTotal, r.kills, r.coins,
                 r.gameSeconds);
@@ -168,9 +170,10 @@ bool Autoplay::StartFromMenu(LevelResult& result) {
     }
     engine_.Step();
   }
-  // The start button has stored the card it starts.
+  // The start button has stored the card it starts (the challenge card: the card it replays).
   result.level = framework::CurrentLevelSaver::Load() + 1;
   for (const std::string& claim : bot.dailyClaims()) result.daily += (result.daily.empty() ? "" : ",") + claim;
+  result.challenge = battle::ChallengeMod::IsChallengeLevel;
   if (menu::WeaponStateManager* weapons = menu::WeaponStateManager::Instance())
     if (menu::WeaponStore* w = weapons->EquippedWeapon(); w && w->WeaponStoreData()) {
       result.weapon = w->WeaponStoreData()->weaponName;

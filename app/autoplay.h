@@ -22,6 +22,7 @@ namespace app {
 
 struct LevelResult {
   bool tutorial = false;  // the tutorial level (played before the first level)
+  bool challenge = false; // started from the map's challenge card (the level is the one it replays)
   int level = 0;          // 1-based level number
   bool finished = false;  // the level ended (won or lost) within the limits
   bool won = false;
@@ -42,7 +43,8 @@ struct LevelResult {
 // " skills=Arrow:2,Trap:1" when skills were taken, then " daily=gems:50,chest:Rare" when the
 // menu visit before the level claimed daily rewards, then " shop=chests:2,videos:1,gems:1000"
 // when the shop visit before the level took something. The tutorial level's line starts
-// "tutorial:" and names no weapon level (its weapon is the tutorial's own).
+// "tutorial:" and names no weapon level (its weapon is the tutorial's own); a challenge's line
+// starts "challenge level N:" with the level the challenge replays.
 std::string FormatResult(const LevelResult& r);
 
 struct AutoplayOptions {
