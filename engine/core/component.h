@@ -35,6 +35,7 @@ class Component : public Object {
   ~Component() override;
 
   GameObject& gameObject() const { return *owner_; }
+  bool hasGameObject() const { return owner_ != nullptr; }  // false only before it is added
   Transform& transform() const;
   Engine& engine() const;
   const std::string& name() const;

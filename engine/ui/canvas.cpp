@@ -9,6 +9,19 @@
 
 namespace engine::ui {
 
+namespace {
+std::vector<Canvas*>& Registry() {
+  static std::vector<Canvas*> all;
+  return all;
+}
+}  // namespace
+
+Canvas::Canvas() { Registry().push_back(this); }
+
+Canvas::~Canvas() { std::erase(Registry(), this); }
+
+const std::vector<Canvas*>& Canvas::Instances() { return Registry(); }
+
 RectTransform& Canvas::rectTransform() { return EnsureRectTransform(gameObject()); }
 
 void Canvas::Awake() {
@@ -51,9 +64,10 @@ Canvas* Canvas::rootCanvas() {
 }
 
 bool Canvas::NeedsRefresh() const {
-  if (!isScreenSpace() || !isRootCanvas()) return false;
+  if (!isScreenSpace()) return false;
   const Engine& e = engine();
-  return e.screenWidth != laidOutWidth_ || e.screenHeight != laidOutHeight_;
+  if (e.screenWidth == laidOutWidth_ && e.screenHeight == laidOutHeight_) return false;
+  return isRootCanvas();  // the parent walk last: it is the dear part
 }
 
 void Canvas::Refresh() {

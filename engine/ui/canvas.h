@@ -8,6 +8,8 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
+#include <vector>
+
 namespace engine::ui {
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -17,6 +19,13 @@ class RectTransform;
 
 class Canvas : public Component {
  public:
+  Canvas();
+  ~Canvas() override;
+
+  // Every canvas that exists (of any engine), in creation order: the input system asks them
+  // whether the screen changed under one, instead of searching the scenes every frame.
+  static const std::vector<Canvas*>& Instances();
+
   RenderMode renderMode() const { return renderMode_; }
   void SetRenderMode(RenderMode m);
   ScaleMode scaleMode() const { return scaleMode_; }

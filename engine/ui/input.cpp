@@ -77,10 +77,21 @@ GameObject* Input::HitObject(Vector2 screen) const {
   return g ? &g->gameObject() : nullptr;
 }
 
+namespace {
+// The scene search finds a subset of the canvases that exist, so when none of those needs a
+// new layout the search (a type test of every component in the scenes) can be skipped.
+bool AnyCanvasMayNeedRefresh(const Engine& engine) {
+  for (const Canvas* c : Canvas::Instances())
+    if (c->hasGameObject() && &c->engine() == &engine && c->NeedsRefresh()) return true;
+  return false;
+}
+}  // namespace
+
 void Input::Tick(Engine& engine) {
   engine_ = &engine;
-  for (Canvas* c : engine.FindObjectsOfType<Canvas>())
-    if (c->NeedsRefresh()) c->Refresh();
+  if (AnyCanvasMayNeedRefresh(engine))
+    for (Canvas* c : engine.FindObjectsOfType<Canvas>())
+      if (c->NeedsRefresh()) c->Refresh();
   for (auto& [id, p] : pointers_) {
     p.downThisFrame = false;
     p.upThisFrame = false;
