@@ -333,6 +333,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
   GameObject& ref = *g;
   if (parent) {
     g->parent_ = parent;
+    g->UpdateActiveInHierarchy();
     parent->children_.push_back(std::move(g));
   } else {
     g->scene_ = active_ ? active_ : persistent_.get();
@@ -420,6 +421,7 @@ void Engine::Reparent(GameObject& o, GameObject* np) {
     owned = TakeFrom(o.scene_->roots_, &o);
   if (!owned) return;
   o.parent_ = np;
+  o.UpdateActiveInHierarchy();
   if (np) {
     o.scene_ = nullptr;
     np->children_.push_back(std::move(owned));

@@ -14,10 +14,11 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* g = this; g; g = g->parent_)
-    if (!g->activeSelf_) return false;
-  return true;
+void GameObject::UpdateActiveInHierarchy() {
+  const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // nothing below can change either
+  activeInHierarchy_ = now;
+  for (auto& ch : children_) ch->UpdateActiveInHierarchy();
 }
 
 Scene* GameObject::scene() const {
@@ -30,6 +31,7 @@ void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   bool was = activeInHierarchy();
   activeSelf_ = value;
+  UpdateActiveInHierarchy();  // before any hook runs, so hooks see the new state
   bool now = activeInHierarchy();
   if (!was && now) engine_.Activate(*this);
   if (was && !now) engine_.Deactivate(*this);

@@ -30,7 +30,8 @@ class GameObject : public Object {
   void SetLayer(int l) { layer_ = l; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept up to date by SetActive and reparenting (of the object or an ancestor): no walk.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool value);
 
   Transform& transform() { return transform_; }
@@ -107,12 +108,15 @@ class GameObject : public Object {
   }
 
   void Attach(std::unique_ptr<Component> c);
+  // Recomputes the cached flag from the parent's, and the descendants' when it changed.
+  void UpdateActiveInHierarchy();
 
   Engine& engine_;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // activeSelf_ of this object and of every ancestor
   bool destroyPending_ = false;
   Transform transform_;
   GameObject* parent_ = nullptr;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 
@@ -11,7 +12,7 @@ namespace {
 
 struct State {
   std::mutex mu;
-  Terminal terminal = Terminal::All;
+  Terminal terminal = std::getenv("CAMP_PATROL_DEBUG_LOG") ? Terminal::WithDebug : Terminal::All;
   std::map<int, std::vector<LogLine>> captures;
   int nextId = 1;
   // Separate from mu so that a listener can log and take other locks.
@@ -87,7 +88,8 @@ static void WriteLine(LogLevel level, std::string_view text, std::string_view so
   for (auto& [id, lines] : s.captures) lines.push_back({level, std::string(text), std::string(source)});
   if (s.terminal == Terminal::Off) return;
   if (s.terminal == Terminal::ErrorsOnly && level != LogLevel::Error) return;
-  FILE* f = level == LogLevel::Info ? stdout : stderr;
+  if (level == LogLevel::Debug && s.terminal != Terminal::WithDebug) return;
+  FILE* f = level == LogLevel::Info || level == LogLevel::Debug ? stdout : stderr;
   bool colour = isatty(fileno(f));
   const char* tag = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
   std::string line = RenderTags(text, colour);
@@ -114,6 +116,7 @@ void RemoveListener(ListenerId id) {
   S().listeners.erase(id);
 }
 
+void Debug(std::string_view text, std::string_view source) { Write(LogLevel::Debug, text, source); }
 void Info(std::string_view text, std::string_view source) { Write(LogLevel::Info, text, source); }
 void Warning(std::string_view text, std::string_view source) { Write(LogLevel::Warning, text, source); }
 void Error(std::string_view text, std::string_view source) { Write(LogLevel::Error, text, source); }

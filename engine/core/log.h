@@ -1,5 +1,5 @@
 #pragma once
-// The engine log: information, warning and error lines. Colour tags such as
+// The engine log: debug, information, warning and error lines. Colour tags such as
 // <color=red>x</color> are kept in the text; a terminal sink shows them as ANSI colours.
 // Safe to call from any thread.
 #include <functional>
@@ -9,7 +9,9 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug lines (dumps for developers) reach captures and listeners, and the terminal only
+// when it is set to show them.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
   LogLevel level;
@@ -18,13 +20,15 @@ struct LogLine {
 };
 
 namespace log {
+void Debug(std::string_view text, std::string_view source = {});
 void Info(std::string_view text, std::string_view source = {});
 void Warning(std::string_view text, std::string_view source = {});
 void Error(std::string_view text, std::string_view source = {});
 void Write(LogLevel level, std::string_view text, std::string_view source = {});
 
-// Terminal output: on by default; tests and the program can quieten it.
-enum class Terminal { Off, ErrorsOnly, All };
+// Terminal output: information, warnings and errors by default (debug lines too when the
+// environment sets CAMP_PATROL_DEBUG_LOG); tests and the program can quieten it.
+enum class Terminal { Off, ErrorsOnly, All, WithDebug };
 void SetTerminal(Terminal mode);
 
 // Colour tags turned into ANSI escapes (or stripped when colour is off).

@@ -47,4 +47,30 @@ TEST(LogListenerTest, RemoveWaitsForACallOnAnotherThread) {
   EXPECT_EQ(callsAfterRemove, 0);
 }
 
+// Debug lines reach captures and listeners always, the terminal only when asked for.
+TEST(LogTerminalTest, DebugLinesAreShownOnlyWhenTheTerminalAsksForThem) {
+  struct Case {
+    log::Terminal mode;
+    bool debugShown, infoShown;
+  };
+  for (const Case c : {Case{log::Terminal::All, false, true}, Case{log::Terminal::WithDebug, true, true},
+                       Case{log::Terminal::ErrorsOnly, false, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    log::SetTerminal(c.mode);
+    log::Capture capture;
+    int heard = 0;
+    log::ListenerId id = log::AddListener([&](const LogLine& l) { heard += l.level == LogLevel::Debug; });
+    testing::internal::CaptureStdout();
+    log::Debug("a queue dump");
+    log::Info("a plain line");
+    const std::string out = testing::internal::GetCapturedStdout();
+    log::RemoveListener(id);
+    log::SetTerminal(log::Terminal::Off);
+    EXPECT_EQ(out.find("a queue dump") != std::string::npos, c.debugShown) << out;
+    EXPECT_EQ(out.find("a plain line") != std::string::npos, c.infoShown) << out;
+    EXPECT_TRUE(capture.Contains(LogLevel::Debug, "a queue dump"));
+    EXPECT_EQ(heard, 1);
+  }
+}
+
 }  // namespace

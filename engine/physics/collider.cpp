@@ -10,7 +10,9 @@ namespace {
 std::uint64_t g_serial = 0;
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+  return Rigidbody::Count() > 0 ? gameObject().GetComponentInParent<Rigidbody>() : nullptr;
+}
 
 int Collider::layer() const { return gameObject().layer(); }
 

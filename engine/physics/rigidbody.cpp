@@ -7,6 +7,14 @@
 
 namespace engine {
 
+namespace {
+int g_bodies = 0;
+}
+
+Rigidbody::Rigidbody() { ++g_bodies; }
+Rigidbody::~Rigidbody() { --g_bodies; }
+int Rigidbody::Count() { return g_bodies; }
+
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
   float m = mass > kEpsilon ? mass : 1.f;
   switch (mode) {

@@ -14,6 +14,12 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 class Rigidbody : public Component {
  public:
+  Rigidbody();
+  ~Rigidbody() override;
+  // How many bodies exist (in any engine): while none does, a collider needs no parent walk
+  // to learn that it has none.
+  static int Count();
+
   bool isKinematic = false;
   bool useGravity = true;
   float mass = 1;

@@ -36,6 +36,12 @@ Aabb CapsuleBounds(const CapsuleShape& c) {
 
 float Comp(const Vector3& v, int i) { return (&v.x)[i]; }
 
+// The squared distance from the box to the segment's point at t (0 at a, 1 at b).
+float SegmentPointBoxDistanceSq(Vector3 a, Vector3 b, const BoxShape& box, float t) {
+  Vector3 p = a + (b - a) * t;
+  return (ClosestPointOnBox(box, p) - p).SqrMagnitude();
+}
+
 bool BoxBox(const BoxShape& A, const BoxShape& B) {
   float R[3][3], AbsR[3][3];
   for (int i = 0; i < 3; ++i)
@@ -81,7 +87,14 @@ bool Pair(const SphereShape& s, const CapsuleShape& c) {
   return Within((ClosestPointOnSegment(c.a, c.b, s.center) - s.center).SqrMagnitude(), s.radius + c.radius);
 }
 bool Pair(const BoxShape& a, const BoxShape& b) { return BoxBox(a, b); }
-bool Pair(const BoxShape& b, const CapsuleShape& c) { return Within(SegmentBoxDistanceSq(c.a, c.b, b), c.radius); }
+bool Pair(const BoxShape& b, const CapsuleShape& c) {
+  // The search's answer is the least of its midpoint and the two ends: an end within reach
+  // decides the test without the search.
+  if (Within(SegmentPointBoxDistanceSq(c.a, c.b, b, 0), c.radius) ||
+      Within(SegmentPointBoxDistanceSq(c.a, c.b, b, 1), c.radius))
+    return true;
+  return Within(SegmentBoxDistanceSq(c.a, c.b, b), c.radius);
+}
 bool Pair(const CapsuleShape& a, const CapsuleShape& b) {
   return Within(SegmentSegmentDistanceSq(a.a, a.b, b.a, b.b), a.radius + b.radius);
 }
@@ -171,10 +184,7 @@ float SegmentSegmentDistanceSq(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2) {
 
 float SegmentBoxDistanceSq(Vector3 a, Vector3 b, const BoxShape& box) {
   // The squared distance to a convex set is convex along a segment: golden-section search.
-  auto f = [&](float t) {
-    Vector3 p = a + (b - a) * t;
-    return (ClosestPointOnBox(box, p) - p).SqrMagnitude();
-  };
+  auto f = [&](float t) { return SegmentPointBoxDistanceSq(a, b, box, t); };
   const SectionMinimum m = GoldenSectionMinimum(f, 0, 1, 48, 1e-7f);
   return std::min({m.value, f(0), f(1)});
 }

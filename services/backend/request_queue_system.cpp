@@ -85,7 +85,7 @@ void RequestQueueSystem::SaveQueues() {
     if (!Contains(*data.queue, r.data)) data.queue->push_back(r);
   nlohmann::json j = data;
   std::string text = DumpJson(j);
-  WexloLogger::Log("QUEUE -> " + text);
+  WexloLogger::LogDebug("QUEUE -> " + text);  // the whole queue: a dump for debugging
   if (WexloUtilities::SaveToFile(QUEUE_DATA_FILE, text)) {
     g_deliveredSinceSave.clear();
     failedRequestQueue.clear();

@@ -89,8 +89,12 @@ TEST_F(RequestQueueTest, FocusLossSavesFailedThenQueuedAndFocusGainReloadsThemWi
   run.e->Step();
   RequestQueueSystem::failedRequestQueue = {Failed(3, kT0 - 10, "f1"), Failed(4, kT0 - 20, "f2")};
   for (const char* q : {"q1", "q2", "q3"}) RequestQueueSystem::AddToQueue(Failed(0, 0, q));
+  engine::log::Capture capture;
   run.e->SetFocus(false);
   EXPECT_TRUE(RequestQueueSystem::failedRequestQueue.empty());
+  // The dump of what was saved is a debug line: kept, but off the terminal by default.
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Debug, "QUEUE -> "));
+  EXPECT_FALSE(capture.Contains(engine::LogLevel::Info, "QUEUE -> "));
   std::optional<QueueData> saved;
   ASSERT_TRUE(WexloUtilities::TryJsonConvertByFileName(RequestQueueSystem::QUEUE_DATA_FILE, saved));
   ASSERT_TRUE(saved && saved->queue);

@@ -12,6 +12,11 @@ void WexloLogger::Log(const std::string& text) {
   if (w && w->isLogModeActive) engine::log::Info(text);
 }
 
+void WexloLogger::LogDebug(const std::string& text) {
+  Wexlo* w = Wexlo::Instance();
+  if (w && w->isLogModeActive) engine::log::Debug(text);
+}
+
 void WexloLogger::LogWarning(const std::string& text) { engine::log::Error(text); }
 
 namespace {

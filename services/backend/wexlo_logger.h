@@ -13,6 +13,8 @@ struct InitData;
 class WexloLogger {
  public:
   static void Log(const std::string& text);
+  // The same switch, at the engine log's debug level (not on the terminal by default).
+  static void LogDebug(const std::string& text);
   static void LogWarning(const std::string& text);
   static void PrintUserResponse(const UserResponse& answer);
   static void PrintInitResponse(const InitResponse& answer);
