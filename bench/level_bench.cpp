@@ -6,12 +6,15 @@
 //   BM_FrameWithEnemies   one frame with 100, 1,000 and 10,000 enemies walking on the camp and
 //                         hit by a full patrol (a synthetic wave that never dies or harms)
 //   BM_HeadlessLevel      a whole level played by the bot; reports game seconds per wall second
+//                         and per second of the main thread's processor time (the steadier
+//                         figure on a shared machine)
 // and, after the runs, the peak resident memory of the process (getrusage).
 //
 //   cmake -S . -B build-bench -DCAMP_PATROL_BENCH=ON -DCAMP_PATROL_TESTS=OFF && cmake --build build-bench
 //   build-bench/level_bench
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -40,6 +43,12 @@
 #include "scenes/scenes.h"
 
 namespace {
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // A fresh engine on a temporary data folder with level 1 loaded and its screen shown.
 struct BenchLevel {
@@ -137,21 +146,24 @@ BENCHMARK_CAPTURE(BM_FrameAtAliveLimit, plain, false)->Arg(1)->Arg(21)->Iteratio
 BENCHMARK_CAPTURE(BM_FrameAtAliveLimit, WithSkills, true)->Arg(1)->Arg(21)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessLevel(benchmark::State& state) {
-  double gameSeconds = 0, wallSeconds = 0;
+  double gameSeconds = 0, wallSeconds = 0, cpuSeconds = 0;
   for (auto _ : state) {
     BenchLevel level(static_cast<int>(state.range(0)), 11);
     battle_ui::LevelBot bot(*level.engine, 11);
     const double gameStart = level.engine->time().time;
     const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
     for (int i = 0; i < 60 * 60 * 60 && !level.Ended(); ++i) {
       bot.Act();
       level.engine->Step();
     }
+    cpuSeconds += ThreadCpuSeconds() - cpuStart;
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     gameSeconds += level.engine->time().time - gameStart;
   }
   state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
   state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+  state.counters["game_s_per_cpu_s"] = cpuSeconds > 0 ? gameSeconds / cpuSeconds : 0;
 }
 BENCHMARK(BM_HeadlessLevel)->Arg(1)->Arg(21)->Unit(benchmark::kMillisecond)->Iterations(3);
 
