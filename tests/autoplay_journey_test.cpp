@@ -1,6 +1,6 @@
 // Autoplay along a player's whole road, as the program runs it: from a fresh data folder the
-// tutorial level, the menu's guidance to the first level, then a level with the shop visit
-// before it; later, with the map played up to its challenge card, a challenge. Two folders
+// tutorial level, the menu's guidance to the first level, then a level with the daily strip
+// and the shop visited before it; later, with the map played up to its challenge card, a challenge. Two folders
 // played with the same seed print the same lines.
 #include <gtest/gtest.h>
 
@@ -72,7 +72,8 @@ TEST(AutoplayJourney, FromAFreshInstallThroughTheGuidanceAndTheShopToAChallengeT
   EXPECT_TRUE(StartsWith(fresh[1], "level 1: ")) << fresh[1];
   EXPECT_NE(fresh[1].find(" weapon=BAT lv=1"), std::string::npos) << fresh[1];
   EXPECT_EQ(fresh[1].find(" shop="), std::string::npos) << fresh[1];
-  // The next visit goes to the shop first.
+  // The next visit claims the daily strip and goes to the shop.
+  EXPECT_NE(fresh[2].find(" daily="), std::string::npos) << fresh[2];
   EXPECT_NE(fresh[2].find(" shop=chests:"), std::string::npos) << fresh[2];
 
   const std::vector<std::string> later = Lines(one.challenge);
