@@ -2,6 +2,7 @@
 
 #include "battle_ui/tap_screen.h"
 #include "engine/tween/tweens.h"
+#include "framework/fade_animations.h"
 #include "framework/panel_manager.h"
 
 namespace battle_ui {
@@ -19,34 +20,50 @@ void GamePanel::OnDisable() {
 }
 
 void GamePanel::Appear(std::function<void()> onComplete, float duration, engine::Ease ease) {
-  TapScreen::SetCanTap(false);
-  canClick_ = false;
-  isOpened_ = true;
-  gameObject().SetActive(true);
+  PopIn(panelTransform ? *panelTransform.Get() : gameObject(), nullptr, std::move(onComplete), duration, ease);
   if (overlayImage) overlayImage->SetActive(true);
-  engine::GameObject* target = panelTransform ? panelTransform.Get() : &gameObject();
-  target->transform().SetLocalScale(engine::Vector3{kStartScale, kStartScale, kStartScale});
-  engine::Scale(target->transform(), 1.f, duration)
-      .SetEase(ease)
-      .SetUpdate(engine::TimeStream::Real)
-      .SetLink(gameObject())
-      .OnComplete([this, onComplete = std::move(onComplete)] {
-        canClick_ = true;
-        if (onComplete) onComplete();
-      });
 }
 
 void GamePanel::Disappear(std::function<void()> onComplete, float, engine::Ease) {
-  canClick_ = false;
-  isOpened_ = true;
-  TapScreen::SetCanTap(true);
-  engine::GameObject* target = panelTransform ? panelTransform.Get() : &gameObject();
-  target->transform().SetLocalScale(engine::Vector3{1, 1, 1});
-  gameObject().SetActive(false);
+  PopOut(panelTransform ? panelTransform.Get() : &gameObject());
   // A popup closed by any road takes the shared dark overlay with it; left on, it would take
   // every later press on the level screen. The next popup's appear shows it again.
   HideOverlay();
   if (onComplete) onComplete();
+}
+
+void GamePanel::PopIn(engine::GameObject& scaled, engine::ui::Image* background, std::function<void()> onComplete,
+                      float duration, engine::Ease ease) {
+  TapScreen::SetCanTap(false);
+  canClick_ = false;
+  isOpened_ = true;
+  gameObject().SetActive(true);
+  scaled.transform().SetLocalScale(engine::Vector3{kStartScale, kStartScale, kStartScale});
+  const engine::Color recorded = background ? background->color() : engine::Color{};
+  engine::Ref<engine::ui::Image> fading(background);
+  if (background) {
+    background->SetAlpha(0);
+    framework::FadeAnimations::ImageFade(*background, 0, recorded.a, 20, 0);
+  }
+  engine::Ref<GamePanel> self(this);
+  engine::Scale(scaled.transform(), 1.f, duration)
+      .SetEase(ease)
+      .SetUpdate(engine::TimeStream::Real)
+      .SetLink(gameObject())
+      .OnComplete([self, fading, recorded, onComplete = std::move(onComplete)] {
+        if (!self) return;
+        self->canClick_ = true;
+        if (onComplete) onComplete();
+        if (fading) fading->SetColor(recorded);
+      });
+}
+
+void GamePanel::PopOut(engine::GameObject* scaled) {
+  canClick_ = false;
+  isOpened_ = true;
+  TapScreen::SetCanTap(true);
+  if (scaled) scaled->transform().SetLocalScale(engine::Vector3{1, 1, 1});
+  gameObject().SetActive(false);
 }
 
 void GamePanel::HideOverlay() {

@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_event.h"
 #include "framework/i_panel.h"
 
@@ -48,6 +49,14 @@ class GamePanel : public engine::Component, public framework::IPanel {
 
  protected:
   void HideOverlay();
+  // The popups' shared entrance: taps off, no presses, the panel shown and `scaled` grown from
+  // kStartScale to 1 over `duration` on real time while `background` (if any) fades in to its
+  // own alpha; at the end presses are taken, then onComplete.
+  void PopIn(engine::GameObject& scaled, engine::ui::Image* background, std::function<void()> onComplete,
+             float duration, engine::Ease ease);
+  // The shared exit, at once: no presses, taps on, `scaled` (if any) back at scale 1, the panel
+  // hidden. IsOpened stays set.
+  void PopOut(engine::GameObject* scaled);
 
  private:
   bool canClick_ = false;

@@ -83,38 +83,12 @@ void LegendaryWeaponPanel::Buy() {
 }
 
 void LegendaryWeaponPanel::Appear(std::function<void()> onComplete, float duration, engine::Ease ease) {
-  battle_ui::TapScreen::SetCanTap(false);
-  SetCanClick(false);
-  SetIsOpened(true);
-  gameObject().SetActive(true);
+  PopIn(bundleImage ? *bundleImage.Get() : gameObject(), backgroundImage.Get(), std::move(onComplete), duration, ease);
   if (overlayImage) overlayImage->SetActive(true);
-  engine::GameObject* target = bundleImage ? bundleImage.Get() : &gameObject();
-  target->transform().SetLocalScale({kStartScale, kStartScale, kStartScale});
-  engine::ui::Image* background = backgroundImage.Get();
-  const engine::Color recorded = background ? background->color() : engine::Color{};
-  if (background) {
-    background->SetAlpha(0);
-    framework::FadeAnimations::ImageFade(*background, 0, recorded.a, 20, 0);
-  }
-  engine::Ref<LegendaryWeaponPanel> self(this);
-  engine::Scale(target->transform(), 1.f, duration)
-      .SetEase(ease)
-      .SetUpdate(engine::TimeStream::Real)
-      .SetLink(gameObject())
-      .OnComplete([self, recorded, onComplete = std::move(onComplete)] {
-        if (!self) return;
-        self->SetCanClick(true);
-        if (onComplete) onComplete();
-        if (self && self->backgroundImage) self->backgroundImage->SetColor(recorded);
-      });
 }
 
 void LegendaryWeaponPanel::Disappear(std::function<void()> onComplete, float, engine::Ease) {
-  SetCanClick(false);
-  SetIsOpened(true);
-  battle_ui::TapScreen::SetCanTap(true);
-  if (bundleImage) bundleImage->transform().SetLocalScale({1, 1, 1});
-  gameObject().SetActive(false);
+  PopOut(bundleImage.Get());
   if (onComplete) onComplete();
 }
 

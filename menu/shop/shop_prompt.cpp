@@ -33,37 +33,11 @@ void ShopPrompt::Press(bool view) {
 }
 
 void ShopPrompt::Appear(std::function<void()> onComplete, float duration, engine::Ease ease) {
-  battle_ui::TapScreen::SetCanTap(false);
-  SetCanClick(false);
-  SetIsOpened(true);
-  gameObject().SetActive(true);
-  engine::GameObject* target = bundle ? bundle.Get() : &gameObject();
-  target->transform().SetLocalScale({kStartScale, kStartScale, kStartScale});
-  engine::ui::Image* background = bundleBackgroundImage.Get();
-  const engine::Color recorded = background ? background->color() : engine::Color{};
-  if (background) {
-    background->SetAlpha(0);
-    framework::FadeAnimations::ImageFade(*background, 0, recorded.a, 20, 0);
-  }
-  engine::Ref<ShopPrompt> self(this);
-  engine::Scale(target->transform(), 1.f, duration)
-      .SetEase(ease)
-      .SetUpdate(engine::TimeStream::Real)
-      .SetLink(gameObject())
-      .OnComplete([self, recorded, onComplete = std::move(onComplete)] {
-        if (!self) return;
-        self->SetCanClick(true);
-        if (onComplete) onComplete();
-        if (self && self->bundleBackgroundImage) self->bundleBackgroundImage->SetColor(recorded);
-      });
+  PopIn(bundle ? *bundle.Get() : gameObject(), bundleBackgroundImage.Get(), std::move(onComplete), duration, ease);
 }
 
 void ShopPrompt::Disappear(std::function<void()> onComplete, float, engine::Ease) {
-  SetCanClick(false);
-  SetIsOpened(true);
-  battle_ui::TapScreen::SetCanTap(true);
-  if (bundle) bundle->transform().SetLocalScale({1, 1, 1});
-  gameObject().SetActive(false);
+  PopOut(bundle.Get());
   if (onComplete) onComplete();
 }
 
