@@ -92,9 +92,7 @@ bool WeaponUnlockedStored(engine::Engine& e) {
 TEST(MenuGuidanceScenario, AFreshInstallIsLedFromTheTutorialToTheFirstLevelAndResumesAfterAKill) {
   tests::BackendEnvironment offline;
   engine::test::TempFolder folder;
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  const int status = engine::test::RunInKilledChild([&] {
     // The program: the tutorial, then the guidance up to the unlock, then killed outright.
     engine::log::SetTerminal(engine::log::Terminal::Off);
     engine::Engine e(At(folder.path()));
@@ -105,12 +103,9 @@ TEST(MenuGuidanceScenario, AFreshInstallIsLedFromTheTutorialToTheFirstLevelAndRe
     menu::MenuBot bot(e);
     if (!FollowTheMenu(e, bot, [&] { return WeaponUnlockedStored(e); }, 60 * 60) || !WeaponUnlockedStored(e)) _exit(5);
     if (framework::EquippedWeaponSaver::Load() == menu::kGuidedWeaponName) _exit(6);  // not yet
-    raise(SIGKILL);
-    _exit(7);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "exit " << WEXITSTATUS(status);
+    engine::test::KillNow();
+  });
+  ASSERT_TRUE(engine::test::KilledOutright(status)) << "exit " << WEXITSTATUS(status);
 
   engine::Engine e(At(folder.path()));
   scenes::RegisterAll(e);

@@ -176,9 +176,7 @@ TEST(TutorialScenario, AFreshPlayerIsTaughtToTurnAddAndMergeAndTheCheckpointsAre
 TEST(TutorialScenario, AProgramKilledMidTutorialResumesAfterItsLastCheckpoint) {
   tests::BackendEnvironment offline;
   engine::test::TempFolder folder;
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  const int status = engine::test::RunInKilledChild([&] {
     // The program, killed outright once the turn is stored and a fellow bought.
     engine::log::SetTerminal(engine::log::Terminal::Off);
     engine::Engine e(At(folder.path()));
@@ -186,12 +184,9 @@ TEST(TutorialScenario, AProgramKilledMidTutorialResumesAfterItsLastCheckpoint) {
     if (!tests::OpenFirstSceneAndHandOver(e) || Active(e) != scenes::kTutorialScene) _exit(2);
     Player player{e};
     if (!player.Until([] { return battle::DollyManager::Instance() && Carts() >= 2; }, 60 * 240)) _exit(3);
-    raise(SIGKILL);
-    _exit(4);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "exit " << WEXITSTATUS(status);
+    engine::test::KillNow();
+  });
+  ASSERT_TRUE(engine::test::KilledOutright(status)) << "exit " << WEXITSTATUS(status);
 
   {
     engine::Engine e(At(folder.path()));

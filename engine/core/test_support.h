@@ -1,8 +1,13 @@
 #pragma once
 // What tests need to stand up an engine: a fresh temporary data folder per test and an
 // engine with a fixed seed on it. Header-only so both test binaries can use it.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,6 +15,27 @@
 #include "engine/core/log.h"
 
 namespace engine::test {
+
+// Kills this process outright (SIGKILL), as a killed app or a power cut would: nothing is
+// destroyed, closed or flushed.
+[[noreturn]] inline void KillNow() {
+  ::kill(::getpid(), SIGKILL);
+  _exit(1);
+}
+// Runs `body` in a forked copy of this process. The body ends with KillNow() while what it
+// built is still alive; a body that fails first says so with _exit(code), and one that returns
+// exits with 1. Returns the copy's wait status, or -1 when it could not be started or waited for.
+inline int RunInKilledChild(const std::function<void()>& body) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    body();
+    _exit(1);
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child ? status : -1;
+}
+inline bool KilledOutright(int status) { return status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
 
 class TempFolder {
  public:

@@ -84,18 +84,13 @@ TEST_F(SettingsTest, TypesAreDistinct) {
 
 TEST_F(SettingsTest, WriteSurvivesKillRightAfterTheCallReturns) {
   Settings::Open(File())->SetInt("Coins", 1);
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
+  const int status = test::RunInKilledChild([&] {
     auto s = Settings::Open(File());
     s->SetInt("Coins", 250);
     s->SetString("Hero", "ranger");
-    kill(getpid(), SIGKILL);
-    _exit(1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    test::KillNow();
+  });
+  ASSERT_TRUE(test::KilledOutright(status));
   // The child never closed the store: the writes live only in the write-ahead log.
   EXPECT_TRUE(fs::exists(File().string() + "-wal"));
 

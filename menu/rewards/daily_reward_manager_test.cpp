@@ -491,17 +491,12 @@ TEST_F(DailyStripNoFillTest, APressWithNoVideoClaimsNothingAndTheCardStaysPressa
 TEST_F(DailyStripTest, AKillRightAfterAClaimLosesNothing) {
   UseSet(1);  // card 0 of set 1: 100 gems
   const int gems = framework::GameEconomy::PlayerMoney();
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  const int status = engine::test::RunInKilledChild([&] {
     OpenMenu();
     ClaimWithTicket(0);
-    ::kill(::getpid(), SIGKILL);
-    _exit(1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    engine::test::KillNow();
+  });
+  ASSERT_TRUE(engine::test::KilledOutright(status)) << status;
   e.Restart();
   DeviceClock::SetFixed(kNoon);  // a fresh engine starts from the device clock
   AddManagers();

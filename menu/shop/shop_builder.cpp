@@ -117,8 +117,6 @@ void BuildBundles(GameObject& content, ShopObjects& out, engine::ui::ScrollRect&
   out.bundles = manager;
 }
 
-// New builders use the shared interface builders (the local ones above are to be folded).
-
 // The price row of a big offer card: buy button with the price, the old price and the badge.
 struct PriceRow {
   engine::ui::Button* button;

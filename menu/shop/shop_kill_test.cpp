@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/test_support.h"
 #include "engine/storage/settings.h"
 #include "menu/shop/bundle.h"
 #include "menu/shop/bundle_manager.h"
@@ -24,9 +25,7 @@ namespace {
 TEST(ShopKillTest, GrantsSurviveAKillDuringTheirPresentation) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  const int status = engine::test::RunInKilledChild([&] {
     close(fds[0]);
     testing::ShopWorld world;
     world.e.RunFrames(2);
@@ -40,17 +39,14 @@ TEST(ShopKillTest, GrantsSurviveAKillDuringTheirPresentation) {
     const std::string folder = world.w.e.folder.path().string();
     if (write(fds[1], folder.data(), folder.size()) != static_cast<ssize_t>(folder.size())) _exit(3);
     close(fds[1]);
-    raise(SIGKILL);
-    _exit(4);
-  }
+    engine::test::KillNow();
+  });
   close(fds[1]);
   std::string folder;
   char buffer[512];
   for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) folder.append(buffer, static_cast<std::size_t>(n));
   close(fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child did not reach its kill";
+  ASSERT_TRUE(engine::test::KilledOutright(status)) << "the child did not reach its kill";
   ASSERT_FALSE(folder.empty());
   {
     engine::EngineOptions o;

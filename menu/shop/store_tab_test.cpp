@@ -317,17 +317,12 @@ TEST_F(StoreTabTest, UnlockEverythingSurvivesAKillDuringItsReveal) {
   ASSERT_FALSE(maxLevels.empty());
   const int tickets = framework::TicketManager::TicketCount();
   UnlockEverything& card = *e->FindObjectOfType<UnlockEverything>(true);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  const int status = engine::test::RunInKilledChild([&] {
     card.offer->Grant();
     e->RunFrames(3);  // the popup scaling in, the tickets not flown yet
-    ::kill(::getpid(), SIGKILL);
-    _exit(1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    engine::test::KillNow();
+  });
+  ASSERT_TRUE(engine::test::KilledOutright(status)) << status;
   e.Restart();
   engine::Settings& settings = e->settings();
   EXPECT_EQ(settings.GetInt(kUnlockEverythingGrantedKey), 1);
