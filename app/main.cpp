@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay.h"
 #include "app/options.h"
 #include "battle_ui/level_screen_builder.h"
+#include "bots/autoplay.h"
+#include "devtools/debug_console_options.h"
+#include "devtools/debug_console_screen.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/net/web_request.h"
@@ -19,9 +21,7 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/input.h"
-#include "framework/debug/debug_console_options.h"
-#include "framework/debug/debug_console_screen.h"
-#include "framework/debug/developer_switch.h"
+#include "framework/core/developer_switch.h"
 #include "scenes/scenes.h"
 #include "services/backend/request_queue_system.h"
 #include "services/clock/device_clock.h"

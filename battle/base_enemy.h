@@ -16,7 +16,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/tween/animation_curve.h"
-#include "framework/tween_time_values.h"
+#include "framework/extensions/tween_time_values.h"
 
 namespace engine {
 class CharacterController;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/battle_settings.h"
 #include "battle/effect_templates.h"
 #include "battle/fence.h"
 #include "battle/fire.h"
@@ -10,7 +11,6 @@
 #include "battle/item_drop.h"
 #include "battle/player.h"
 #include "battle/shock.h"
-#include "battle/battle_settings.h"
 #include "battle/stats_counters.h"
 #include "battle/stun.h"
 #include "battle/testing/wave_test_scene.h"
@@ -19,7 +19,7 @@
 #include "engine/core/log.h"
 #include "engine/core/test_support.h"
 #include "engine/physics/box_collider.h"
-#include "framework/particle_pool.h"
+#include "framework/pooling/particle_pool.h"
 
 namespace battle {
 namespace {

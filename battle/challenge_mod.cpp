@@ -5,11 +5,11 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/storage/assets.h"
-#include "framework/debug/developer_switch.h"
-#include "framework/level_manager.h"
-#include "framework/player_pref_keys.h"
-#include "framework/qv_debug.h"
-#include "framework/ui_manager.h"
+#include "framework/core/developer_switch.h"
+#include "framework/core/qv_debug.h"
+#include "framework/flow/level_manager.h"
+#include "framework/saving/player_pref_keys.h"
+#include "framework/ui/ui_manager.h"
 #include "menu/map/map_card_so.h"
 
 namespace battle {

@@ -12,7 +12,7 @@
 #include "battle/wave_data.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 
 namespace battle {
 

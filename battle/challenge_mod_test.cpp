@@ -4,10 +4,10 @@
 
 #include "battle/spawn_manager.h"
 #include "engine/core/test_support.h"
-#include "framework/level_manager.h"
-#include "framework/debug/developer_switch.h"
-#include "framework/player_pref_keys.h"
-#include "framework/ui_manager.h"
+#include "framework/core/developer_switch.h"
+#include "framework/flow/level_manager.h"
+#include "framework/saving/player_pref_keys.h"
+#include "framework/ui/ui_manager.h"
 #include "menu/map/map_card_so.h"
 
 namespace battle {

@@ -7,8 +7,8 @@
 #include "battle/rotate_turn.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
-#include "framework/animation_controller.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
+#include "framework/effects/animation_controller.h"
 
 namespace engine {
 class SmoothPath;

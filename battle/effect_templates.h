@@ -3,7 +3,7 @@
 // settings. Weapon skills and the fire wall and stun skills hand these to enemies, which make
 // their own copies.
 #include "engine/core/object.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 
 namespace engine {
 class GameObject;

@@ -3,7 +3,7 @@
 #include "battle/weapon.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"
-#include "framework/enumerable_extensions.h"
+#include "framework/extensions/enumerable_extensions.h"
 
 namespace battle {
 

@@ -11,7 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
-#include "framework/useful_functions.h"
+#include "framework/extensions/useful_functions.h"
 
 namespace battle {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "battle/camera_view.h"
 #include "battle/fence.h"
 #include "battle/fence_trapper.h"
 #include "battle/spawn_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "framework/enumerable_extensions.h"
-#include "battle/camera_view.h"
+#include "framework/extensions/enumerable_extensions.h"
 
 namespace battle {
 

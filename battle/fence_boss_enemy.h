@@ -6,7 +6,7 @@
 #include "battle/generic_boss_enemy.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
-#include "framework/timer_utility.h"
+#include "framework/time/timer_utility.h"
 
 namespace battle {
 

@@ -9,7 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
-#include "framework/helper.h"
+#include "framework/core/helper.h"
 
 namespace battle {
 

@@ -2,7 +2,7 @@
 // Moves every floating number on screen each frame (game time) and returns the finished ones.
 #include "engine/core/object.h"
 #include "engine/tween/animation_curve.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 
 namespace battle {
 

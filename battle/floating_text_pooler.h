@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/object_pool.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 
 namespace battle {
 

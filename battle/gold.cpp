@@ -5,7 +5,7 @@
 #include "engine/anim/sprite_renderer.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "framework/game_economy.h"
+#include "framework/economy/game_economy.h"
 
 namespace battle {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The guardian's animator wrapper: the triggers Idle, Run, Win, Lose and the bool Mirror.
-#include "framework/animation_controller.h"
+#include "framework/effects/animation_controller.h"
 
 namespace battle {
 

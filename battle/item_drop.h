@@ -9,7 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/tween/animation_curve.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 
 namespace engine {
 class Camera;

@@ -7,7 +7,7 @@
 #include "battle/player.h"
 #include "engine/core/log.h"
 #include "engine/core/test_support.h"
-#include "framework/game_economy.h"
+#include "framework/economy/game_economy.h"
 
 namespace battle {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/core/test_support.h"
 #include "engine/storage/assets.h"
-#include "framework/level_manager.h"
+#include "framework/flow/level_manager.h"
 #include "services/remote/remote_config_manager.h"
 #include "services/remote/remote_configs.h"
 

@@ -6,7 +6,7 @@
 #include "engine/anim/particle_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "framework/particle_pool.h"
+#include "framework/pooling/particle_pool.h"
 
 namespace battle {
 

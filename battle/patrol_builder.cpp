@@ -24,7 +24,7 @@
 #include "engine/path/smooth_path.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/storage/assets.h"
-#include "framework/equipped_weapon_saver.h"
+#include "framework/saving/equipped_weapon_saver.h"
 
 namespace battle {
 

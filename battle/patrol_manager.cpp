@@ -11,7 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/tween/tweens.h"
-#include "framework/qv_debug.h"
+#include "framework/core/qv_debug.h"
 
 namespace battle {
 

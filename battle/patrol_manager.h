@@ -16,7 +16,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/time/routine.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 
 namespace battle {
 

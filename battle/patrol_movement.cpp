@@ -15,9 +15,9 @@
 #include "engine/path/path_cart.h"
 #include "engine/path/smooth_path.h"
 #include "engine/tween/tweens.h"
-#include "framework/haptic_manager.h"
-#include "framework/ticket_manager.h"
-#include "framework/useful_functions.h"
+#include "framework/economy/ticket_manager.h"
+#include "framework/effects/haptic_manager.h"
+#include "framework/extensions/useful_functions.h"
 
 namespace battle {
 

@@ -7,11 +7,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/storage/assets.h"
-#include "framework/convert_string.h"
-#include "framework/current_level_saver.h"
-#include "framework/enumerable_extensions.h"
-#include "framework/game_economy.h"
-#include "framework/helper.h"
+#include "framework/core/helper.h"
+#include "framework/economy/game_economy.h"
+#include "framework/extensions/convert_string.h"
+#include "framework/extensions/enumerable_extensions.h"
+#include "framework/saving/current_level_saver.h"
 #include "services/remote/remote_config_manager.h"
 
 namespace battle {

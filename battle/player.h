@@ -16,7 +16,7 @@
 #include "battle/level_screen_hooks.h"
 #include "battle/level_xp_progression.h"
 #include "engine/core/object.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 
 namespace battle {
 

@@ -5,8 +5,8 @@
 #include "battle/testing/level_screen_recorder.h"
 #include "engine/core/log.h"
 #include "engine/core/test_support.h"
-#include "framework/current_level_saver.h"
-#include "framework/game_economy.h"
+#include "framework/economy/game_economy.h"
+#include "framework/saving/current_level_saver.h"
 #include "services/remote/remote_config_manager.h"
 
 using battle::Player;

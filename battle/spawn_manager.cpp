@@ -16,8 +16,8 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/path/camera.h"
-#include "framework/enumerable_extensions.h"
-#include "framework/helper.h"
+#include "framework/core/helper.h"
+#include "framework/extensions/enumerable_extensions.h"
 
 namespace battle {
 

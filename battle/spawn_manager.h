@@ -11,7 +11,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/time/routine.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 
 namespace engine {
 class GameObject;

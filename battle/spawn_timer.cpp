@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
-#include "framework/level_manager.h"
+#include "framework/flow/level_manager.h"
 
 namespace battle {
 

@@ -9,9 +9,9 @@
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
-#include "framework/game_economy.h"
-#include "framework/particle_pooler.h"
-#include "framework/to_text.h"
+#include "framework/economy/game_economy.h"
+#include "framework/extensions/to_text.h"
+#include "framework/pooling/particle_pooler.h"
 
 namespace battle {
 

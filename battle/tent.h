@@ -3,7 +3,7 @@
 // crush on collapse and repair, confetti, particles).
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "framework/tween_time_values.h"
+#include "framework/extensions/tween_time_values.h"
 
 namespace engine {
 class GameObject;

@@ -6,7 +6,7 @@
 #include "engine/anim/skinned_mesh_renderer.h"
 #include "engine/core/test_support.h"
 #include "engine/ui/text.h"
-#include "framework/game_economy.h"
+#include "framework/economy/game_economy.h"
 
 namespace battle {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/anim/trail_renderer.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "framework/enumerable_extensions.h"
+#include "framework/extensions/enumerable_extensions.h"
 
 namespace battle {
 

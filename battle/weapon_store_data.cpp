@@ -1,6 +1,6 @@
 #include "battle/weapon_store_data.h"
 
-#include "framework/weapon_blueprint_saver.h"
+#include "framework/saving/weapon_blueprint_saver.h"
 
 namespace battle {
 

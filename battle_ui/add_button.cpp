@@ -4,7 +4,7 @@
 
 #include "battle/patrol_manager.h"
 #include "engine/tween/tweens.h"
-#include "framework/game_economy.h"
+#include "framework/economy/game_economy.h"
 
 namespace battle_ui {
 

@@ -4,15 +4,15 @@
 
 #include "battle/patrol_manager.h"
 #include "battle_ui/base_fill_bar.h"
-#include "battle_ui/panels/game_panel.h"
 #include "battle_ui/reward_choice_so.h"
 #include "battle_ui/reward_offer_ui.h"
 #include "battle_ui/stats_ui.h"
 #include "battle_ui/testing/ui_level.h"
 #include "battle_ui/ticket_in_game_ui.h"
 #include "engine/core/test_support.h"
-#include "framework/panel_manager.h"
-#include "framework/ticket_manager.h"
+#include "framework/economy/ticket_manager.h"
+#include "framework/ui/panel_manager.h"
+#include "shared_ui/game_panel.h"
 
 namespace battle_ui {
 namespace {

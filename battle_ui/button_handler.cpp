@@ -1,6 +1,6 @@
 #include "battle_ui/button_handler.h"
 
-#include "framework/haptic_manager.h"
+#include "framework/effects/haptic_manager.h"
 
 namespace battle_ui {
 

@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
-#include "framework/game_economy.h"
+#include "framework/economy/game_economy.h"
 #include "services/remote/remote_config_manager.h"
 
 namespace battle_ui {

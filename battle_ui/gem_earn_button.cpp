@@ -2,7 +2,7 @@
 
 #include "battle/spawn_manager.h"
 #include "engine/core/log.h"
-#include "framework/money_formatter.h"
+#include "framework/economy/money_formatter.h"
 
 namespace battle_ui {
 

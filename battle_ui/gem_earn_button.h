@@ -7,7 +7,7 @@
 #include "battle_ui/level_screen_links.h"
 #include "battle_ui/reward_button.h"
 #include "engine/ui/text.h"
-#include "framework/value_so.h"
+#include "framework/core/value_so.h"
 
 namespace battle_ui {
 

@@ -6,9 +6,9 @@
 #include "battle_ui/in_game_ui.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/log.h"
-#include "framework/currency_ui.h"
-#include "framework/game_manager.h"
-#include "framework/level_manager.h"
+#include "framework/economy/currency_ui.h"
+#include "framework/flow/game_manager.h"
+#include "framework/flow/level_manager.h"
 
 namespace battle_ui {
 

@@ -4,7 +4,7 @@
 #include "battle/level_screen_hooks.h"
 #include "engine/core/object.h"
 #include "engine/time/routine.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 
 namespace framework {
 class CurrencyUI;

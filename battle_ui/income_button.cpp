@@ -6,7 +6,7 @@
 
 #include "battle/player.h"
 #include "battle/tent.h"
-#include "framework/game_economy.h"
+#include "framework/economy/game_economy.h"
 
 namespace battle_ui {
 

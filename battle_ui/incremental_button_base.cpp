@@ -1,9 +1,9 @@
 #include "battle_ui/incremental_button_base.h"
 
 #include "engine/tween/tweens.h"
-#include "framework/game_economy.h"
-#include "framework/money_formatter.h"
-#include "framework/useful_functions.h"
+#include "framework/economy/game_economy.h"
+#include "framework/economy/money_formatter.h"
+#include "framework/extensions/useful_functions.h"
 
 namespace battle_ui {
 

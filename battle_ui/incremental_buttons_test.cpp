@@ -14,7 +14,7 @@
 #include "battle_ui/merge_incremental_stat.h"
 #include "battle_ui/testing/ui_level.h"
 #include "engine/platform/haptics.h"
-#include "framework/game_economy.h"
+#include "framework/economy/game_economy.h"
 #include "services/remote/remote_config_manager.h"
 
 namespace battle_ui {

@@ -10,9 +10,9 @@
 #include "engine/storage/settings.h"
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
-#include "framework/currency_ui.h"
-#include "framework/game_economy.h"
-#include "framework/money_formatter.h"
+#include "framework/economy/currency_ui.h"
+#include "framework/economy/game_economy.h"
+#include "framework/economy/money_formatter.h"
 
 namespace battle_ui {
 

@@ -14,7 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 
 namespace battle_ui {
 

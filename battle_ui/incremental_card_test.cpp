@@ -5,8 +5,8 @@
 #include "battle_ui/in_game_ui_manager.h"
 #include "engine/core/test_support.h"
 #include "engine/storage/settings.h"
-#include "framework/currency_ui.h"
-#include "framework/game_economy.h"
+#include "framework/economy/currency_ui.h"
+#include "framework/economy/game_economy.h"
 
 namespace battle_ui {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/environment_objects.h"
 #include "battle/patrol_movement.h"
 #include "battle/spawn_timer.h"
-#include "battle_ui/environment_objects.h"
 #include "battle_ui/level_screen_links.h"
 #include "battle_ui/panels/fail_ui.h"
 #include "battle_ui/panels/pause_panel.h"
@@ -16,11 +16,11 @@
 #include "battle_ui/testing/ui_level.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/current_level_saver.h"
-#include "framework/level_manager.h"
-#include "framework/panel_manager.h"
-#include "framework/player_pref_keys.h"
-#include "menu/chest_reward_panel.h"
+#include "framework/flow/level_manager.h"
+#include "framework/saving/current_level_saver.h"
+#include "framework/saving/player_pref_keys.h"
+#include "framework/ui/panel_manager.h"
+#include "shared_ui/chests/chest_reward_panel.h"
 
 namespace battle_ui {
 namespace {

@@ -15,8 +15,8 @@
 #include "engine/core/log.h"
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
-#include "framework/panel_manager.h"
-#include "framework/ticket_manager.h"
+#include "framework/economy/ticket_manager.h"
+#include "framework/ui/panel_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/remote/remote_config_manager.h"
 

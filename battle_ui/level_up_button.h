@@ -13,7 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/alpha_group.h"
+#include "framework/ui/alpha_group.h"
 
 namespace battle {
 class Skill;

@@ -12,11 +12,11 @@
 #include "battle_ui/level_up_ui.h"
 #include "battle_ui/skill_bar.h"
 #include "battle_ui/slot_manager.h"
-#include "engine/core/log.h"
 #include "battle_ui/testing/offer_level.h"
 #include "battle_ui/testing/skill_level.h"
-#include "framework/panel_manager.h"
-#include "framework/ticket_manager.h"
+#include "engine/core/log.h"
+#include "framework/economy/ticket_manager.h"
+#include "framework/ui/panel_manager.h"
 
 namespace battle_ui {
 namespace {

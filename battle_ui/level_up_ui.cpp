@@ -13,7 +13,7 @@
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/marble_bag.h"
+#include "framework/extensions/marble_bag.h"
 
 namespace battle_ui {
 

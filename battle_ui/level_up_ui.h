@@ -8,8 +8,8 @@
 
 #include "battle_ui/level_screen_links.h"
 #include "battle_ui/level_up_button.h"
-#include "battle_ui/panels/game_panel.h"
 #include "engine/time/routine.h"
+#include "shared_ui/game_panel.h"
 
 namespace battle_ui {
 

@@ -2,7 +2,7 @@
 
 #include "battle/patrol_manager.h"
 #include "battle_ui/level_screen_links.h"
-#include "framework/game_economy.h"
+#include "framework/economy/game_economy.h"
 
 namespace battle_ui {
 

@@ -3,7 +3,7 @@
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/panels/pause_panel.h"
-#include "framework/panel_manager.h"
+#include "framework/ui/panel_manager.h"
 
 namespace battle_ui {
 

@@ -1,7 +1,7 @@
 #include "battle_ui/restart_scene.h"
 
 #include "engine/ui/button.h"
-#include "framework/game_manager.h"
+#include "framework/flow/game_manager.h"
 
 namespace battle_ui {
 

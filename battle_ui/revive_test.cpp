@@ -12,8 +12,8 @@
 #include "battle_ui/panels/fail_ui.h"
 #include "battle_ui/revive_ui.h"
 #include "battle_ui/testing/offer_level.h"
-#include "framework/panel_manager.h"
-#include "framework/ticket_manager.h"
+#include "framework/economy/ticket_manager.h"
+#include "framework/ui/panel_manager.h"
 #include "services/remote/remote_config_manager.h"
 
 namespace battle_ui {

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "battle/level_screen_hooks.h"
-#include "battle_ui/panels/game_panel.h"
 #include "engine/core/event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_event.h"
+#include "shared_ui/game_panel.h"
 
 namespace battle {
 class Player;

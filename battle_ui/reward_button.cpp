@@ -9,9 +9,9 @@
 #include "battle_ui/rewarded_video.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "framework/currency_ui.h"
-#include "framework/game_economy.h"
-#include "framework/ticket_manager.h"
+#include "framework/economy/currency_ui.h"
+#include "framework/economy/game_economy.h"
+#include "framework/economy/ticket_manager.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace battle_ui {

@@ -11,13 +11,13 @@
 #include <string>
 
 #include "battle_ui/button_handler.h"
-#include "framework/i_panel.h"
 #include "battle_ui/reward_choice_so.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_event.h"
-#include "framework/timer_utility.h"
+#include "framework/time/timer_utility.h"
+#include "framework/ui/i_panel.h"
 
 namespace battle_ui {
 

@@ -21,10 +21,10 @@
 #include "battle_ui/rewarded_video.h"
 #include "battle_ui/speed_multiply_button.h"
 #include "battle_ui/testing/offer_level.h"
-#include "framework/current_level_saver.h"
-#include "framework/game_economy.h"
-#include "framework/panel_manager.h"
-#include "framework/ticket_manager.h"
+#include "framework/economy/game_economy.h"
+#include "framework/economy/ticket_manager.h"
+#include "framework/saving/current_level_saver.h"
+#include "framework/ui/panel_manager.h"
 
 namespace battle_ui {
 namespace {

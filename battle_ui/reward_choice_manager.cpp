@@ -6,9 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/storage/assets.h"
-#include "framework/current_level_saver.h"
-#include "framework/game_economy.h"
-#include "framework/qv_debug.h"
+#include "framework/core/qv_debug.h"
+#include "framework/economy/game_economy.h"
+#include "framework/saving/current_level_saver.h"
 
 namespace battle_ui {
 namespace {

@@ -7,8 +7,8 @@
 #include "battle/stats_counters.h"
 #include "engine/core/log.h"
 #include "engine/core/test_support.h"
-#include "framework/current_level_saver.h"
-#include "framework/game_economy.h"
+#include "framework/economy/game_economy.h"
+#include "framework/saving/current_level_saver.h"
 
 namespace battle_ui {
 namespace {

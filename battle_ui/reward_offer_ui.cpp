@@ -1,8 +1,8 @@
 #include "battle_ui/reward_offer_ui.h"
 
 #include "battle/patrol_manager.h"
-#include "framework/helper.h"
-#include "framework/panel_manager.h"
+#include "framework/core/helper.h"
+#include "framework/ui/panel_manager.h"
 
 namespace battle_ui {
 

@@ -1,11 +1,11 @@
 #include "battle_ui/reward_panel.h"
 
 #include "battle/patrol_manager.h"
-#include "framework/panel_manager.h"
 #include "battle_ui/rewarded_video.h"
 #include "engine/core/log.h"
-#include "framework/helper.h"
-#include "framework/ticket_manager.h"
+#include "framework/core/helper.h"
+#include "framework/economy/ticket_manager.h"
+#include "framework/ui/panel_manager.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace battle_ui {

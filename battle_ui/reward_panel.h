@@ -6,9 +6,9 @@
 #include <string>
 
 #include "battle_ui/level_screen_links.h"
-#include "battle_ui/panels/game_panel.h"
 #include "battle_ui/reward_button.h"
 #include "engine/ui/text.h"
+#include "shared_ui/game_panel.h"
 
 namespace battle_ui {
 

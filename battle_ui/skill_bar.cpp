@@ -5,7 +5,7 @@
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/level_screen_links.h"
 #include "engine/tween/tweens.h"
-#include "framework/panel_manager.h"
+#include "framework/ui/panel_manager.h"
 
 namespace battle_ui {
 

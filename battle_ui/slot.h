@@ -6,7 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "framework/i_panel.h"
+#include "framework/ui/i_panel.h"
 
 namespace engine::ui {
 class RectTransform;

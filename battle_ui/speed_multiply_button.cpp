@@ -6,8 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/tween/tweens.h"
-#include "framework/qv_debug.h"
-#include "framework/to_text.h"
+#include "framework/core/qv_debug.h"
+#include "framework/extensions/to_text.h"
 #include "services/remote/remote_config_manager.h"
 
 namespace battle_ui {

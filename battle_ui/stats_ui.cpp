@@ -3,9 +3,9 @@
 #include <string>
 
 #include "battle_ui/pause_button.h"
-#include "framework/game_economy.h"
-#include "framework/money_formatter.h"
-#include "framework/ticket_manager.h"
+#include "framework/economy/game_economy.h"
+#include "framework/economy/money_formatter.h"
+#include "framework/economy/ticket_manager.h"
 
 namespace battle_ui {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/ticket_manager.h"
+#include "framework/economy/ticket_manager.h"
 
 namespace battle_ui {
 

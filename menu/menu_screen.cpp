@@ -3,19 +3,19 @@
 #include <memory>
 
 #include "battle/weapon_store_data_list.h"
-#include "battle_ui/guidance/ftue_manager.h"
-#include "battle_ui/guidance/ftue_sequence_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/storage/assets.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/currency_ui.h"
-#include "framework/message_sender.h"
-#include "framework/ui_manager.h"
-#include "engine/ui/builders.h"
+#include "framework/economy/currency_ui.h"
+#include "framework/ui/message_sender.h"
+#include "framework/ui/ui_manager.h"
 #include "menu/tabs/tab_notification.h"
 #include "menu/tabs/tab_switching.h"
+#include "shared_ui/guidance/ftue_manager.h"
+#include "shared_ui/guidance/ftue_sequence_data.h"
 
 namespace menu {
 

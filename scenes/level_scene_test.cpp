@@ -7,14 +7,14 @@
 #include "battle/patrol_manager.h"
 #include "battle/patrol_movement.h"
 #include "battle/player.h"
+#include "devtools/debug_console_options.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/test_support.h"
 #include "engine/path/camera.h"
 #include "engine/path/smooth_path.h"
 #include "engine/platform/debug_console.h"
-#include "framework/debug/debug_console_options.h"
-#include "framework/debug/developer_switch.h"
+#include "framework/core/developer_switch.h"
 
 namespace {
 

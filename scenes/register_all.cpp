@@ -1,15 +1,15 @@
 #include "battle/challenge_mod.h"
+#include "devtools/level_select_scene.h"
+#include "devtools/test_scenes.h"
 #include "engine/core/engine.h"
-#include "framework/debug/developer_switch.h"
+#include "framework/core/developer_switch.h"
 #include "menu/map/challenge_link.h"
 #include "menu/shop/piggy_bank.h"
 #include "scenes/first_scene.h"
 #include "scenes/level_scene.h"
-#include "scenes/level_select_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
 #include "scenes/screen_feedback.h"
-#include "scenes/test_scenes.h"
 #include "scenes/tutorial_scene.h"
 
 namespace scenes {

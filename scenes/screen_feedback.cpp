@@ -8,8 +8,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/loading_animations.h"
-#include "framework/tap_feedback.h"
+#include "framework/flow/loading_animations.h"
+#include "framework/ui/tap_feedback.h"
 
 namespace scenes {
 

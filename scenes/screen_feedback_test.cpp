@@ -13,9 +13,9 @@
 #include "engine/ui/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "framework/level_manager.h"
-#include "framework/loading_animations.h"
-#include "framework/tap_feedback.h"
+#include "framework/flow/level_manager.h"
+#include "framework/flow/loading_animations.h"
+#include "framework/ui/tap_feedback.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/test_support.h"
-#include "tests/support/backend_harness.h"
-#include "tests/support/fake_backend.h"
+#include "services/testing/backend_harness.h"
+#include "services/testing/fake_backend.h"
 #include "tests/support/run_program.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/test_support.h"
 #include "engine/storage/settings.h"
-#include "framework/last_unlocked_map_index_saver.h"
-#include "framework/player_pref_keys.h"
+#include "framework/saving/last_unlocked_map_index_saver.h"
+#include "framework/saving/player_pref_keys.h"
 #include "tests/support/run_program.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include "battle/spawn_timer.h"
 #include "battle/stats_counters.h"
 #include "battle_ui/in_game_ui_manager.h"
-#include "battle_ui/level_bot.h"
 #include "battle_ui/testing/ui_level.h"
-#include "framework/game_economy.h"
+#include "bots/level_bot.h"
+#include "framework/economy/game_economy.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include "engine/platform/analytics_log.h"
 #include "engine/platform/haptics.h"
 #include "engine/storage/data_folder.h"
-#include "framework/haptic_manager.h"
+#include "framework/effects/haptic_manager.h"
+#include "scenes/scenes.h"
 #include "services/ads/rw_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/backend/wexlo.h"
 #include "services/backend/wexlo_base.h"
 #include "services/remote/remote_config_manager.h"
-#include "scenes/scenes.h"
-#include "tests/support/backend_run.h"
+#include "services/testing/backend_run.h"
 
 namespace {
 

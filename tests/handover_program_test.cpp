@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/test_support.h"
-#include "tests/support/backend_harness.h"
+#include "services/testing/backend_harness.h"
 #include "tests/support/run_program.h"
 
 namespace {

@@ -10,14 +10,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/autoplay.h"
 #include "battle/base_enemy.h"
+#include "bots/autoplay.h"
 #include "engine/core/engine.h"
 #include "engine/core/test_support.h"
 #include "engine/storage/data_folder.h"
 #include "scenes/scenes.h"
-#include "tests/support/backend_harness.h"
-#include "tests/support/fake_backend.h"
+#include "services/testing/backend_harness.h"
+#include "services/testing/fake_backend.h"
 #include "tests/support/run_program.h"
 
 namespace {

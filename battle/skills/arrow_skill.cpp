@@ -7,8 +7,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
-#include "framework/enumerable_extensions.h"
-#include "framework/helper.h"
+#include "framework/core/helper.h"
+#include "framework/extensions/enumerable_extensions.h"
 #include "services/remote/remote_config_manager.h"
 
 namespace battle {

@@ -10,7 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
-#include "framework/enumerable_extensions.h"
+#include "framework/extensions/enumerable_extensions.h"
 #include "services/remote/remote_config_manager.h"
 
 namespace battle {

@@ -2,8 +2,8 @@
 
 #include "battle/player.h"
 #include "engine/core/log.h"
-#include "framework/enumerable_extensions.h"
-#include "framework/qv_debug.h"
+#include "framework/core/qv_debug.h"
+#include "framework/extensions/enumerable_extensions.h"
 
 namespace battle {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/effect_templates.h"
+#include "battle/environment_objects.h"
 #include "battle/fence.h"
 #include "battle/fire.h"
 #include "battle/player.h"
@@ -11,16 +12,15 @@
 #include "battle/skills/fire_wall.h"
 #include "battle/skills/trap_skill.h"
 #include "battle/testing/target_dummy.h"
-#include "battle_ui/environment_objects.h"
 #include "battle_ui/slot.h"
 #include "battle_ui/slot_icon.h"
 #include "battle_ui/testing/skill_level.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
-#include "engine/physics/collider.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/sphere_collider.h"
-#include "framework/game_economy.h"
+#include "framework/economy/game_economy.h"
 #include "services/remote/remote_config_manager.h"
 
 namespace battle {

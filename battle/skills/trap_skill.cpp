@@ -8,7 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
-#include "framework/enumerable_extensions.h"
+#include "framework/extensions/enumerable_extensions.h"
 
 namespace battle {
 

@@ -15,7 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/test_support.h"
 #include "engine/physics/character_controller.h"
-#include "framework/level_manager.h"
+#include "framework/flow/level_manager.h"
 
 namespace battle::testing {
 

@@ -12,10 +12,6 @@
 #include "battle/spawn_timer.h"
 #include "battle/tent.h"
 #include "battle_ui/add_button.h"
-#include "battle_ui/chests/chest_sequence_manager.h"
-#include "battle_ui/guidance/ftue_focus.h"
-#include "battle_ui/guidance/ftue_manager.h"
-#include "battle_ui/guidance/hand_cursor.h"
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/income_button.h"
 #include "battle_ui/merge_button.h"
@@ -31,9 +27,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "framework/game_economy.h"
-#include "framework/game_manager.h"
-#include "menu/chest_reward_panel.h"
+#include "framework/economy/game_economy.h"
+#include "framework/flow/game_manager.h"
+#include "shared_ui/chests/chest_reward_panel.h"
+#include "shared_ui/chests/chest_sequence_manager.h"
+#include "shared_ui/guidance/ftue_focus.h"
+#include "shared_ui/guidance/ftue_manager.h"
+#include "shared_ui/guidance/hand_cursor.h"
 
 namespace battle_ui {
 

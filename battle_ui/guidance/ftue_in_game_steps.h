@@ -5,9 +5,9 @@
 // done what it asks. Their order and checkpoints are the tutorial scene's data.
 #include <memory>
 
-#include "battle_ui/guidance/ftue_sequence.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "shared_ui/guidance/ftue_sequence.h"
 
 namespace engine {
 class GameObject;

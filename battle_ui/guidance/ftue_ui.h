@@ -1,7 +1,7 @@
 #pragma once
 // Three tutorial overlays, switched on and off by name. The menu's interface hub hands it out.
 #include "engine/core/object.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 
 namespace engine {
 class GameObject;

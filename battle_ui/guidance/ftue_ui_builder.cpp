@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/tap_feedback.h"
+#include "framework/ui/tap_feedback.h"
 
 namespace battle_ui {
 

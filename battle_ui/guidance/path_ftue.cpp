@@ -7,8 +7,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/tap_feedback.h"
-#include "framework/useful_functions.h"
+#include "framework/extensions/useful_functions.h"
+#include "framework/ui/tap_feedback.h"
 
 namespace battle_ui {
 

@@ -12,8 +12,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/tap_feedback.h"
-#include "framework/ui_manager.h"
+#include "framework/ui/tap_feedback.h"
+#include "framework/ui/ui_manager.h"
 
 namespace battle_ui {
 namespace {

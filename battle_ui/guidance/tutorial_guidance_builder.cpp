@@ -6,11 +6,7 @@
 #include "battle/patrol_builder.h"
 #include "battle/patrol_layout.h"
 #include "battle/weapon_store_data_list.h"
-#include "battle_ui/guidance/ftue_focus.h"
 #include "battle_ui/guidance/ftue_in_game_steps.h"
-#include "battle_ui/guidance/ftue_initializer.h"
-#include "battle_ui/guidance/ftue_manager.h"
-#include "battle_ui/guidance/hand_cursor.h"
 #include "engine/anim/material.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -20,6 +16,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "shared_ui/guidance/ftue_focus.h"
+#include "shared_ui/guidance/ftue_initializer.h"
+#include "shared_ui/guidance/ftue_manager.h"
+#include "shared_ui/guidance/hand_cursor.h"
 
 namespace battle_ui {
 

@@ -2,7 +2,7 @@
 
 #include "battle_ui/stats_ui.h"
 #include "engine/ui/button.h"
-#include "framework/money_formatter.h"
+#include "framework/economy/money_formatter.h"
 
 namespace battle_ui {
 

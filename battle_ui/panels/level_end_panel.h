@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "battle_ui/level_screen_links.h"
-#include "battle_ui/panels/game_panel.h"
 #include "engine/core/event.h"
 #include "engine/ui/text.h"
+#include "shared_ui/game_panel.h"
 
 namespace battle_ui {
 

@@ -7,10 +7,10 @@
 #include "battle_ui/level_screen_links.h"
 #include "battle_ui/panels/settings_panel.h"
 #include "engine/tween/tweens.h"
-#include "framework/current_level_saver.h"
-#include "framework/game_manager.h"
-#include "framework/haptic_manager.h"
-#include "framework/panel_manager.h"
+#include "framework/effects/haptic_manager.h"
+#include "framework/flow/game_manager.h"
+#include "framework/saving/current_level_saver.h"
+#include "framework/ui/panel_manager.h"
 
 namespace battle_ui {
 

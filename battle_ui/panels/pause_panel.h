@@ -1,8 +1,8 @@
 #pragma once
 // The pause popup: settings, and a quit-to-menu confirmation.
-#include "battle_ui/panels/game_panel.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "shared_ui/game_panel.h"
 
 namespace battle_ui {
 

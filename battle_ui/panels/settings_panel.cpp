@@ -1,7 +1,7 @@
 #include "battle_ui/panels/settings_panel.h"
 
-#include "framework/haptic_manager.h"
-#include "framework/helper.h"
+#include "framework/core/helper.h"
+#include "framework/effects/haptic_manager.h"
 
 namespace battle_ui {
 

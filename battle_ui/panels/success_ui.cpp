@@ -4,9 +4,9 @@
 #include "battle_ui/in_game_ui_manager.h"
 #include "engine/core/component.h"
 #include "engine/core/log.h"
-#include "framework/current_level_saver.h"
-#include "framework/level_manager.h"
-#include "menu/chest_reward_panel.h"
+#include "framework/flow/level_manager.h"
+#include "framework/saving/current_level_saver.h"
+#include "shared_ui/chests/chest_reward_panel.h"
 
 namespace battle_ui {
 

@@ -14,7 +14,7 @@
 #include "services/ads/rw_status_handler.h"
 #include "services/backend/add_backend.h"
 #include "services/backend/wexlo.h"
-#include "tests/support/backend_harness.h"
+#include "services/testing/backend_harness.h"
 
 namespace battle_ui::testing {
 

@@ -17,8 +17,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/test_support.h"
 #include "engine/ui/input.h"
-#include "framework/game_manager.h"
-#include "framework/haptic_manager.h"
+#include "framework/effects/haptic_manager.h"
+#include "framework/flow/game_manager.h"
 #include "services/remote/remote_config_manager.h"
 
 namespace battle_ui::testing {

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"
-#include "framework/haptic_manager.h"
+#include "framework/effects/haptic_manager.h"
 
 namespace menu {
 

@@ -5,7 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
-#include "framework/haptic_type.h"
+#include "framework/effects/haptic_type.h"
 
 namespace menu {
 

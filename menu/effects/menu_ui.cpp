@@ -1,7 +1,7 @@
 #include "menu/effects/menu_ui.h"
 
 #include "battle_ui/panels/settings_panel.h"
-#include "framework/haptic_manager.h"
+#include "framework/effects/haptic_manager.h"
 
 namespace menu {
 

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "battle_ui/guidance/ftue_manager.h"
-#include "battle_ui/guidance/hand_cursor.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -11,11 +9,13 @@
 #include "engine/storage/settings.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/fade_animations.h"
-#include "framework/haptic_manager.h"
-#include "framework/helper.h"
+#include "framework/core/helper.h"
+#include "framework/effects/haptic_manager.h"
+#include "framework/ui/fade_animations.h"
 #include "menu/weapons/weapon_store.h"
 #include "services/analytics/attribution_event_manager.h"
+#include "shared_ui/guidance/ftue_manager.h"
+#include "shared_ui/guidance/hand_cursor.h"
 
 namespace menu {
 

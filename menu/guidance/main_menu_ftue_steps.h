@@ -8,16 +8,16 @@
 // (menu/guidance/main_menu_guidance.cpp).
 #include <memory>
 
-#include "battle_ui/guidance/ftue_sequence.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/base_game_event.h"
-#include "framework/game_event_channels.h"
+#include "framework/events/base_game_event.h"
+#include "framework/events/game_event_channels.h"
 #include "menu/map/journey_tab.h"
 #include "menu/menu_screen.h"
 #include "menu/weapons/weapons_tab.h"
+#include "shared_ui/guidance/ftue_sequence.h"
 
 namespace engine {
 class GameObject;

@@ -3,17 +3,17 @@
 #include <memory>
 #include <string>
 
-#include "battle_ui/guidance/ftue_initializer.h"
-#include "battle_ui/guidance/ftue_manager.h"
-#include "battle_ui/guidance/hand_cursor.h"
 #include "engine/core/scene.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/base_game_event_listener.h"
-#include "framework/game_event_channels.h"
+#include "framework/events/base_game_event_listener.h"
+#include "framework/events/game_event_channels.h"
 #include "menu/guidance/main_menu_ftue_steps.h"
 #include "menu/menu_screen.h"
 #include "menu/tabs/tab_switching.h"
+#include "shared_ui/guidance/ftue_initializer.h"
+#include "shared_ui/guidance/ftue_manager.h"
+#include "shared_ui/guidance/hand_cursor.h"
 
 namespace menu {
 

@@ -5,19 +5,18 @@
 
 #include <string>
 
-#include "battle_ui/guidance/ftue_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/test_support.h"
 #include "engine/platform/analytics_log.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
-#include "framework/current_level_saver.h"
-#include "framework/equipped_weapon_saver.h"
-#include "framework/game_manager.h"
-#include "framework/haptic_manager.h"
-#include "framework/player_pref_keys.h"
-#include "framework/weapon_level_saver.h"
+#include "framework/effects/haptic_manager.h"
+#include "framework/flow/game_manager.h"
+#include "framework/saving/current_level_saver.h"
+#include "framework/saving/equipped_weapon_saver.h"
+#include "framework/saving/player_pref_keys.h"
+#include "framework/saving/weapon_level_saver.h"
 #include "menu/guidance/main_menu_ftue_steps.h"
 #include "menu/guidance/main_menu_guidance.h"
 #include "menu/map/journey_tab.h"
@@ -30,6 +29,7 @@
 #include "scenes/scenes.h"
 #include "services/analytics/attribution_event_manager.h"
 #include "services/remote/remote_config_manager.h"
+#include "shared_ui/guidance/ftue_manager.h"
 
 namespace {
 

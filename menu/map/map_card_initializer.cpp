@@ -1,8 +1,8 @@
 #include "menu/map/map_card_initializer.h"
 
-#include "battle_ui/guidance/ftue_manager.h"
-#include "framework/current_level_saver.h"
-#include "framework/last_unlocked_map_index_saver.h"
+#include "framework/saving/current_level_saver.h"
+#include "framework/saving/last_unlocked_map_index_saver.h"
+#include "shared_ui/guidance/ftue_manager.h"
 
 namespace menu {
 

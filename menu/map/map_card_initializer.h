@@ -7,7 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_snap.h"
-#include "framework/value_so.h"
+#include "framework/core/value_so.h"
 #include "menu/map/map_card_so.h"
 
 namespace menu {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/last_unlocked_map_index_saver.h"
+#include "framework/saving/last_unlocked_map_index_saver.h"
 
 namespace menu {
 

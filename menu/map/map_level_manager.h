@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 #include "menu/map/map_card.h"
 #include "menu/map/map_card_so.h"
 

@@ -9,12 +9,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/time/routine.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_snap.h"
 #include "engine/ui/text.h"
-#include "framework/value_so.h"
+#include "framework/core/value_so.h"
 #include "menu/map/map_card_so.h"
 
 namespace menu {

@@ -5,11 +5,11 @@
 #include <regex>
 
 #include "engine/core/log.h"
-#include "framework/current_level_saver.h"
-#include "framework/game_manager.h"
-#include "framework/haptic_manager.h"
-#include "framework/player_pref_keys.h"
-#include "framework/qv_debug.h"
+#include "framework/core/qv_debug.h"
+#include "framework/effects/haptic_manager.h"
+#include "framework/flow/game_manager.h"
+#include "framework/saving/current_level_saver.h"
+#include "framework/saving/player_pref_keys.h"
 #include "menu/map/challenge_link.h"
 #include "menu/weapons/weapon_state_manager.h"
 #include "menu/weapons/weapon_store.h"

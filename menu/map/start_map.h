@@ -14,7 +14,7 @@
 #include "engine/time/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "framework/value_so.h"
+#include "framework/core/value_so.h"
 #include "menu/map/map_card_so.h"
 
 namespace menu {

@@ -2,21 +2,21 @@
 
 #include <string>
 
-#include "battle_ui/chests/chest_builder.h"
-#include "battle_ui/chests/chest_button.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "framework/currency_ui.h"
-#include "framework/game_economy.h"
-#include "framework/qv_debug.h"
-#include "framework/ray_blocker.h"
-#include "framework/ticket_manager.h"
-#include "framework/ticket_ui.h"
-#include "framework/ui_manager.h"
+#include "framework/core/qv_debug.h"
+#include "framework/economy/currency_ui.h"
+#include "framework/economy/game_economy.h"
+#include "framework/economy/ticket_manager.h"
+#include "framework/economy/ticket_ui.h"
+#include "framework/ui/ray_blocker.h"
+#include "framework/ui/ui_manager.h"
 #include "menu/rewards/daily_reward_chest_opening_ui.h"
 #include "menu/shop/bundle.h"
 #include "menu/tabs/tab_notification.h"
+#include "shared_ui/chests/chest_builder.h"
+#include "shared_ui/chests/chest_button.h"
 
 namespace menu {
 

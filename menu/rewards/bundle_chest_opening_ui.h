@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "battle/rarity.h"
-#include "battle_ui/chests/chest_sequence_manager.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "menu/shop/bundle_data.h"
 #include "menu/shop/shop_links.h"
+#include "shared_ui/chests/chest_sequence_manager.h"
 
 namespace engine {
 class GameObject;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "framework/haptic_manager.h"
-#include "framework/ticket_manager.h"
+#include "framework/economy/ticket_manager.h"
+#include "framework/effects/haptic_manager.h"
 #include "menu/effects/disabled_button_click_animation.h"
 #include "services/ads/rewarded_video_handler.h"
 #include "services/ads/rw_manager.h"

@@ -11,8 +11,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/game_event_channels.h"
-#include "framework/haptic_type.h"
+#include "framework/effects/haptic_type.h"
+#include "framework/events/game_event_channels.h"
 
 namespace menu {
 

@@ -1,15 +1,15 @@
 #include "menu/rewards/daily_reward_chest_opening_ui.h"
 
-#include "battle_ui/chests/chest_builder.h"
-#include "battle_ui/chests/chest_button.h"
-#include "battle_ui/chests/chest_sequence_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "framework/qv_debug.h"
+#include "framework/core/qv_debug.h"
 #include "menu/rewards/bundle_chest_opening_ui.h"
 #include "menu/rewards/daily_reward_manager.h"
 #include "menu/tabs/tab_notification.h"
+#include "shared_ui/chests/chest_builder.h"
+#include "shared_ui/chests/chest_button.h"
+#include "shared_ui/chests/chest_sequence_manager.h"
 
 namespace menu {
 

@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"
-#include "framework/haptic_manager.h"
+#include "framework/effects/haptic_manager.h"
 #include "menu/rewards/daily_reward_manager.h"
 
 namespace menu {

@@ -15,9 +15,9 @@
 #include "engine/core/object.h"
 #include "engine/time/routine.h"
 #include "engine/ui/button.h"
-#include "framework/daily_reward_data.h"
-#include "framework/game_event_channels.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
+#include "framework/events/game_event_channels.h"
+#include "framework/saving/daily_reward_data.h"
 #include "services/clock/device_clock.h"
 
 namespace menu {

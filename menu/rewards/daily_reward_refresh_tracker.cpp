@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "engine/core/game_object.h"
-#include "framework/ticket_manager.h"
+#include "framework/economy/ticket_manager.h"
 #include "services/ads/rewarded_video_handler.h"
 #include "services/ads/rw_manager.h"
 #include "services/analytics/analytics_manager.h"

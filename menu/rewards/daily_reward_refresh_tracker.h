@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/game_event_channels.h"
+#include "framework/events/game_event_channels.h"
 
 namespace menu {
 

@@ -1,14 +1,14 @@
 #include "menu/rewards/daily_reward_so.h"
 
-#include "battle_ui/chests/chest_sequence_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "framework/currency_ui.h"
-#include "framework/qv_debug.h"
-#include "framework/ray_blocker.h"
-#include "framework/ui_manager.h"
+#include "framework/core/qv_debug.h"
+#include "framework/economy/currency_ui.h"
+#include "framework/ui/ray_blocker.h"
+#include "framework/ui/ui_manager.h"
 #include "menu/rewards/daily_reward_chest_opening_ui.h"
 #include "menu/rewards/daily_reward_manager.h"
+#include "shared_ui/chests/chest_sequence_manager.h"
 
 namespace menu {
 

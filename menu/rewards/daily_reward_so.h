@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/rarity.h"
-#include "framework/game_event_channels.h"
+#include "framework/events/game_event_channels.h"
 
 namespace menu {
 

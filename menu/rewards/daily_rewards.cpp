@@ -2,24 +2,24 @@
 
 #include <string>
 
-#include "battle_ui/chests/chest_builder.h"
-#include "battle_ui/chests/chest_button.h"
-#include "battle_ui/chests/chest_sequence_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "framework/base_game_event_listener.h"
+#include "engine/ui/builders.h"
+#include "framework/events/base_game_event_listener.h"
 #include "menu/effects/button_animation.h"
 #include "menu/effects/chest_animation.h"
 #include "menu/effects/custom_ui_animation.h"
 #include "menu/effects/disabled_button_click_animation.h"
 #include "menu/menu_screen.h"
-#include "engine/ui/builders.h"
-#include "menu/rewards/daily_reward_card.h"
 #include "menu/rewards/bundle_chest_opening_ui.h"
+#include "menu/rewards/daily_reward_card.h"
 #include "menu/rewards/daily_reward_chest_opening_ui.h"
 #include "menu/rewards/daily_reward_fill_bar.h"
 #include "menu/rewards/daily_reward_refresh_tracker.h"
 #include "menu/rewards/daily_reward_so.h"
+#include "shared_ui/chests/chest_builder.h"
+#include "shared_ui/chests/chest_button.h"
+#include "shared_ui/chests/chest_sequence_manager.h"
 
 namespace menu {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/enum_data_container.h"
+#include "framework/core/enum_data_container.h"
 #include "menu/shop/bundle_data.h"
 #include "menu/shop/bundle_type.h"
 #include "menu/shop/offer_card.h"

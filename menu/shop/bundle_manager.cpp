@@ -6,12 +6,12 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/storage/settings.h"
 #include "engine/core/statics.h"
+#include "engine/storage/settings.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/qv_debug.h"
-#include "menu/shop/offer_product_so.h"
+#include "framework/core/qv_debug.h"
 #include "menu/shop/bundle_data_list.h"
+#include "menu/shop/offer_product_so.h"
 #include "services/remote/remote_config_manager.h"
 
 namespace menu {

@@ -1,7 +1,7 @@
 #include "menu/shop/legendary_weapon_bundle.h"
 
 #include "engine/core/log.h"
-#include "framework/haptic_manager.h"
+#include "framework/effects/haptic_manager.h"
 #include "menu/shop/legendary_weapon_granter.h"
 #include "menu/shop/offer_product_so.h"
 #include "menu/shop/shop_prices.h"

@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/storage/settings.h"
-#include "framework/panel_manager.h"
+#include "framework/ui/panel_manager.h"
 #include "menu/shop/prompt_manager.h"
 #include "menu/shop/shop_builder.h"
 #include "menu/tabs/tab_switching.h"

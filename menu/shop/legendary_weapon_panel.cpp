@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
-#include "framework/fade_animations.h"
+#include "framework/ui/fade_animations.h"
 #include "menu/shop/legendary_weapon_granter.h"
 #include "menu/shop/offer_product_so.h"
 #include "menu/shop/shop_prices.h"

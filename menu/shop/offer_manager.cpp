@@ -1,10 +1,10 @@
 #include "menu/shop/offer_manager.h"
 
 #include "engine/core/log.h"
-#include "framework/currency_ui.h"
-#include "framework/game_economy.h"
-#include "framework/ticket_manager.h"
-#include "framework/ui_manager.h"
+#include "framework/economy/currency_ui.h"
+#include "framework/economy/game_economy.h"
+#include "framework/economy/ticket_manager.h"
+#include "framework/ui/ui_manager.h"
 
 namespace menu {
 

@@ -3,8 +3,8 @@
 // the counter punches) and saturate at the largest count rather than wrap.
 #include <memory>
 
-#include "framework/game_event_channels.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
+#include "framework/events/game_event_channels.h"
 
 namespace menu {
 

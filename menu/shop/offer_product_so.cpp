@@ -2,22 +2,22 @@
 
 #include <algorithm>
 
-#include "framework/panel_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "framework/currency_ui.h"
-#include "framework/game_economy.h"
-#include "framework/ray_blocker.h"
-#include "framework/ticket_manager.h"
-#include "framework/ui_manager.h"
+#include "framework/economy/currency_ui.h"
+#include "framework/economy/game_economy.h"
+#include "framework/economy/ticket_manager.h"
+#include "framework/ui/panel_manager.h"
+#include "framework/ui/ray_blocker.h"
+#include "framework/ui/ui_manager.h"
 #include "menu/shop/bundle.h"
 #include "menu/shop/bundle_manager.h"
 #include "menu/shop/legendary_weapon_granter.h"
-#include "menu/shop/unlock_everything_granter.h"
 #include "menu/shop/offer_manager.h"
 #include "menu/shop/piggy_bank.h"
 #include "menu/shop/shop_links.h"
 #include "menu/shop/store_ticket_card.h"
+#include "menu/shop/unlock_everything_granter.h"
 
 namespace menu {
 

@@ -11,7 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "framework/game_event_channels.h"
+#include "framework/events/game_event_channels.h"
 #include "menu/shop/bundle_data.h"
 
 namespace menu {

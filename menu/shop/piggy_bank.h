@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "battle_ui/panels/game_panel.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menu/shop/piggy_bank_data.h"
+#include "shared_ui/game_panel.h"
 
 namespace menu {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/level_screen_hooks.h"
-#include "framework/panel_manager.h"
 #include "engine/core/log.h"
-#include "framework/game_economy.h"
+#include "framework/economy/game_economy.h"
+#include "framework/ui/panel_manager.h"
 #include "menu/shop/testing/shop_world.h"
 
 namespace menu {

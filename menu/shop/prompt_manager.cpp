@@ -1,7 +1,7 @@
 #include "menu/shop/prompt_manager.h"
 
-#include "framework/panel_manager.h"
 #include "engine/core/log.h"
+#include "framework/ui/panel_manager.h"
 
 namespace menu {
 

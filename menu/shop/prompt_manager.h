@@ -1,9 +1,9 @@
 #pragma once
 // Holds the menu's offer popups: the gem prompt (opened when gems are lacking), the legendary
 // weapon offer and the weapon reveal popups.
-#include "battle_ui/panels/game_panel.h"
 #include "engine/core/object.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
+#include "shared_ui/game_panel.h"
 
 namespace menu {
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "battle_ui/panels/game_panel.h"
 #include "engine/core/engine.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/builders.h"
@@ -12,7 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "framework/game_event_channels.h"
+#include "framework/events/game_event_channels.h"
 #include "menu/shop/bundle.h"
 #include "menu/shop/bundle_manager.h"
 #include "menu/shop/legendary_weapon_bundle.h"
@@ -31,6 +30,7 @@
 #include "menu/shop/store_ticket_card.h"
 #include "menu/shop/unlock_everything.h"
 #include "menu/shop/unlock_everything_granter.h"
+#include "shared_ui/game_panel.h"
 
 namespace menu {
 

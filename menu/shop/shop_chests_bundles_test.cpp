@@ -4,9 +4,9 @@
 #include <chrono>
 #include <string>
 
-#include "framework/panel_manager.h"
 #include "engine/core/log.h"
 #include "engine/ui/scroll_rect.h"
+#include "framework/ui/panel_manager.h"
 #include "menu/shop/bundle.h"
 #include "menu/shop/bundle_data_list.h"
 #include "menu/shop/bundle_manager.h"

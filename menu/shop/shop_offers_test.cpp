@@ -4,22 +4,22 @@
 #include <chrono>
 #include <string>
 
-#include "framework/panel_manager.h"
 #include "engine/core/log.h"
-#include "framework/game_manager.h"
-#include "framework/level_manager.h"
-#include "battle_ui/panels/game_panel.h"
+#include "framework/flow/game_manager.h"
+#include "framework/flow/level_manager.h"
+#include "framework/ui/panel_manager.h"
 #include "menu/shop/offer_product_so.h"
 #include "menu/shop/piggy_bank.h"
 #include "menu/shop/shop_clock.h"
 #include "menu/shop/shop_prices.h"
 #include "menu/shop/store_gem.h"
-#include "menu/shop/store_gem_manager.h"
 #include "menu/shop/store_gem_data_list.h"
+#include "menu/shop/store_gem_manager.h"
 #include "menu/shop/store_ticket_card.h"
 #include "menu/shop/store_ticket_data_list.h"
 #include "menu/shop/testing/shop_world.h"
 #include "services/clock/device_clock.h"
+#include "shared_ui/game_panel.h"
 
 namespace menu {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "framework/money_formatter.h"
+#include "framework/economy/money_formatter.h"
 
 namespace menu {
 

@@ -2,8 +2,8 @@
 
 #include "battle_ui/tap_screen.h"
 #include "engine/tween/tweens.h"
-#include "framework/fade_animations.h"
-#include "framework/haptic_manager.h"
+#include "framework/effects/haptic_manager.h"
+#include "framework/ui/fade_animations.h"
 
 namespace menu {
 

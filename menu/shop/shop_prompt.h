@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "battle_ui/panels/game_panel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "shared_ui/game_panel.h"
 
 namespace menu {
 

@@ -1,18 +1,18 @@
 #include "menu/shop/shop_prompt_manager.h"
 
-#include "battle_ui/guidance/ftue_manager.h"
-#include "framework/panel_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/storage/settings.h"
-#include "framework/ui_manager.h"
+#include "framework/ui/panel_manager.h"
+#include "framework/ui/ui_manager.h"
+#include "menu/shop/bundle_data_list.h"
 #include "menu/shop/bundle_manager.h"
 #include "menu/shop/shop_prices.h"
 #include "menu/shop/shop_prompt.h"
 #include "services/analytics/analytics_manager.h"
-#include "menu/shop/bundle_data_list.h"
 #include "services/remote/remote_config_manager.h"
+#include "shared_ui/guidance/ftue_manager.h"
 
 namespace menu {
 

@@ -10,9 +10,9 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/time/routine.h"
-#include "framework/enum_data_container.h"
-#include "framework/game_event_channels.h"
-#include "framework/singleton.h"
+#include "framework/core/enum_data_container.h"
+#include "framework/core/singleton.h"
+#include "framework/events/game_event_channels.h"
 #include "menu/shop/bundle_data.h"
 #include "menu/shop/bundle_type.h"
 

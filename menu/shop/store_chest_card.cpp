@@ -1,16 +1,15 @@
 #include "menu/shop/store_chest_card.h"
 
-#include "battle_ui/guidance/ftue_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/storage/settings.h"
-#include "framework/currency_ui.h"
-#include "framework/game_economy.h"
-#include "framework/haptic_manager.h"
-#include "framework/money_formatter.h"
-#include "framework/qv_debug.h"
-#include "framework/ticket_manager.h"
-#include "framework/ui_manager.h"
+#include "framework/core/qv_debug.h"
+#include "framework/economy/currency_ui.h"
+#include "framework/economy/game_economy.h"
+#include "framework/economy/money_formatter.h"
+#include "framework/economy/ticket_manager.h"
+#include "framework/effects/haptic_manager.h"
+#include "framework/ui/ui_manager.h"
 #include "menu/shop/prompt_manager.h"
 #include "menu/shop/shop_clock.h"
 #include "menu/shop/shop_links.h"
@@ -18,6 +17,7 @@
 #include "services/ads/rw_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/remote/remote_config_manager.h"
+#include "shared_ui/guidance/ftue_manager.h"
 
 namespace menu {
 

@@ -1,7 +1,7 @@
 #include "menu/shop/store_gem.h"
 
 #include "engine/core/log.h"
-#include "framework/haptic_manager.h"
+#include "framework/effects/haptic_manager.h"
 #include "menu/shop/offer_product_so.h"
 
 namespace menu {

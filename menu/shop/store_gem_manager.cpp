@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "framework/qv_debug.h"
+#include "framework/core/qv_debug.h"
 #include "menu/shop/offer_product_so.h"
 #include "menu/shop/shop_prices.h"
 #include "menu/shop/store_gem.h"

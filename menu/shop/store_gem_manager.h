@@ -7,7 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 #include "menu/shop/store_gem_data_list.h"
 
 namespace menu {

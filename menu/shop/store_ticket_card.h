@@ -14,7 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/game_event_channels.h"
+#include "framework/events/game_event_channels.h"
 #include "menu/shop/store_ticket_data.h"
 #include "services/clock/device_clock.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "framework/game_event_channels.h"
+#include "framework/events/game_event_channels.h"
 #include "menu/shop/bundle_data.h"
 
 namespace menu {

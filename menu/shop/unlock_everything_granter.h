@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/core/object.h"
-#include "framework/game_event_channels.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
+#include "framework/events/game_event_channels.h"
 
 namespace menu {
 

@@ -1,10 +1,10 @@
 #include "menu/tabs/tab_notification.h"
 
-#include "battle_ui/guidance/ftue_manager.h"
 #include "engine/core/engine.h"
 #include "engine/storage/settings.h"
-#include "framework/game_economy.h"
-#include "framework/weapon_level_saver.h"
+#include "framework/economy/game_economy.h"
+#include "framework/saving/weapon_level_saver.h"
+#include "shared_ui/guidance/ftue_manager.h"
 
 namespace menu {
 

@@ -8,7 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 
 namespace menu {
 

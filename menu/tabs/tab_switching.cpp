@@ -1,6 +1,6 @@
 #include "menu/tabs/tab_switching.h"
 
-#include "framework/haptic_manager.h"
+#include "framework/effects/haptic_manager.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace menu {

@@ -11,9 +11,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/time/routine.h"
-#include "framework/game_event_channels.h"
-#include "framework/haptic_type.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
+#include "framework/effects/haptic_type.h"
+#include "framework/events/game_event_channels.h"
 
 namespace menu {
 

@@ -14,11 +14,13 @@
 #include "engine/storage/settings.h"
 #include "engine/ui/input.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/game_economy.h"
-#include "framework/game_manager.h"
-#include "framework/panel_manager.h"
-#include "framework/haptic_manager.h"
-#include "framework/weapon_level_saver.h"
+#include "framework/economy/game_economy.h"
+#include "framework/effects/haptic_manager.h"
+#include "framework/flow/game_manager.h"
+#include "framework/saving/player_pref_keys.h"
+#include "framework/saving/weapon_level_saver.h"
+#include "framework/ui/panel_manager.h"
+#include "menu/guidance/main_menu_guidance.h"
 #include "menu/menu_screen.h"
 #include "menu/shop/piggy_bank.h"
 #include "menu/shop/shop_prompt_manager.h"
@@ -29,8 +31,6 @@
 #include "scenes/scenes.h"
 #include "services/backend/wexlo.h"
 #include "services/remote/remote_config_manager.h"
-#include "framework/player_pref_keys.h"
-#include "menu/guidance/main_menu_guidance.h"
 
 namespace menu {
 namespace {

@@ -2,7 +2,7 @@
 // The menu hero's hand: shows the equipped weapon's mesh.
 #include "engine/anim/renderer.h"
 #include "engine/core/object.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 
 namespace menu {
 

@@ -3,7 +3,7 @@
 #include "battle_ui/tap_screen.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
-#include "framework/fade_animations.h"
+#include "framework/ui/fade_animations.h"
 
 namespace menu {
 

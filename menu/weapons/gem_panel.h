@@ -3,10 +3,10 @@
 // the background and the exit button close it. Its offer cards are the shop's.
 #include <functional>
 
-#include "battle_ui/panels/game_panel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/ui/button.h"
+#include "shared_ui/game_panel.h"
 
 namespace menu {
 

@@ -1,9 +1,9 @@
 #include "menu/weapons/gem_panel_opener.h"
 
-#include "framework/panel_manager.h"
 #include "engine/core/log.h"
-#include "framework/message_sender.h"
-#include "framework/qv_debug.h"
+#include "framework/core/qv_debug.h"
+#include "framework/ui/message_sender.h"
+#include "framework/ui/panel_manager.h"
 #include "menu/weapons/prompt_links.h"
 #include "menu/weapons/weapon_store.h"
 

@@ -3,7 +3,7 @@
 #include "battle_ui/tap_screen.h"
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
-#include "framework/fade_animations.h"
+#include "framework/ui/fade_animations.h"
 
 namespace menu {
 

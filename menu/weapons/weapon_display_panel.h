@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "battle/weapon_store_data.h"
-#include "battle_ui/panels/game_panel.h"
 #include "engine/core/math.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "shared_ui/game_panel.h"
 
 namespace menu {
 

@@ -8,7 +8,7 @@
 #include "engine/core/test_support.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/panel_manager.h"
+#include "framework/ui/panel_manager.h"
 
 namespace menu {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/game_economy.h"
-#include "framework/to_text.h"
+#include "framework/economy/game_economy.h"
+#include "framework/extensions/to_text.h"
 #include "menu/weapons/weapon_state_manager.h"
 #include "menu/weapons/weapon_store.h"
 

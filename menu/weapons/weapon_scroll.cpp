@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
-#include "framework/qv_debug.h"
+#include "framework/core/qv_debug.h"
 #include "menu/weapons/weapon_store.h"
 
 namespace menu {

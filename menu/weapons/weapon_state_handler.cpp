@@ -1,6 +1,6 @@
 #include "menu/weapons/weapon_state_handler.h"
 
-#include "framework/qv_debug.h"
+#include "framework/core/qv_debug.h"
 #include "menu/weapons/weapon_state_manager.h"
 
 namespace menu {

@@ -1,7 +1,7 @@
 #include "menu/weapons/weapon_state_manager.h"
 
 #include "battle/equipped_weapon.h"
-#include "framework/equipped_weapon_saver.h"
+#include "framework/saving/equipped_weapon_saver.h"
 #include "menu/weapons/weapon_state_handler.h"
 #include "menu/weapons/weapon_store.h"
 

@@ -6,7 +6,7 @@
 
 #include "battle/weapon_store_data.h"
 #include "engine/core/object.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 
 namespace menu {
 

@@ -4,26 +4,26 @@
 #include <cctype>
 #include <cstdio>
 
-#include "battle_ui/guidance/ftue_manager.h"
-#include "framework/panel_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/storage/settings.h"
-#include "framework/currency_ui.h"
-#include "framework/equipped_weapon_saver.h"
-#include "framework/game_economy.h"
-#include "framework/haptic_manager.h"
-#include "framework/qv_debug.h"
-#include "framework/to_text.h"
-#include "framework/ui_manager.h"
-#include "framework/weapon_level_saver.h"
+#include "framework/core/qv_debug.h"
+#include "framework/economy/currency_ui.h"
+#include "framework/economy/game_economy.h"
+#include "framework/effects/haptic_manager.h"
+#include "framework/extensions/to_text.h"
+#include "framework/saving/equipped_weapon_saver.h"
+#include "framework/saving/weapon_level_saver.h"
+#include "framework/ui/panel_manager.h"
+#include "framework/ui/ui_manager.h"
 #include "menu/weapons/character_equip_weapon.h"
 #include "menu/weapons/prompt_links.h"
 #include "menu/weapons/weapon_scroll.h"
 #include "menu/weapons/weapon_state_handler.h"
 #include "menu/weapons/weapon_state_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "shared_ui/guidance/ftue_manager.h"
 
 namespace menu {
 

@@ -24,8 +24,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
-#include "framework/game_event_channels.h"
-#include "framework/haptic_type.h"
+#include "framework/effects/haptic_type.h"
+#include "framework/events/game_event_channels.h"
 #include "menu/weapons/weapon_states.h"
 
 namespace menu {

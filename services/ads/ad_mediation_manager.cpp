@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
-#include "framework/helper.h"
+#include "framework/core/helper.h"
 #include "services/backend/ad_services.h"
 #include "services/backend/wexlo_mediation_handler.h"
 

@@ -2,7 +2,7 @@
 
 #include "battle_ui/level_screen_links.h"
 #include "engine/core/game_object.h"
-#include "framework/hooks.h"
+#include "framework/core/hooks.h"
 #include "services/ads/ad_mediation_manager.h"
 #include "services/ads/banner_handler.h"
 #include "services/ads/rw_manager.h"

@@ -10,9 +10,10 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/analytics_log.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "framework/message_sender.h"
+#include "framework/ui/message_sender.h"
 #include "services/ads/ad_mediation_manager.h"
 #include "services/ads/add_ads.h"
 #include "services/ads/banner_handler.h"
@@ -22,10 +23,9 @@
 #include "services/ads/rw_manager.h"
 #include "services/ads/rw_status_handler.h"
 #include "services/ads/spinner_btn.h"
-#include "engine/ui/canvas.h"
 #include "services/analytics/attribution_event_manager.h"
 #include "services/analytics/user_journey_reporter.h"
-#include "tests/support/services_world.h"
+#include "services/testing/services_world.h"
 
 namespace services {
 namespace {

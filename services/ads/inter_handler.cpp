@@ -1,7 +1,7 @@
 #include "services/ads/inter_handler.h"
 
 #include "engine/core/engine.h"
-#include "framework/helper.h"
+#include "framework/core/helper.h"
 #include "services/ads/ad_mediation_manager.h"
 #include "services/ads/rw_config.h"
 #include "services/analytics/attribution_event_manager.h"

@@ -1,8 +1,8 @@
 #include "services/ads/rewarded_video_handler.h"
 
 #include "engine/core/log.h"
-#include "framework/helper.h"
-#include "framework/message_sender.h"
+#include "framework/core/helper.h"
+#include "framework/ui/message_sender.h"
 #include "services/ads/rw_config.h"
 #include "services/ads/rw_status_handler.h"
 #include "services/analytics/analytics_manager.h"

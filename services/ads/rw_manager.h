@@ -10,7 +10,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/time/routine.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 #include "services/ads/ad_mediation_manager.h"
 
 namespace services {

@@ -1,14 +1,14 @@
 #include "services/analytics/add_analytics.h"
 
-#include "battle_ui/guidance/ftue_manager.h"
 #include "battle_ui/level_screen_links.h"
 #include "engine/core/game_object.h"
-#include "framework/hooks.h"
+#include "framework/core/hooks.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/analytics_sdk_starter.h"
 #include "services/analytics/attribution_event_manager.h"
 #include "services/analytics/impression_tracker.h"
 #include "services/analytics/user_journey_reporter.h"
+#include "shared_ui/guidance/ftue_manager.h"
 
 namespace services {
 

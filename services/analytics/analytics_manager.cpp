@@ -1,18 +1,18 @@
 #include "services/analytics/analytics_manager.h"
 
-#include "battle_ui/guidance/ftue_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/game_analytics.h"
 #include "engine/platform/social_network.h"
-#include "framework/game_manager.h"
-#include "framework/player_pref_keys.h"
+#include "framework/flow/game_manager.h"
+#include "framework/saving/player_pref_keys.h"
 #include "services/analytics/impression_tracker.h"
 #include "services/analytics/user_journey_reporter.h"
 #include "services/backend/ad_services.h"
 #include "services/backend/custom_data.h"
 #include "services/backend/wexlo.h"
 #include "services/backend/wexlo_mediation_handler.h"
+#include "shared_ui/guidance/ftue_manager.h"
 
 namespace services {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/platform/analytics_log.h"
 #include "engine/platform/mobile_analytics.h"
 #include "engine/storage/settings.h"
-#include "framework/game_manager.h"
-#include "framework/level_manager.h"
-#include "framework/player_pref_keys.h"
+#include "framework/flow/game_manager.h"
+#include "framework/flow/level_manager.h"
+#include "framework/saving/player_pref_keys.h"
 #include "services/ads/add_ads.h"
 #include "services/ads/rewarded_video_handler.h"
 #include "services/ads/rw_manager.h"
@@ -21,8 +21,8 @@
 #include "services/analytics/analytics_sdk_starter.h"
 #include "services/analytics/attribution_event_manager.h"
 #include "services/analytics/impression_tracker.h"
-#include "battle_ui/guidance/ftue_manager.h"
-#include "tests/support/services_world.h"
+#include "services/testing/services_world.h"
+#include "shared_ui/guidance/ftue_manager.h"
 
 namespace services {
 namespace {

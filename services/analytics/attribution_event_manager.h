@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 #include "services/analytics/attribution_event_type.h"
 #include "services/analytics/attribution_token_data.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/time/routine.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 
 namespace services {
 

@@ -10,14 +10,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/storage/settings.h"
-#include "framework/player_pref_keys.h"
+#include "framework/saving/player_pref_keys.h"
 #include "services/ads/add_ads.h"
 #include "services/ads/rewarded_video_handler.h"
 #include "services/ads/rw_manager.h"
 #include "services/ads/rw_status_handler.h"
 #include "services/analytics/attribution_event_manager.h"
 #include "services/analytics/user_journey_timings.h"
-#include "tests/support/services_world.h"
+#include "services/testing/services_world.h"
 
 namespace services {
 namespace {

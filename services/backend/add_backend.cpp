@@ -1,7 +1,7 @@
 #include "services/backend/add_backend.h"
 
 #include "engine/core/scene.h"
-#include "framework/hooks.h"
+#include "framework/core/hooks.h"
 #include "services/backend/url_opener.h"
 #include "services/backend/wexlo.h"
 #include "services/backend/wexlo_link_catcher.h"

@@ -21,7 +21,7 @@
 #include "services/backend/wexlo_link_catcher.h"
 #include "services/backend/wexlo_logger.h"
 #include "services/backend/wexlo_network.h"
-#include "tests/support/backend_run.h"
+#include "services/testing/backend_run.h"
 
 #include <nlohmann/json.hpp>
 

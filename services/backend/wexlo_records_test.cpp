@@ -12,7 +12,7 @@
 #include "services/backend/wexlo_settings.h"
 #include "services/backend/wexlo_utilities.h"
 #include "services/clock/device_clock.h"
-#include "tests/support/fake_backend.h"
+#include "services/testing/fake_backend.h"
 
 using namespace services;
 

@@ -17,7 +17,7 @@
 #include "services/backend/wexlo_network.h"
 #include "services/backend/wexlo_utilities.h"
 #include "services/remote/remote_configs.h"
-#include "tests/support/backend_run.h"
+#include "services/testing/backend_run.h"
 
 using namespace services;
 using tests::BackendRun;

@@ -12,7 +12,7 @@
 #include "engine/core/statics.h"
 #include "engine/net/web_request.h"
 #include "engine/storage/config.h"
-#include "framework/qv_debug.h"
+#include "framework/core/qv_debug.h"
 #include "services/backend/wexlo_settings.h"
 #include "services/clock/world_time_api.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 #include "services/clock/device_clock.h"
 
 namespace services {

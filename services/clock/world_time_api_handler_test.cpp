@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "services/clock/device_clock.h"
-#include "tests/support/backend_run.h"
+#include "services/testing/backend_run.h"
 
 using namespace services;
 using namespace std::chrono;

@@ -18,8 +18,7 @@
 #include "battle_ui/reward_choice_so.h"
 #include "engine/core/engine.h"
 #include "engine/core/test_support.h"
-#include "framework/convert_string.h"
-#include "menu/card_probability_so.h"
+#include "framework/extensions/convert_string.h"
 #include "menu/shop/bundle_data.h"
 #include "menu/shop/bundle_data_list.h"
 #include "menu/shop/remote_piggy_bank_data.h"
@@ -28,6 +27,7 @@
 #include "services/analytics/user_journey_timings.h"
 #include "services/remote/remote_config_manager.h"
 #include "services/remote/remote_configs.h"
+#include "shared_ui/chests/card_probability_so.h"
 
 namespace services {
 namespace {

@@ -21,10 +21,9 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/storage/assets.h"
-#include "framework/convert_string.h"
-#include "framework/qv_debug.h"
-#include "framework/to_text.h"
-#include "menu/card_probability_so.h"
+#include "framework/core/qv_debug.h"
+#include "framework/extensions/convert_string.h"
+#include "framework/extensions/to_text.h"
 #include "menu/shop/bundle_data.h"
 #include "menu/shop/bundle_data_list.h"
 #include "menu/shop/remote_piggy_bank_data.h"
@@ -34,6 +33,7 @@
 #include "services/remote/remote_configs.h"
 #include "services/remote/remote_value_parse.h"
 #include "services/remote/setup_config_manager.h"
+#include "shared_ui/chests/card_probability_so.h"
 
 namespace services {
 namespace {

@@ -21,7 +21,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
-#include "framework/value_so.h"
+#include "framework/core/value_so.h"
 #include "services/remote/end_game_remote_values.h"
 #include "services/remote/main_menu_remote_values.h"
 #include "services/remote/prompt_remote_values.h"

@@ -20,8 +20,7 @@
 #include "engine/core/log.h"
 #include "engine/core/test_support.h"
 #include "engine/storage/assets.h"
-#include "framework/convert_string.h"
-#include "menu/card_probability_so.h"
+#include "framework/extensions/convert_string.h"
 #include "menu/shop/bundle_data.h"
 #include "menu/shop/bundle_data_list.h"
 #include "menu/shop/remote_piggy_bank_data.h"
@@ -29,6 +28,7 @@
 #include "menu/shop/store_ticket_data_list.h"
 #include "services/analytics/user_journey_timings.h"
 #include "services/remote/remote_configs.h"
+#include "shared_ui/chests/card_probability_so.h"
 
 namespace services {
 namespace {

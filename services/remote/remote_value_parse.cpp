@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "framework/convert_string.h"
+#include "framework/extensions/convert_string.h"
 
 namespace services::remote_parse {
 namespace {

@@ -3,7 +3,7 @@
 // tutorial level) and that scene has loaded, so nothing loads under a scene a test opens next.
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
-#include "framework/game_manager.h"
+#include "framework/flow/game_manager.h"
 #include "scenes/scenes.h"
 #include "services/analytics/analytics_manager.h"
 

@@ -3,15 +3,15 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "devtools/debug_console_options.h"
+#include "devtools/debug_console_screen.h"
 #include "engine/core/scene.h"
 #include "engine/platform/debug_console.h"
 #include "engine/ui/input.h"
-#include "framework/currency_ui.h"
-#include "framework/debug/debug_console_options.h"
-#include "framework/debug/debug_console_screen.h"
-#include "framework/debug/developer_switch.h"
-#include "framework/game_economy.h"
-#include "framework/ui_manager.h"
+#include "framework/core/developer_switch.h"
+#include "framework/economy/currency_ui.h"
+#include "framework/economy/game_economy.h"
+#include "framework/ui/ui_manager.h"
 #include "tests/window/window_support.h"
 
 namespace {

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "engine/ui/scroll_snap.h"
-#include "framework/game_manager.h"
+#include "engine/ui/text.h"
+#include "framework/flow/game_manager.h"
+#include "framework/saving/player_pref_keys.h"
+#include "menu/guidance/main_menu_guidance.h"
 #include "menu/map/journey_tab.h"
 #include "menu/menu_screen.h"
 #include "menu/shop/shop_prompt_manager.h"
@@ -15,8 +17,6 @@
 #include "scenes/scenes.h"
 #include "services/remote/remote_config_manager.h"
 #include "tests/window/window_support.h"
-#include "framework/player_pref_keys.h"
-#include "menu/guidance/main_menu_guidance.h"
 
 namespace {
 

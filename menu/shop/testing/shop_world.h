@@ -8,28 +8,28 @@
 #include <string>
 #include <vector>
 
-#include "battle_ui/guidance/ftue_manager.h"
 #include "engine/core/engine.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "framework/currency_ui.h"
-#include "framework/game_economy.h"
-#include "framework/haptic_manager.h"
-#include "framework/object_pooler.h"
-#include "framework/ray_blocker.h"
-#include "framework/ticket_manager.h"
-#include "framework/ticket_ui.h"
-#include "framework/ui_manager.h"
+#include "framework/economy/currency_ui.h"
+#include "framework/economy/game_economy.h"
+#include "framework/economy/ticket_manager.h"
+#include "framework/economy/ticket_ui.h"
+#include "framework/effects/haptic_manager.h"
+#include "framework/pooling/object_pooler.h"
+#include "framework/ui/ray_blocker.h"
+#include "framework/ui/ui_manager.h"
 #include "menu/shop/bundle.h"
 #include "menu/shop/shop_builder.h"
 #include "menu/shop/shop_links.h"
 #include "menu/shop/shop_prompt_manager.h"
 #include "services/ads/add_ads.h"
 #include "services/remote/remote_config_manager.h"
-#include "tests/support/services_world.h"
+#include "services/testing/services_world.h"
+#include "shared_ui/guidance/ftue_manager.h"
 
 namespace menu::testing {
 

@@ -1,0 +1,152 @@
+#include "bots/offer_answers.h"
+
+#include <string>
+#include <vector>
+
+#include "battle_ui/free_offer_buttons.h"
+#include "battle_ui/in_game_ui.h"
+#include "battle_ui/in_game_ui_manager.h"
+#include "battle_ui/level_screen_builder.h"
+#include "battle_ui/level_up_ui.h"
+#include "battle_ui/revive_ui.h"
+#include "battle_ui/reward_panel.h"
+#include "battle_ui/speed_multiply_button.h"
+#include "engine/core/engine.h"
+#include "engine/ui/input.h"
+#include "framework/economy/ticket_manager.h"
+#include "framework/ui/panel_manager.h"
+
+namespace battle_ui {
+
+namespace {
+
+engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name) {
+  if (root.name() == name) return &root;
+  for (auto& c : root.children())
+    if (engine::GameObject* g = FindDeep(*c, name)) return g;
+  return nullptr;
+}
+
+template <class T>
+T* Find(engine::GameObject& root, const char* name) {
+  engine::GameObject* g = FindDeep(root, name);
+  return g ? g->GetComponent<T>() : nullptr;
+}
+
+// Shown, slid in and taking presses.
+bool Offered(AppearingRewardButton* b) {
+  return b && b->CanClick() && b->appearingButtonPanel && b->appearingButtonPanel->activeInHierarchy();
+}
+
+std::uint64_t SplitMix(std::uint64_t& s) {
+  std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+}  // namespace
+
+OfferAnswers::OfferAnswers(engine::Engine& engine, std::uint64_t seed)
+    : engine_(engine), rng_(seed ^ 0x0FFE85A11CE5EEDull) {}
+
+bool OfferAnswers::Draw(int percent) { return static_cast<int>(SplitMix(rng_) % 100) < percent; }
+
+bool OfferAnswers::Ready(const void* offer) {
+  const long long frame = engine_.time().frameCount;
+  if (watched_ != offer) {
+    watched_ = offer;
+    watchedSince_ = frame;
+  }
+  return frame - watchedSince_ >= kLookFrames;
+}
+
+bool OfferAnswers::Act() {
+  InGameUIManager* manager = InGameUIManager::Instance();
+  if (!manager) return false;
+  engine::GameObject& root = manager->gameObject();
+  engine::ui::Input& input = engine::ui::Input::Of(engine_);
+  const bool ticket = framework::TicketManager::HasTicket();
+  const framework::PanelRequestPtr& current = framework::PanelManager::CurrentPanel();
+
+  // The level-up offer: a card drawn at random; one more level with a ticket, or sometimes for
+  // a video, else "no thanks" once it shows.
+  if (auto* levelUp = Find<LevelUpUI>(root, "LevelUpPanel");
+      levelUp && current && current->Panel.Get() == levelUp && levelUp->CanClick()) {
+    std::vector<LevelUpButton*> shown;
+    LevelUpButton* second = nullptr;
+    for (auto& c : levelUp->LevelUpButtons)
+      if (LevelUpButton* card = c.Get(); card && card->gameObject().activeInHierarchy()) {
+        shown.push_back(card);
+        if (card->IsSecondClick) second = card;
+      }
+    if (shown.empty() || !Ready(levelUp)) return false;
+    engine::GameObject* target = nullptr;
+    bool take = true;
+    if (second) {
+      take = ticket || Draw(40);
+      target = take ? &second->gameObject() : FindDeep(second->gameObject(), kLevelUpNoThanksName);
+      if (target && !target->activeInHierarchy()) return false;  // the refusal has not faded in yet
+    } else {
+      target = &shown[SplitMix(rng_) % shown.size()]->gameObject();
+    }
+    watched_ = nullptr;
+    if (!target || !input.ClickObject(*target)) return false;
+    (take ? taken_ : refused_)++;
+    return true;
+  }
+
+  // The revive: with a ticket always, else sometimes for a video, else refused.
+  if (auto* revive = Find<ReviveUI>(root, "RevivePanel");
+      revive && current && current->Panel.Get() == revive && revive->CanClick() && !revive->VideoInFlight()) {
+    if (!Ready(revive)) return false;
+    const bool take = ticket || Draw(60);
+    engine::GameObject* target = FindDeep(revive->gameObject(), take ? kReviveButtonName : kReviveRefuseName);
+    watched_ = nullptr;
+    if (!target || !input.ClickObject(*target)) return false;
+    (take ? taken_ : refused_)++;
+    return true;
+  }
+
+  // The merge reward popup: claimed with a ticket, else sometimes for a video, else refused.
+  if (auto* popup = Find<RewardPanel>(root, "MergeRewardPanel");
+      popup && current && current->Panel.Get() == popup && popup->CanClick()) {
+    engine::GameObject* exit = FindDeep(popup->gameObject(), kMergeRewardExitName);
+    if (!exit || !exit->activeInHierarchy() || !Ready(popup)) return false;
+    const bool claim = ticket || Draw(40);
+    engine::GameObject* target = claim ? FindDeep(popup->gameObject(), kMergeRewardClaimName) : exit;
+    watched_ = nullptr;
+    if (!target || !input.ClickObject(*target)) return false;
+    (claim ? taken_ : refused_)++;
+    return true;
+  }
+  if (current) return false;  // another popup holds the game
+
+  // Free fellows and merges are always worth it; double speed with a ticket, or sometimes.
+  AppearingRewardButton* offers[] = {Find<MergeFellowFreeRewardButton>(root, kFreeMergeOfferName),
+                                     Find<AddFellowFreeRewardButton>(root, kFreeAddOfferName),
+                                     Find<SpeedMultiplyButton>(root, kSpeedOfferName)};
+  for (AppearingRewardButton* offer : offers) {
+    if (!Offered(offer)) {
+      if (declined_ == offer) declined_ = nullptr;  // gone: a later showing is a new offer
+      continue;
+    }
+    if (declined_ == offer) continue;
+    if (auto* speed = dynamic_cast<SpeedMultiplyButton*>(offer); speed && speed->IsStarted) continue;
+    if (!Ready(offer)) return false;
+    watched_ = nullptr;
+    const bool isSpeed = offer == offers[2];
+    if (isSpeed && offer->isRewarded && !ticket && !Draw(50)) {
+      // Refused by looking away: the offer runs out on its own.
+      ++refused_;
+      declined_ = offer;
+      return false;
+    }
+    if (!input.ClickObject(*offer->appearingButtonPanel)) return false;
+    ++taken_;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace battle_ui

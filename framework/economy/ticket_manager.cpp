@@ -1,0 +1,70 @@
+#include "framework/economy/ticket_manager.h"
+
+#include <climits>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/storage/settings.h"
+#include "framework/core/hooks.h"
+
+namespace framework {
+
+engine::Event<> TicketManager::OnTicketValueChange;
+int TicketManager::_ticketCount = 0;
+bool TicketManager::_loaded = false;
+
+ENGINE_STATIC_RESET([] { TicketManager::Reset(); });
+
+void TicketManager::Reset() {
+  OnTicketValueChange.Clear();
+  _ticketCount = 0;
+  _loaded = false;
+}
+
+int TicketManager::Count() {
+  if (!_loaded) InitTicketCount();
+  return _ticketCount;
+}
+
+int TicketManager::TicketCount() { return Count(); }
+
+void TicketManager::SetTicketCount(int value) {
+  _ticketCount = value;
+  _loaded = true;
+  OnTicketValueChange.Raise();
+  engine::Engine::Current().settings().SetInt(TicketCountKey, value);
+}
+
+void TicketManager::InitTicketCount() {
+  _ticketCount = engine::Engine::Current().settings().GetInt(TicketCountKey, 0);
+  _loaded = true;
+}
+
+bool TicketManager::HasTicket() { return Count() > 0; }
+
+bool TicketManager::TryUsingTicket() {
+  if (Count() <= 0) return false;
+  SetTicketCount(_ticketCount - 1);
+  return true;
+}
+
+void TicketManager::UseTicket() {
+  if (Count() <= 0) {
+    engine::log::Info("NO TICKET LEFT");
+    return;
+  }
+  SetTicketCount(_ticketCount - 1);
+}
+
+void TicketManager::EarnTicket(int count) {
+  long long sum = static_cast<long long>(Count()) + count;
+  SetTicketCount(sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum));
+}
+
+std::optional<std::string> TicketManager::TryGettingTicketIcon() {
+  if (!Hooks::TicketIconSprite || Count() <= 0) return std::nullopt;
+  return Hooks::TicketIconSprite();
+}
+
+}  // namespace framework

@@ -1,0 +1,16 @@
+#pragma once
+// Blueprints held per weapon: weaponName + "_Blueprint" (default 0). Static operations.
+#include <string>
+
+#include "framework/core/singleton.h"
+
+namespace framework {
+
+class WeaponBlueprintSaver : public Singleton<WeaponBlueprintSaver> {
+ public:
+  static constexpr const char* BlueprintString = "_Blueprint";
+  static int Load(const std::string& weaponName);
+  static void Save(const std::string& weaponName, int currentBlueprintCount);
+};
+
+}  // namespace framework

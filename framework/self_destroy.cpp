@@ -1,9 +1,0 @@
-#include "framework/self_destroy.h"
-
-#include "engine/core/engine.h"
-
-namespace framework {
-
-void SelfDestroy::Awake() { engine().Destroy(&gameObject()); }
-
-}  // namespace framework

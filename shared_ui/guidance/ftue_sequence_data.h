@@ -1,0 +1,18 @@
+#pragma once
+// One guidance track: its type and its ordered steps.
+#include <vector>
+
+#include "engine/core/object.h"
+#include "framework/flow/ftue_type.h"
+
+namespace battle_ui {
+
+class FTUESequence;
+
+struct FTUESequenceData {
+  framework::FTUEType ftueType = framework::FTUEType::MainMenu;
+  std::vector<engine::Ref<FTUESequence>> ftueSequences;
+  int SequenceCount() const { return static_cast<int>(ftueSequences.size()); }
+};
+
+}  // namespace battle_ui
