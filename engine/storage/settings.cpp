@@ -149,17 +149,27 @@ std::unique_ptr<Settings> Settings::Open(const fs::path& dbFile) {
   std::error_code ec;
   if (dbFile.has_parent_path()) fs::create_directories(dbFile.parent_path(), ec);
 
-  OpenResult r = LooksLikeDatabase(dbFile) ? tryOpen(dbFile.string())
-                                           : OpenResult{OpenState::Damaged, "not a database file"};
+  if (fs::is_regular_file(dbFile, ec) && fs::file_size(dbFile, ec) == 0 && !ec)
+    log::Warning("settings: " + s->name_ + " is empty; starting a fresh store");
+  const bool looksLikeDatabase = LooksLikeDatabase(dbFile);
+  OpenResult r = looksLikeDatabase ? tryOpen(dbFile.string())
+                                   : OpenResult{OpenState::Damaged, "not a database file"};
+  std::vector<Row> salvaged;
   if (r.state == OpenState::Damaged) {
     log::Error("settings: " + s->name_ + " is damaged (" + r.reason +
                "); setting it aside and starting a fresh store");
     s->Close();
+    if (looksLikeDatabase) salvaged = Salvage(dbFile);
     SetAsideWithJournal(dbFile);
     r = tryOpen(dbFile.string());
   }
   if (r.state == OpenState::Ok) {
     s->persistent_ = true;
+    if (!salvaged.empty()) {
+      s->Restore(salvaged);
+      log::Warning("settings: carried " + std::to_string(salvaged.size()) +
+                   " entries that still read over from the damaged store");
+    }
     return s;
   }
   log::Error("settings: cannot open " + s->name_ + " (" + r.reason +
@@ -172,43 +182,80 @@ std::unique_ptr<Settings> Settings::Open(const fs::path& dbFile) {
   return s;
 }
 
+namespace {
+
+// One row of the table as a value; false for a row whose type and value don't agree.
+template <typename Value>
+bool ReadRow(sqlite3_stmt* stmt, std::string& key, Value& out) {
+  const unsigned char* keyText = sqlite3_column_text(stmt, 0);
+  if (keyText == nullptr) return false;
+  key.assign(reinterpret_cast<const char*>(keyText), static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+  const unsigned char* typeText = sqlite3_column_text(stmt, 1);
+  std::string_view type = typeText != nullptr ? reinterpret_cast<const char*>(typeText) : "";
+  int valueType = sqlite3_column_type(stmt, 2);
+  if (type == kTypeInt && valueType == SQLITE_INTEGER) {
+    sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+    if (v < INT_MIN || v > INT_MAX) return false;
+    out = static_cast<int>(v);
+    return true;
+  }
+  if (type == kTypeFloat && (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER)) {
+    double v = sqlite3_column_double(stmt, 2);
+    if (std::isfinite(v) && std::fabs(v) > FLT_MAX) return false;
+    out = static_cast<float>(v);
+    return true;
+  }
+  if (type == kTypeFloat && valueType == SQLITE_NULL) {  // SQLite stores NaN as NULL
+    out = std::numeric_limits<float>::quiet_NaN();
+    return true;
+  }
+  if (type == kTypeString && valueType == SQLITE_TEXT) {
+    out = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)),
+                      static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int Settings::LoadAll() {
   values_.clear();
   int rc;
+  std::string key;
+  Value value;
   while ((rc = sqlite3_step(selectAll_)) == SQLITE_ROW) {
-    const unsigned char* keyText = sqlite3_column_text(selectAll_, 0);
-    if (keyText == nullptr) continue;
-    std::string key(reinterpret_cast<const char*>(keyText), static_cast<size_t>(sqlite3_column_bytes(selectAll_, 0)));
-    const unsigned char* typeText = sqlite3_column_text(selectAll_, 1);
-    std::string_view type = typeText != nullptr ? reinterpret_cast<const char*>(typeText) : "";
-    int valueType = sqlite3_column_type(selectAll_, 2);
-    bool good = false;
-    if (type == kTypeInt && valueType == SQLITE_INTEGER) {
-      sqlite3_int64 v = sqlite3_column_int64(selectAll_, 2);
-      if (v >= INT_MIN && v <= INT_MAX) {
-        values_.insert_or_assign(std::move(key), Value(static_cast<int>(v)));
-        good = true;
-      }
-    } else if (type == kTypeFloat && (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER)) {
-      double v = sqlite3_column_double(selectAll_, 2);
-      if (!std::isfinite(v) || std::fabs(v) <= FLT_MAX) {
-        values_.insert_or_assign(std::move(key), Value(static_cast<float>(v)));
-        good = true;
-      }
-    } else if (type == kTypeFloat && valueType == SQLITE_NULL) {
-      // SQLite stores NaN as NULL.
-      values_.insert_or_assign(std::move(key), Value(std::numeric_limits<float>::quiet_NaN()));
-      good = true;
-    } else if (type == kTypeString && valueType == SQLITE_TEXT) {
-      std::string v(reinterpret_cast<const char*>(sqlite3_column_text(selectAll_, 2)),
-                    static_cast<size_t>(sqlite3_column_bytes(selectAll_, 2)));
-      values_.insert_or_assign(std::move(key), Value(std::move(v)));
-      good = true;
-    }
-    if (!good) log::Warning("settings: entry '" + key + "' in " + name_ + " has a bad value; ignored");
+    if (ReadRow(selectAll_, key, value))
+      values_.insert_or_assign(key, std::move(value));
+    else if (sqlite3_column_text(selectAll_, 0) != nullptr)
+      log::Warning("settings: entry '" + key + "' in " + name_ + " has a bad value; ignored");
   }
   sqlite3_reset(selectAll_);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::vector<Settings::Row> Settings::Salvage(const fs::path& dbFile) {
+  std::vector<Row> rows;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(dbFile.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    // A plain scan walks the table's own pages, so a damaged index does not hide its rows;
+    // the rows before a damaged table page are kept.
+    if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM settings NOT INDEXED", -1, &stmt, nullptr) == SQLITE_OK) {
+      std::string key;
+      Value value;
+      while (sqlite3_step(stmt) == SQLITE_ROW)
+        if (ReadRow(stmt, key, value)) rows.emplace_back(key, std::move(value));
+    }
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return rows;
+}
+
+void Settings::Restore(const std::vector<Row>& rows) {
+  Transaction all(*this);
+  for (const auto& [key, value] : rows) Write(key, value);
 }
 
 void Settings::Write(std::string_view key, Value value) {
@@ -265,6 +312,30 @@ std::string Settings::GetString(std::string_view key, std::string_view def) cons
   if (it == values_.end()) return std::string(def);
   const std::string* v = std::get_if<std::string>(&it->second);
   return v != nullptr ? *v : std::string(def);
+}
+
+Settings::Transaction::Transaction(Settings& store) : store_(&store) { store_->Begin(); }
+Settings::Transaction::~Transaction() { store_->Commit(); }
+
+void Settings::Begin() {
+  std::lock_guard lock(mu_);
+  if (depth_++ > 0 || db_ == nullptr) return;
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    log::Error("settings: cannot start a group of writes in " + name_ + ": " + sqlite3_errmsg(db_));
+}
+
+void Settings::Commit() {
+  std::lock_guard lock(mu_);
+  if (--depth_ > 0 || db_ == nullptr || sqlite3_get_autocommit(db_) != 0) return;
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    log::Error("settings: cannot save a group of writes to " + name_ + ": " + sqlite3_errmsg(db_));
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
+bool Settings::InTransaction() const {
+  std::lock_guard lock(mu_);
+  return depth_ > 0;
 }
 
 void Settings::SetInt(std::string_view key, int value) { Write(key, value); }

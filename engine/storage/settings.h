@@ -8,7 +8,12 @@
 //
 // Integer, float and text entries are distinct: GetInt on a key holding text returns the
 // default. A damaged file is logged and moved aside to "<file>.damaged-<n>", never deleted;
-// when no file can be opened at all the store lives in memory so the game still runs.
+// the entries that still read from it are carried into the fresh store. When no file can be
+// opened at all the store lives in memory so the game still runs.
+//
+// One player action, one commit: the writes made while a Transaction lives (a claim and its
+// reward, a spend and what it buys) reach the file together when the outermost one ends, so
+// a kill leaves all of them or none.
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -16,6 +21,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -43,6 +49,21 @@ class Settings {
   // False when the store fell back to memory and nothing written will be kept.
   bool Persistent() const { return persistent_; }
 
+  // Groups the writes made while it lives into one commit. Transactions nest: only the
+  // outermost commits. Reads see the writes at once either way.
+  class [[nodiscard]] Transaction {
+   public:
+    explicit Transaction(Settings& store);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    Settings* store_;
+  };
+  Transaction Group() { return Transaction(*this); }
+  bool InTransaction() const;
+
  private:
   using Value = std::variant<int, float, std::string>;
   struct Hash {
@@ -54,6 +75,12 @@ class Settings {
   int LoadAll();  // fills the in-memory copy; an SQLite result code
   void Write(std::string_view key, Value value);
   void Close();
+  void Begin();
+  void Commit();
+  using Row = std::pair<std::string, Value>;
+  // The entries of a damaged file that still read, in file order.
+  static std::vector<Row> Salvage(const std::filesystem::path& dbFile);
+  void Restore(const std::vector<Row>& rows);
 
   mutable std::mutex mu_;
   std::unordered_map<std::string, Value, Hash, std::equal_to<>> values_;
@@ -62,6 +89,7 @@ class Settings {
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
   sqlite3_stmt* selectAll_ = nullptr;
+  int depth_ = 0;  // open transactions
   bool persistent_ = false;
   std::string name_;  // file name for log lines
 };

@@ -99,6 +99,76 @@ TEST_F(SettingsTest, WriteSurvivesKillRightAfterTheCallReturns) {
   EXPECT_EQ(s->GetString("Hero"), "ranger");
 }
 
+void MakeStore(const fs::path& file) {
+  auto s = Settings::Open(file);
+  for (int i = 0; i < 300; ++i) s->SetString("key" + std::to_string(i), std::string(100, 'v'));
+}
+
+TEST_F(SettingsTest, AGroupOfWritesKilledBeforeItEndsLeavesNoneOfThem) {
+  Settings::Open(File())->SetInt("Gems", 100);
+  const int status = test::RunInKilledChild([&] {
+    auto s = Settings::Open(File());
+    {
+      auto claim = s->Group();
+      s->SetInt("Claimed", 1);
+      s->SetInt("Gems", 50);
+    }
+    auto spend = s->Group();
+    s->SetInt("Gems", 0);
+    {
+      auto nested = s->Group();  // only the outermost group commits
+      s->SetInt("Weapon_Level", 2);
+    }
+    EXPECT_EQ(s->GetInt("Gems"), 0);  // reads see the group's writes at once
+    test::KillNow();
+  });
+  ASSERT_TRUE(test::KilledOutright(status));
+
+  auto s = Settings::Open(File());
+  EXPECT_EQ(s->GetInt("Claimed"), 1);
+  EXPECT_EQ(s->GetInt("Gems"), 50);
+  EXPECT_FALSE(s->HasKey("Weapon_Level"));
+  EXPECT_FALSE(s->InTransaction());
+}
+
+TEST_F(SettingsTest, TheEntriesOfADamagedStoreThatStillReadAreCarriedOver) {
+  MakeStore(File());
+  int indexPage = 0;
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "select rootpage from sqlite_master where type='index'", -1, &stmt, nullptr);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    indexPage = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+  }
+  {
+    std::fstream f(File(), std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(indexPage - 1) * 4096);
+    std::string junk(4096, '\x5a');
+    f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+  }
+  log::Capture capture;
+  {
+    auto s = Settings::Open(File());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "damaged"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "carried 300 entries"));
+    EXPECT_EQ(s->GetString("key299"), std::string(100, 'v'));
+  }
+  EXPECT_TRUE(fs::exists(File().string() + ".damaged-1"));
+  EXPECT_EQ(Settings::Open(File())->GetString("key0"), std::string(100, 'v'));  // stored, not only read
+}
+
+TEST_F(SettingsTest, AnEmptyFileStartsAFreshStoreAndSaysSo) {
+  WriteFileAtomic(File(), "");
+  log::Capture capture;
+  auto s = Settings::Open(File());
+  EXPECT_TRUE(s->Persistent());
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "is empty"));
+}
+
 TEST_F(SettingsTest, FileOpensWithTheSqliteClient) {
   if (!fs::exists("/usr/bin/sqlite3")) GTEST_SKIP() << "no sqlite3 client";
   auto s = Settings::Open(File());
@@ -120,11 +190,6 @@ struct Damage {
   const char* name;
   void (*apply)(const fs::path& file);
 };
-
-void MakeStore(const fs::path& file) {
-  auto s = Settings::Open(file);
-  for (int i = 0; i < 300; ++i) s->SetString("key" + std::to_string(i), std::string(100, 'v'));
-}
 
 const Damage kDamages[] = {
     {"NotADatabase", [](const fs::path& file) { WriteFileAtomic(file, "this is not a database, just text\n"); }},
