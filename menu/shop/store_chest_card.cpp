@@ -13,8 +13,7 @@
 #include "menu/shop/prompt_manager.h"
 #include "menu/shop/shop_clock.h"
 #include "menu/shop/shop_links.h"
-#include "services/ads/rewarded_video_handler.h"
-#include "services/ads/rw_manager.h"
+#include "services/ads/rewarded_video_request.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/remote/remote_config_manager.h"
 #include "shared_ui/guidance/ftue_manager.h"
@@ -183,23 +182,8 @@ void StoreChestCard::SetInteractable(bool on) {
 
 void StoreChestCard::PlayAd() {
   SetInteractable(false);
-  engine::Ref<StoreChestCard> self(this);
-  auto reopen = [self] {
-    if (self) self->SetInteractable(true);
-  };
-  services::RWManager* ads = services::RWManager::Instance();
-  if (!ads) {
-    engine::log::Warning("StoreChestCard: no ad manager; the video cannot be shown");
-    reopen();
-    return;
-  }
-  ads->rewardedVideoHandler()
-      .OnSuccess([self] {
-        if (self) self->OnSuccessfulAd();
-      })
-      .OnFail(reopen)
-      .OnSkip(reopen)
-      .ShowRewarded("rw_claimed-first_" + ChestSuffix(), "rw_failed-first_" + ChestSuffix(), kClickEvent);
+  services::RequestRewardedVideo(*this, [this] { OnSuccessfulAd(); }, [this] { SetInteractable(true); },
+                                 "rw_claimed-first_" + ChestSuffix(), "rw_failed-first_" + ChestSuffix(), kClickEvent);
 }
 
 void StoreChestCard::OnSuccessfulAd() {
