@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "camp-patrol: %s; running headless\n", why.c_str());
     } else {
       window->onEscape = [&engine] { PressPause(engine); };
-      if (opt.debug) window->onConsoleKey = [&engine] { framework::DebugConsoleScreen::Toggle(engine); };
+      if (opt.debug) window->onConsoleKey = [&engine] { devtools::DebugConsoleScreen::Toggle(engine); };
       if (opt.screenshot) window->RequestScreenshot(*opt.screenshot, opt.frames.value_or(600), true);
     }
   }
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "camp-patrol: developer tools are on (--debug): debug console (DEBUG button, ` or F1), QA panel, "
                  "level list, test scenes\n");
-    framework::DebugConsoleOptions::Register(engine);
+    devtools::DebugConsoleOptions::Register(engine);
   }
   scenes::RegisterAll(engine);
   // Fixed-step runs (headless, screenshots, autoplay) would otherwise outrun the network: each

@@ -249,7 +249,7 @@ void AddDebugCameraRig(engine::GameObject& root, engine::GameObject& camera, con
   vcam->m_CameraDistance = (target - camera.transform().position()).Magnitude();
   vcam->m_Lens.FieldOfView = kCampCameraFieldOfView;
   camera.AddComponent<engine::CameraBrain>();
-  root.CreateChild("DebugConsoleController").AddComponent<framework::DebugConsoleController>()->cineCam =
+  root.CreateChild("DebugConsoleController").AddComponent<devtools::DebugConsoleController>()->cineCam =
       engine::Ref<engine::VirtualCamera>(vcam);
 }
 

@@ -7,7 +7,7 @@
 #include "framework/core/developer_switch.h"
 #include "framework/flow/game_manager.h"
 
-namespace framework {
+namespace devtools {
 
 void CreativeToggle::Start() {
   auto* trigger = GetComponent<engine::ui::EventTrigger>();
@@ -37,13 +37,13 @@ void CreativeToggle::Update() {
   if (elapsedTime < kHoldSeconds) return;
   isDown = false;
   elapsedTime = 0;
-  if (!DeveloperSwitch::On()) {
+  if (!framework::DeveloperSwitch::On()) {
     engine::log::Warning("The level list needs the --debug switch");
     return;
   }
-  if (GameManager* gm = GameManager::Instance()) gm->LoadLevelSelectScene(false);
+  if (framework::GameManager* gm = framework::GameManager::Instance()) gm->LoadLevelSelectScene(false);
 }
 
 void CreativePanel::Awake() { engine().DontDestroyOnLoad(&gameObject()); }
 
-}  // namespace framework
+}  // namespace devtools

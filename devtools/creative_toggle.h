@@ -7,7 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/canvas_group.h"
 
-namespace framework {
+namespace devtools {
 
 class CreativeToggle : public engine::Component {
  public:
@@ -27,4 +27,4 @@ class CreativePanel : public engine::Component {
   void Awake() override;
 };
 
-}  // namespace framework
+}  // namespace devtools

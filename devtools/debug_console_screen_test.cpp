@@ -20,6 +20,7 @@
 #include "scenes/first_scene.h"
 
 using namespace framework;
+using namespace devtools;
 using engine::platform::DebugConsole;
 
 namespace {

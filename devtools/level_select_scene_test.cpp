@@ -17,20 +17,20 @@
 
 namespace {
 
-using framework::LevelUI;
-using framework::LevelUIController;
-using framework::LevelUIStage;
+using devtools::LevelUI;
+using devtools::LevelUIController;
+using devtools::LevelUIStage;
 
 TEST(LevelSelectScene, RegisteredOnlyWithTheDeveloperSwitch) {
   {
     engine::test::TestEngine e;
     scenes::RegisterAll(*e);
-    EXPECT_FALSE(e->HasScene(scenes::kLevelSelectScene));
+    EXPECT_FALSE(e->HasScene(devtools::kLevelSelectScene));
   }
   engine::test::TestEngine e;
   framework::DeveloperSwitch::Set(true);
   scenes::RegisterAll(*e);
-  EXPECT_TRUE(e->HasScene(scenes::kLevelSelectScene));
+  EXPECT_TRUE(e->HasScene(devtools::kLevelSelectScene));
 }
 
 TEST(LevelSelectScene, StagesFromTheReachedLevel) {
@@ -49,8 +49,8 @@ TEST(LevelSelectScene, StagesFromTheReachedLevel) {
 TEST(LevelSelectScene, ButtonsShowTheirStageAndTheFirstPressIsFinal) {
   engine::test::TestEngine e;
   framework::PlayerPrefKeys::SetReachedLevel(4);
-  e->RegisterScene(scenes::kLevelSelectScene, scenes::BuildLevelSelectScene);
-  ASSERT_TRUE(e->LoadSceneAsync(scenes::kLevelSelectScene));
+  e->RegisterScene(devtools::kLevelSelectScene, devtools::BuildLevelSelectScene);
+  ASSERT_TRUE(e->LoadSceneAsync(devtools::kLevelSelectScene));
   for (int i = 0; i < 3; ++i) e->Step();
 
   auto* list = e->FindObjectOfType<LevelUIController>();

@@ -28,10 +28,10 @@ void AddCreativePanel(engine::Scene& scene) {
   auto* canvas = panel.AddComponent<engine::ui::Canvas>();
   canvas->SetReferenceResolution({1080, 1920});
   canvas->SetSortingOrder(1000);
-  panel.AddComponent<framework::CreativePanel>();
+  panel.AddComponent<devtools::CreativePanel>();
   engine::GameObject& toggle = engine::ui::build::Rect(panel, "CreativeToggle", {0, 1}, {80, -80}, {160, 160});
   engine::ui::build::Picture(toggle, "panel_background", {1, 1, 1, 0});
-  toggle.AddComponent<framework::CreativeToggle>();
+  toggle.AddComponent<devtools::CreativeToggle>();
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void BuildFirstScene(engine::Scene& scene) {
   engine::GameObject& managers = scene.CreateObject("Managers");
   managers.AddComponent<framework::KeepAlive>();
   // A QA build's panel shows its buttons only with the developer switch (InitQAButtons checks it).
-  managers.AddComponent<services::RemoteConfigManager>()->initQaButtons = framework::QAButtons::InitQAButtons;
+  managers.AddComponent<services::RemoteConfigManager>()->initQaButtons = devtools::QAButtons::InitQAButtons;
   managers.AddComponent<framework::GameManager>();
   managers.AddComponent<framework::SaveManager>();
   // Releases the haptic lock each frame; without it the first haptic would lock every later one.
@@ -58,7 +58,7 @@ void BuildFirstScene(engine::Scene& scene) {
   AddSplashScreen(scene);
   if (framework::DeveloperSwitch::On()) {
     AddCreativePanel(scene);
-    framework::BuildDebugConsoleScreen(scene);
+    devtools::BuildDebugConsoleScreen(scene);
   }
 }
 

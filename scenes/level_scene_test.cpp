@@ -67,12 +67,12 @@ struct CameraPlace {
 CameraPlace CampCameraPlace(bool developerSwitch, float addDistance) {
   engine::test::TestEngine e;
   framework::DeveloperSwitch::Set(developerSwitch);
-  framework::DebugConsoleOptions::Register(*e);
+  devtools::DebugConsoleOptions::Register(*e);
   scenes::RegisterLevelScenes(*e, 1);
   EXPECT_TRUE(e->LoadSceneAsync(scenes::LevelSceneName(1)));
   EXPECT_TRUE(e->RunUntil([] { return battle::DollyManager::Instance() != nullptr; }, 30));
   e->Step();
-  EXPECT_EQ(framework::DebugConsoleController::Instance() != nullptr, developerSwitch);
+  EXPECT_EQ(devtools::DebugConsoleController::Instance() != nullptr, developerSwitch);
   auto& console = engine::platform::DebugConsole::Of(*e);
   if (developerSwitch && addDistance != 0) {
     console.SetNumber("PlayCamDistance", *console.GetNumber("PlayCamDistance") + addDistance);

@@ -21,8 +21,8 @@ void RegisterAll(engine::Engine& engine) {
   engine.RegisterScene(kLoadingScene, BuildLoadingScene);
   RegisterLevelScenes(engine, kLevelCount);
   // The level list opens any level: a developer tool only.
-  if (framework::DeveloperSwitch::On()) engine.RegisterScene(kLevelSelectScene, BuildLevelSelectScene);
-  RegisterTestScenes(engine);
+  if (framework::DeveloperSwitch::On()) engine.RegisterScene(devtools::kLevelSelectScene, devtools::BuildLevelSelectScene);
+  devtools::RegisterTestScenes(engine);
   menu::PiggyBank::ConnectLevelHooks();
   menu::ChallengeLink::StartMapAsChallenge = [] {
     if (auto* challenge = battle::ChallengeMod::Instance()) challenge->StartMapAsChallenge();
