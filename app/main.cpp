@@ -14,6 +14,7 @@
 #include "bots/autoplay.h"
 #include "devtools/debug_console_options.h"
 #include "devtools/debug_console_screen.h"
+#include "devtools/developer_tools.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/net/web_request.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
                  "camp-patrol: developer tools are on (--debug): debug console (DEBUG button, ` or F1), QA panel, "
                  "level list, test scenes\n");
     devtools::DebugConsoleOptions::Register(engine);
+    devtools::ConnectToGame();
   }
   scenes::RegisterAll(engine);
   // Fixed-step runs (headless, screenshots, autoplay) would otherwise outrun the network: each

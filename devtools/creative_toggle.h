@@ -7,6 +7,10 @@
 #include "engine/core/object.h"
 #include "engine/ui/canvas_group.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace devtools {
 
 class CreativeToggle : public engine::Component {
@@ -26,5 +30,8 @@ class CreativePanel : public engine::Component {
  public:
   void Awake() override;
 };
+
+// The kept panel with the hidden control in the screen's top-left corner.
+void AddCreativePanel(engine::Scene& scene);
 
 }  // namespace devtools

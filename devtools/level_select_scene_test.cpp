@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/developer_tools.h"
 #include "devtools/level_ui.h"
 #include "engine/core/engine.h"
 #include "engine/core/test_support.h"
@@ -24,10 +25,12 @@ using devtools::LevelUIStage;
 TEST(LevelSelectScene, RegisteredOnlyWithTheDeveloperSwitch) {
   {
     engine::test::TestEngine e;
+    devtools::ConnectToGame();
     scenes::RegisterAll(*e);
     EXPECT_FALSE(e->HasScene(devtools::kLevelSelectScene));
   }
   engine::test::TestEngine e;
+  devtools::ConnectToGame();
   framework::DeveloperSwitch::Set(true);
   scenes::RegisterAll(*e);
   EXPECT_TRUE(e->HasScene(devtools::kLevelSelectScene));

@@ -12,6 +12,7 @@
 #include "devtools/dev_scenes/test.h"
 #include "devtools/dev_scenes/test_enemy.h"
 #include "devtools/dev_scenes/test_spawner_manager.h"
+#include "devtools/developer_tools.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -28,6 +29,7 @@ using engine::platform::DebugConsole;
 struct DevWorld {
   engine::test::TestEngine e;
   DevWorld() {
+    devtools::ConnectToGame();
     framework::DeveloperSwitch::Set(true);
     scenes::RegisterAll(*e);
   }
@@ -41,6 +43,7 @@ struct DevWorld {
 
 TEST(TestScenes, AbsentWithoutTheDeveloperSwitch) {
   engine::test::TestEngine e;
+  devtools::ConnectToGame();
   scenes::RegisterAll(*e);
   for (const char* name : devtools::kTestScenes) EXPECT_FALSE(e->HasScene(name)) << name;
   EXPECT_TRUE(DebugConsole::Of(*e).OptionsIn(devtools::kTestScenesCategory).empty());
