@@ -14,6 +14,7 @@
 #include "bots/autoplay.h"
 #include "devtools/debug_console_options.h"
 #include "devtools/debug_console_screen.h"
+#include "devtools/developer_tools.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/net/web_request.h"
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "camp-patrol: %s; running headless\n", why.c_str());
     } else {
       window->onEscape = [&engine] { PressPause(engine); };
-      if (opt.debug) window->onConsoleKey = [&engine] { framework::DebugConsoleScreen::Toggle(engine); };
+      if (opt.debug) window->onConsoleKey = [&engine] { devtools::DebugConsoleScreen::Toggle(engine); };
       if (opt.screenshot) window->RequestScreenshot(*opt.screenshot, opt.frames.value_or(600), true);
     }
   }
@@ -109,7 +110,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "camp-patrol: developer tools are on (--debug): debug console (DEBUG button, ` or F1), QA panel, "
                  "level list, test scenes\n");
-    framework::DebugConsoleOptions::Register(engine);
+    devtools::DebugConsoleOptions::Register(engine);
+    devtools::ConnectToGame();
   }
   scenes::RegisterAll(engine);
   // Fixed-step runs (headless, screenshots, autoplay) would otherwise outrun the network: each
