@@ -58,6 +58,16 @@ bool AssetsFolderUsable(const std::filesystem::path& root) {
   return true;
 }
 
+// CAMP_PATROL_START_TIME names another instant for seeded runs.
+std::int64_t SeededStart(engine::Engine& engine) {
+  const std::optional<std::string> setting = engine.config().Get("CAMP_PATROL_START_TIME");
+  if (!setting) return services::DeviceClock::kSeededStartUtcMs;
+  if (std::optional<std::int64_t> at = services::DeviceClock::ParseInstant(*setting)) return *at;
+  engine::log::Warning("CAMP_PATROL_START_TIME '" + engine::log::Excerpt(*setting) +
+                       "' is not an instant (2026-06-01T12:00:00Z or milliseconds); the built-in start is used");
+  return services::DeviceClock::kSeededStartUtcMs;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,7 +129,8 @@ int main(int argc, char** argv) {
   const bool realTime = window && !opt.screenshot && !opt.autoplay;
   engine.SetAwaitWebAnswers(!realTime);
   // The calendar too: daily and shop timers move with the fixed frames, not with the machine.
-  if (!realTime) services::DeviceClock::FollowEngineSteps();
+  // A seeded run starts its calendar at one instant, so its lines are the same at any hour.
+  if (!realTime) services::DeviceClock::FollowEngineSteps(opt.seed ? std::optional(SeededStart(engine)) : std::nullopt);
 
   int status = 0;
   if (opt.autoplay) {
