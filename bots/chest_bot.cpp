@@ -15,7 +15,13 @@
 #include "shared_ui/chests/chest_sequence_manager.h"
 #include "shared_ui/chests/mystery_chest_ui.h"
 
-namespace battle_ui {
+namespace bots {
+
+using battle_ui::ChestButton;
+using battle_ui::ChestSequenceManager;
+using battle_ui::InGameUI;
+using battle_ui::InGameUIManager;
+using battle_ui::MysteryChestUI;
 
 namespace {
 
@@ -108,4 +114,4 @@ bool ChestBot::Act() {
   return false;
 }
 
-}  // namespace battle_ui
+}  // namespace bots

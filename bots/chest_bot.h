@@ -12,10 +12,11 @@
 namespace engine {
 class Engine;
 }
-
 namespace battle_ui {
-
 class ChestButton;
+}
+
+namespace bots {
 
 class ChestBot {
  public:
@@ -38,11 +39,11 @@ class ChestBot {
   std::uint64_t rng_;
   long long nextActionFrame_ = -1;
   long long waitingSince_ = -1;
-  engine::Ref<ChestButton> videoChest_;  // the chest whose video was asked for
+  engine::Ref<battle_ui::ChestButton> videoChest_;  // the chest whose video was asked for
   bool videoShown_ = false;              // that video was seen under way
   bool refused_ = false;
   int pressed_ = 0;
   int taps_ = 0;
 };
 
-}  // namespace battle_ui
+}  // namespace bots

@@ -23,7 +23,16 @@
 #include "framework/economy/ticket_manager.h"
 #include "framework/ui/panel_manager.h"
 
-namespace battle_ui {
+namespace bots {
+
+using battle_ui::AddButton;
+using battle_ui::ButtonHandler;
+using battle_ui::GamePanel;
+using battle_ui::IncomeButton;
+using battle_ui::InGameUI;
+using battle_ui::InGameUIManager;
+using battle_ui::LevelOutcome;
+using battle_ui::MergeButton;
 
 namespace {
 
@@ -101,7 +110,7 @@ bool LevelBot::StartLevel(engine::GameObject& screenRoot, long long frame) {
   // at its start start a frame later and listen for the level start from then on.
   if (screenSeenFrame_ < 0) screenSeenFrame_ = frame;
   if (frame - screenSeenFrame_ < kSettleFrames) return false;
-  engine::GameObject* start = FindDeep(screenRoot, kTapToStartName);
+  engine::GameObject* start = FindDeep(screenRoot, battle_ui::kTapToStartName);
   return start && start->activeInHierarchy() && engine::ui::Input::Of(engine_).ClickObject(*start);
 }
 
@@ -215,9 +224,10 @@ bool LevelBot::LeaveThroughEndPanel() {
   if (!panel || !current || current->Panel.Get() != panel || !panel->CanClick()) return false;
   // More gems for a ticket in hand; a video could fail and leave the panel waiting.
   const bool rewarded = framework::TicketManager::HasTicket();
-  engine::GameObject* button = FindDeep(panel->gameObject(), won ? (rewarded ? kSuccessRwGemName : kSuccessGemName)
-                                                                 : (rewarded ? kFailRwGemName : kFailGemName));
+  const char* name = won ? (rewarded ? battle_ui::kSuccessRwGemName : battle_ui::kSuccessGemName)
+                         : (rewarded ? battle_ui::kFailRwGemName : battle_ui::kFailGemName);
+  engine::GameObject* button = FindDeep(panel->gameObject(), name);
   return button && engine::ui::Input::Of(engine_).ClickObject(*button);
 }
 
-}  // namespace battle_ui
+}  // namespace bots

@@ -19,10 +19,11 @@ namespace engine {
 class Engine;
 class GameObject;
 }  // namespace engine
-
 namespace battle_ui {
-
 class InGameUI;
+}
+
+namespace bots {
 
 class LevelBot {
  public:
@@ -52,7 +53,7 @@ class LevelBot {
 
  private:
   bool StartLevel(engine::GameObject& screenRoot, long long frame);
-  bool Buy(InGameUI& screen, long long frame);
+  bool Buy(battle_ui::InGameUI& screen, long long frame);
   void Steer(long long frame);
   void Tap();
   // Where on the path (0..1) the enemies press hardest, weighted by how close they are to
@@ -75,4 +76,4 @@ class LevelBot {
   OfferAnswers offers_;  // the offers of the level: their answers live there
 };
 
-}  // namespace battle_ui
+}  // namespace bots

@@ -33,7 +33,27 @@
 #include "shared_ui/chests/chest_sequence_manager.h"
 #include "shared_ui/game_panel.h"
 
-namespace menu {
+namespace bots {
+
+using menu::DailyRewardCard;
+using menu::DailyRewardChestOpeningUI;
+using menu::DailyRewardChestSO;
+using menu::DailyRewardGemSO;
+using menu::DailyRewardManager;
+using menu::DailyRewardSO;
+using menu::GuidedCopy;
+using menu::MainMenuFtueStartMap;
+using menu::MenuTabType;
+using menu::PiggyBank;
+using menu::PlayingMainMenuStep;
+using menu::StartMap;
+using menu::TabSwitching;
+using menu::WeaponBaseState;
+using menu::WeaponScroll;
+using menu::WeaponStateHandler;
+using menu::WeaponStateId;
+using menu::WeaponStateManager;
+using menu::WeaponStore;
 
 namespace {
 
@@ -75,8 +95,8 @@ bool MenuBot::Press(engine::GameObject* g) {
 
 bool MenuBot::BringIntoView(WeaponStore& card) {
   engine::ui::Input& input = engine::ui::Input::Of(engine_);
-  engine::GameObject* list = engine_.Find(kWeaponListName);
-  engine::GameObject* tap = FindDeep(card.gameObject(), kCardMainButtonName);
+  engine::GameObject* list = engine_.Find(menu::kWeaponListName);
+  engine::GameObject* tap = FindDeep(card.gameObject(), menu::kCardMainButtonName);
   if (!list || !tap) return false;
   const auto view = input.ScreenCenterOf(*list);
   const auto at = input.ScreenCenterOf(*tap);
@@ -101,11 +121,11 @@ bool MenuBot::PressOnCard(WeaponStore& card, const char* buttonName) {
   WeaponStateHandler* h = card.StateHandler();
   if (!h || !h->currentState()) return false;
   if (BringIntoView(card)) return true;
-  if (!Expanded(h->currentState()->Id())) return Press(FindDeep(card.gameObject(), kCardMainButtonName));
+  if (!Expanded(h->currentState()->Id())) return Press(FindDeep(card.gameObject(), menu::kCardMainButtonName));
   if (!Press(FindDeep(card.gameObject(), buttonName))) return false;
   const std::string pressed = buttonName;
-  if (pressed == kCardUnlockName) ++unlocks_;
-  if (pressed == kCardUpgradeName) ++upgrades_;
+  if (pressed == menu::kCardUnlockName) ++unlocks_;
+  if (pressed == menu::kCardUpgradeName) ++upgrades_;
   return true;
 }
 
@@ -152,7 +172,7 @@ bool MenuBot::WeaponsStep() {
     WeaponStore* card = ref.Get();
     if (card && card->NextWeaponLevel() == 0 && card->CanBuy() && card->WeaponStoreData() &&
         card->WeaponStoreData()->rarity != battle::Rarity::Legendary)
-      return PressOnCard(*card, kCardUnlockName);
+      return PressOnCard(*card, menu::kCardUnlockName);
   }
   // The strongest owned weapon is the one to carry (the first of equals).
   WeaponStore* best = nullptr;
@@ -163,9 +183,9 @@ bool MenuBot::WeaponsStep() {
   if (best && best != equipped && (!equipped || PowerNow(*best) > PowerNow(*equipped))) {
     const WeaponBaseState* s = best->StateHandler() ? best->StateHandler()->currentState() : nullptr;
     const bool max = s && (s->Id() == WeaponStateId::MaxLevel || s->Id() == WeaponStateId::MaxLevelExtended);
-    return PressOnCard(*best, max ? kCardEquipMediumName : kCardEquipName);
+    return PressOnCard(*best, max ? menu::kCardEquipMediumName : menu::kCardEquipName);
   }
-  if (equipped && equipped->CanBuy()) return PressOnCard(*equipped, kCardUpgradeName);
+  if (equipped && equipped->CanBuy()) return PressOnCard(*equipped, menu::kCardUpgradeName);
   // Another weapon that the gems and blueprints held would raise past the carried one (the one
   // that would end strongest): upgraded step by step, then carried once it is the strongest.
   WeaponStore* raise = nullptr;
@@ -179,7 +199,7 @@ bool MenuBot::WeaponsStep() {
       raisedPower = reach;
     }
   }
-  if (raise) return PressOnCard(*raise, kCardUpgradeName);
+  if (raise) return PressOnCard(*raise, menu::kCardUpgradeName);
   return false;
 }
 
@@ -308,7 +328,7 @@ bool MenuBot::Act() {
     case Phase::Daily:
       // The strip stands on the journey tab.
       if (tabs->currentMenuTab != MenuTabType::JOURNEY) {
-        if (!Press(engine_.Find(kJourneyFooterButtonName))) phase_ = Phase::OpenWeapons;
+        if (!Press(engine_.Find(menu::kJourneyFooterButtonName))) phase_ = Phase::OpenWeapons;
         return false;
       }
       if (!DailyStep()) phase_ = Phase::OpenWeapons;
@@ -318,7 +338,7 @@ bool MenuBot::Act() {
         phase_ = Phase::Weapons;
         return false;
       }
-      Press(engine_.Find(kWeaponsFooterButtonName));
+      Press(engine_.Find(menu::kWeaponsFooterButtonName));
       return false;
     case Phase::Weapons: {
       // Counted before and after, so a press that did not take does not loop forever.
@@ -333,10 +353,10 @@ bool MenuBot::Act() {
         phase_ = Phase::Start;
         return false;
       }
-      Press(engine_.Find(kJourneyFooterButtonName));
+      Press(engine_.Find(menu::kJourneyFooterButtonName));
       return false;
     case Phase::Start:
-      if (Press(engine_.Find(kMapStartButtonName))) phase_ = Phase::Starting;
+      if (Press(engine_.Find(menu::kMapStartButtonName))) phase_ = Phase::Starting;
       return false;
     case Phase::Starting:  // handled above
     case Phase::Done: return true;
@@ -344,4 +364,4 @@ bool MenuBot::Act() {
   return false;
 }
 
-}  // namespace menu
+}  // namespace bots

@@ -16,7 +16,17 @@
 #include "framework/economy/ticket_manager.h"
 #include "framework/ui/panel_manager.h"
 
-namespace battle_ui {
+namespace bots {
+
+using battle_ui::AddFellowFreeRewardButton;
+using battle_ui::AppearingRewardButton;
+using battle_ui::InGameUIManager;
+using battle_ui::LevelUpButton;
+using battle_ui::LevelUpUI;
+using battle_ui::MergeFellowFreeRewardButton;
+using battle_ui::ReviveUI;
+using battle_ui::RewardPanel;
+using battle_ui::SpeedMultiplyButton;
 
 namespace {
 
@@ -85,7 +95,7 @@ bool OfferAnswers::Act() {
     bool take = true;
     if (second) {
       take = ticket || Draw(40);
-      target = take ? &second->gameObject() : FindDeep(second->gameObject(), kLevelUpNoThanksName);
+      target = take ? &second->gameObject() : FindDeep(second->gameObject(), battle_ui::kLevelUpNoThanksName);
       if (target && !target->activeInHierarchy()) return false;  // the refusal has not faded in yet
     } else {
       target = &shown[SplitMix(rng_) % shown.size()]->gameObject();
@@ -101,7 +111,8 @@ bool OfferAnswers::Act() {
       revive && current && current->Panel.Get() == revive && revive->CanClick() && !revive->VideoInFlight()) {
     if (!Ready(revive)) return false;
     const bool take = ticket || Draw(60);
-    engine::GameObject* target = FindDeep(revive->gameObject(), take ? kReviveButtonName : kReviveRefuseName);
+    engine::GameObject* target =
+        FindDeep(revive->gameObject(), take ? battle_ui::kReviveButtonName : battle_ui::kReviveRefuseName);
     watched_ = nullptr;
     if (!target || !input.ClickObject(*target)) return false;
     (take ? taken_ : refused_)++;
@@ -111,10 +122,10 @@ bool OfferAnswers::Act() {
   // The merge reward popup: claimed with a ticket, else sometimes for a video, else refused.
   if (auto* popup = Find<RewardPanel>(root, "MergeRewardPanel");
       popup && current && current->Panel.Get() == popup && popup->CanClick()) {
-    engine::GameObject* exit = FindDeep(popup->gameObject(), kMergeRewardExitName);
+    engine::GameObject* exit = FindDeep(popup->gameObject(), battle_ui::kMergeRewardExitName);
     if (!exit || !exit->activeInHierarchy() || !Ready(popup)) return false;
     const bool claim = ticket || Draw(40);
-    engine::GameObject* target = claim ? FindDeep(popup->gameObject(), kMergeRewardClaimName) : exit;
+    engine::GameObject* target = claim ? FindDeep(popup->gameObject(), battle_ui::kMergeRewardClaimName) : exit;
     watched_ = nullptr;
     if (!target || !input.ClickObject(*target)) return false;
     (claim ? taken_ : refused_)++;
@@ -123,9 +134,9 @@ bool OfferAnswers::Act() {
   if (current) return false;  // another popup holds the game
 
   // Free fellows and merges are always worth it; double speed with a ticket, or sometimes.
-  AppearingRewardButton* offers[] = {Find<MergeFellowFreeRewardButton>(root, kFreeMergeOfferName),
-                                     Find<AddFellowFreeRewardButton>(root, kFreeAddOfferName),
-                                     Find<SpeedMultiplyButton>(root, kSpeedOfferName)};
+  AppearingRewardButton* offers[] = {Find<MergeFellowFreeRewardButton>(root, battle_ui::kFreeMergeOfferName),
+                                     Find<AddFellowFreeRewardButton>(root, battle_ui::kFreeAddOfferName),
+                                     Find<SpeedMultiplyButton>(root, battle_ui::kSpeedOfferName)};
   for (AppearingRewardButton* offer : offers) {
     if (!Offered(offer)) {
       if (declined_ == offer) declined_ = nullptr;  // gone: a later showing is a new offer
@@ -149,4 +160,4 @@ bool OfferAnswers::Act() {
   return false;
 }
 
-}  // namespace battle_ui
+}  // namespace bots

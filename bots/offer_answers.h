@@ -10,7 +10,7 @@ namespace engine {
 class Engine;
 }
 
-namespace battle_ui {
+namespace bots {
 
 class OfferAnswers {
  public:
@@ -38,4 +38,4 @@ class OfferAnswers {
   int refused_ = 0;
 };
 
-}  // namespace battle_ui
+}  // namespace bots

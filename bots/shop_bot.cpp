@@ -23,7 +23,16 @@
 #include "shared_ui/chests/chest_builder.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
 
-namespace menu {
+namespace bots {
+
+using menu::FindDailyChestOpening;
+using menu::MenuTabType;
+using menu::PiggyBank;
+using menu::PromptManager;
+using menu::ShopPrompt;
+using menu::StoreChestCard;
+using menu::StoreTicketCard;
+using menu::TabSwitching;
 
 namespace {
 
@@ -151,7 +160,7 @@ bool ShopBot::Act() {
         waitUntil_ = frame + kSettleFrames;
         return false;
       }
-      if (!Press(engine_.Find(kStoreFooterButtonName))) Finish();
+      if (!Press(engine_.Find(menu::kStoreFooterButtonName))) Finish();
       return false;
     case Phase::Chests: {
       if (AnswerPopup() || !InputFree()) return false;
@@ -235,4 +244,4 @@ bool ShopBot::Act() {
   return false;
 }
 
-}  // namespace menu
+}  // namespace bots

@@ -13,7 +13,21 @@
 #include "shared_ui/guidance/ftue_manager.h"
 #include "shared_ui/guidance/hand_cursor.h"
 
-namespace battle_ui {
+namespace bots {
+
+using battle_ui::AddButton;
+using battle_ui::ButtonHandler;
+using battle_ui::FTUEInGameSequence;
+using battle_ui::FTUEManager;
+using battle_ui::FTUESequence;
+using battle_ui::FTUESequenceClickAddButton;
+using battle_ui::FTUESequenceClickMergeButton;
+using battle_ui::FTUESequenceData;
+using battle_ui::FTUESequenceTapToTurn;
+using battle_ui::HandCursor;
+using battle_ui::InGameUI;
+using battle_ui::InGameUIManager;
+using battle_ui::MergeButton;
 
 namespace {
 
@@ -86,4 +100,4 @@ bool TutorialBot::Act() {
   return true;
 }
 
-}  // namespace battle_ui
+}  // namespace bots

@@ -11,10 +11,11 @@
 namespace engine {
 class Engine;
 }
-
 namespace battle_ui {
-
 class FTUESequence;
+}
+
+namespace bots {
 
 class TutorialBot {
  public:
@@ -30,13 +31,13 @@ class TutorialBot {
   int presses() const { return presses_; }
 
  private:
-  FTUESequence* PlayingStep() const;
+  battle_ui::FTUESequence* PlayingStep() const;
 
   engine::Engine& engine_;
   std::uint64_t rng_;
-  const FTUESequence* seenStep_ = nullptr;
+  const battle_ui::FTUESequence* seenStep_ = nullptr;
   long long pressAt_ = -1;
   int presses_ = 0;
 };
 
-}  // namespace battle_ui
+}  // namespace bots

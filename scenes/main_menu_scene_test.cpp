@@ -252,7 +252,7 @@ TEST_F(MainMenuTest, TheMenuBotUnlocksAndEquipsThroughTheCardsAndStartsTheMapsCa
   framework::LastUnlockedMapIndexSaver::Save(3);
   framework::CurrentLevelSaver::Save(3);
   OpenMenu();
-  menu::MenuBot bot(*e);
+  bots::MenuBot bot(*e);
   int frames = 0;
   while (!bot.Act() && frames++ < 3000) e->Step();
   ASSERT_LT(frames, 3000);
@@ -273,7 +273,7 @@ TEST_F(MainMenuTest, TheMenuBotRaisesAWeakerWeaponThatItsBlueprintsAndGemsMakeTh
   framework::WeaponBlueprintSaver::Save("Axe", 2 + 4 + 8 + 16 + 32 + 50);
   framework::GameEconomy::AdjustPlayerMoney(150 + 300 + 600 + 1200 + 2400 + 4800 + 100);
   OpenMenu();
-  menu::MenuBot bot(*e);
+  bots::MenuBot bot(*e);
   int frames = 0;
   while (!bot.Act() && frames++ < 60 * 120) e->Step();
   ASSERT_LT(frames, 60 * 120);
@@ -290,7 +290,7 @@ TEST_F(MainMenuTest, TheMenuBotBreaksAFullPiggyBankThatOpenedItselfAndThenStarts
   const int gems = framework::GameEconomy::PlayerMoney();
   OpenMenu();
   ASSERT_TRUE(e->RunUntil([] { return framework::PanelManager::CurrentPanel() != nullptr; }, 60));
-  menu::MenuBot bot(*e);
+  bots::MenuBot bot(*e);
   int frames = 0;
   while (!bot.Act() && frames++ < 60 * 60) e->Step();
   ASSERT_LT(frames, 60 * 60) << "the full bank held the menu";

@@ -117,7 +117,7 @@ TEST_F(LevelScenario, ALevelPlayedThroughItsScreenEndsOnceAndMovesTheStoredCount
   EXPECT_TRUE(framework::LevelManager::IsLevelPlaying);
 
   // The bot plays on to the end.
-  battle_ui::LevelBot bot(*e, kSeed);
+  bots::LevelBot bot(*e, kSeed);
   for (int i = 0; i < 60 * 60 * 30 && Manager().Outcome() == LevelOutcome::Playing; ++i) {
     bot.Act();
     e->Step();
@@ -132,7 +132,7 @@ TEST_F(LevelScenario, ALevelPlayedThroughItsScreenEndsOnceAndMovesTheStoredCount
   ASSERT_TRUE(left);
   if (outcome == LevelOutcome::Won) {
     // The success panel leads to the chests: the first free, the others paid with videos.
-    battle_ui::ChestBot chests(*e, kSeed);
+    bots::ChestBot chests(*e, kSeed);
     bool leaving = false;
     for (int i = 0; i < 60 * 60 && !leaving; ++i) {
       leaving = chests.Act();

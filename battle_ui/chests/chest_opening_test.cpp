@@ -376,7 +376,7 @@ struct BotChests {
     return n;
   }
   // Lets the bot play until it presses the menu button, or all three chests are open.
-  void Play(ChestBot& bot) {
+  void Play(bots::ChestBot& bot) {
     for (int i = 0; i < 60 * 90 && menuPresses == 0 && !(Opened() == 3 && !runner->IsOpeningStarted); ++i) {
       bot.Act();
       e.Step();
@@ -387,7 +387,7 @@ struct BotChests {
 TEST(ChestBotPlay, AVideoClosedWithoutRewardSendsTheBotBackToTheMenuInsteadOfAskingAgain) {
   BotChests chests(AdOutcome::CloseWithoutReward);
   ASSERT_EQ(chests.choice->chestList.size(), 3u);
-  ChestBot bot(chests.e, 7);
+  bots::ChestBot bot(chests.e, 7);
   chests.Play(bot);
   EXPECT_EQ(chests.menuPresses, 1) << "the bot leaves after the refused video";
   EXPECT_TRUE(bot.refusedVideo());
@@ -397,7 +397,7 @@ TEST(ChestBotPlay, AVideoClosedWithoutRewardSendsTheBotBackToTheMenuInsteadOfAsk
 
 TEST(ChestBotPlay, VideosThatPayOpenEveryChestAndTheBotStays) {
   BotChests chests(AdOutcome::Reward);
-  ChestBot bot(chests.e, 7);
+  bots::ChestBot bot(chests.e, 7);
   chests.Play(bot);
   EXPECT_EQ(chests.Opened(), 3);
   EXPECT_FALSE(bot.refusedVideo());

@@ -423,7 +423,7 @@ TEST_F(DailyStripTest, TheMenuBotClaimsTheReadyChestWithATicketAndTapsThroughIts
   framework::TicketManager::EarnTicket(1);
   OpenMenu();
   ASSERT_EQ(LookOf(Card(1)), Look::Active);
-  MenuBot bot(*e);
+  bots::MenuBot bot(*e);
   bool opened = false;
   int frames = 0;
   while (!bot.Act() && frames++ < 60 * 120) {
@@ -442,7 +442,7 @@ TEST_F(DailyStripVideoTest, TheMenuBotWatchesAVideoForTheReadyCardAndAsksOnceFor
   ASSERT_TRUE(VideoReady());
   Network().rewardedOutcome = engine::platform::AdOutcome::CloseWithoutReward;
   {
-    MenuBot bot(*e);
+    bots::MenuBot bot(*e);
     for (int f = 0; f < 60 * 120 && !bot.Act(); ++f) e->Step();
     EXPECT_TRUE(bot.dailyClaims().empty());
     EXPECT_EQ(LookOf(Card(0)), Look::Active) << "not claimed";
@@ -457,7 +457,7 @@ TEST_F(DailyStripVideoTest, TheMenuBotWatchesAVideoForTheReadyCardAndAsksOnceFor
   OpenMenu();
   Network().rewardedOutcome = engine::platform::AdOutcome::Reward;
   ASSERT_TRUE(VideoReady());
-  MenuBot bot(*e);
+  bots::MenuBot bot(*e);
   for (int f = 0; f < 60 * 120 && !bot.Act(); ++f) e->Step();
   EXPECT_EQ(bot.dailyClaims(), (std::vector<std::string>{"gems:50"}));
   EXPECT_EQ(framework::DailyRewardSaver::Load().CurrentRewardIndex, 1);

@@ -349,7 +349,7 @@ TEST_F(StoreTabWithoutBigOfferRecordsTest, TheCardsHideAndThePopupDoesNotOpen) {
   EXPECT_FALSE(weapon->IsMaxLevel());
 }
 
-int Visit(ShopBot& bot, engine::Engine& e, int maxFrames = 60 * 240) {
+int Visit(bots::ShopBot& bot, engine::Engine& e, int maxFrames = 60 * 240) {
   int frames = 0;
   while (!bot.Act() && frames++ < maxFrames) e.Step();
   return frames;
@@ -365,7 +365,7 @@ TEST_F(StoreTabTest, TheShopBotTakesTheFreeChestItsSecondClaimAndOneChestItCanAf
   framework::GameEconomy::AdjustPlayerMoney(2 * cheapest - framework::GameEconomy::PlayerMoney());
   framework::TicketManager::SetTicketCount(1);
 
-  ShopBot bot(*e);
+  bots::ShopBot bot(*e);
   ASSERT_LT(Visit(bot, *e), 60 * 240);
   // Free, then the second claim for the ticket held, then one chest for gems (no ad service
   // in this menu, so no video).
@@ -377,7 +377,7 @@ TEST_F(StoreTabTest, TheShopBotTakesTheFreeChestItsSecondClaimAndOneChestItCanAf
   EXPECT_EQ(e->settings().GetInt("welcome_pack_bundle_granted"), 0) << "no priced offer";
 
   // Again the same day: the daily claims are taken and half the gems no longer buy a chest.
-  ShopBot again(*e);
+  bots::ShopBot again(*e);
   Visit(again, *e);
   EXPECT_EQ(again.summary(), "");
   EXPECT_EQ(framework::GameEconomy::PlayerMoney(), cheapest);
