@@ -7,6 +7,7 @@
 // seed plays the same every time.
 #include <cstdint>
 
+#include "bots/bot_support.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -33,10 +34,8 @@ class ChestBot {
   bool refusedVideo() const { return refused_; }  // a video it asked for did not pay
 
  private:
-  std::uint64_t Next();
-
   engine::Engine& engine_;
-  std::uint64_t rng_;
+  Draws draws_;
   long long nextActionFrame_ = -1;
   long long waitingSince_ = -1;
   engine::Ref<battle_ui::ChestButton> videoChest_;  // the chest whose video was asked for

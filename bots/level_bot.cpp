@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <string>
 
 #include "battle/base_enemy.h"
 #include "battle/dolly_manager.h"
@@ -17,6 +16,7 @@
 #include "battle_ui/merge_button.h"
 #include "battle_ui/panels/fail_ui.h"
 #include "battle_ui/panels/success_ui.h"
+#include "bots/bot_support.h"
 #include "engine/core/engine.h"
 #include "engine/ui/input.h"
 #include "framework/economy/game_economy.h"
@@ -45,25 +45,6 @@ constexpr int kThreatBins = 24;
 // Enemies farther ahead than this are worth a speed-up (path lengths).
 constexpr float kFarAhead = 0.15f;
 
-engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name) {
-  if (root.name() == name) return &root;
-  for (auto& c : root.children())
-    if (engine::GameObject* g = FindDeep(*c, name)) return g;
-  return nullptr;
-}
-
-// Pressable as a player sees it: shown and lit.
-bool Pressable(ButtonHandler* b) {
-  return b && b->gameObject().activeInHierarchy() && b->B() && b->B()->IsInteractable();
-}
-
-std::uint64_t SplitMix(std::uint64_t& s) {
-  std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
 float Wrap01(float v) {
   v = std::fmod(v, 1.f);
   return v < 0 ? v + 1 : v;
@@ -72,12 +53,10 @@ float Wrap01(float v) {
 }  // namespace
 
 LevelBot::LevelBot(engine::Engine& engine, std::uint64_t seed)
-    : engine_(engine), rng_(seed ^ 0xA5A5A5A5DEADBEEFull), offers_(engine, seed) {
+    : engine_(engine), draws_(seed ^ 0xA5A5A5A5DEADBEEFull), offers_(engine, seed) {
   // A player's own habit: how far the patrol's tail runs past the enemies before a turn.
-  sweepMargin_ = 0.03f + static_cast<float>(Next() % 5) * 0.01f;
+  sweepMargin_ = 0.03f + static_cast<float>(draws_.Next() % 5) * 0.01f;
 }
-
-std::uint64_t LevelBot::Next() { return SplitMix(rng_); }
 
 std::uint64_t LevelBot::AttemptSeed(std::uint64_t runSeed, int level, int attempt) {
   std::uint64_t s = runSeed;
@@ -190,7 +169,7 @@ void LevelBot::Steer(long long frame) {
   }
   lastPathPosition_ = p;
   if (frame < nextLookFrame_) return;
-  nextLookFrame_ = frame + kSteerEvery + static_cast<long long>(Next() % 4);
+  nextLookFrame_ = frame + kSteerEvery + static_cast<long long>(draws_.Next() % 4);
   if (direction_ == 0) return;
 
   battle::PatrolManager* patrol = battle::PatrolManager::Instance();

@@ -13,6 +13,7 @@
 // something ends the frame's look. Steps for further panels go beside the offers' step.
 #include <cstdint>
 
+#include "bots/bot_support.h"
 #include "bots/offer_answers.h"
 
 namespace engine {
@@ -59,10 +60,9 @@ class LevelBot {
   // Where on the path (0..1) the enemies press hardest, weighted by how close they are to
   // the camp and whether they strike a fence; none when no enemy is near.
   bool ThreatPosition(float& at) const;
-  std::uint64_t Next();
 
   engine::Engine& engine_;
-  std::uint64_t rng_;
+  Draws draws_;
   long long screenSeenFrame_ = -1;
   long long nextLookFrame_ = 0;
   long long lastTurnFrame_ = -1000;

@@ -6,15 +6,17 @@
 
 #include "battle/rarity.h"
 #include "battle/weapon_store_data.h"
+#include "bots/bot_support.h"
+#include "bots/guidance.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
 #include "framework/economy/game_economy.h"
+#include "framework/flow/ftue_type.h"
 #include "framework/ui/i_panel.h"
 #include "framework/ui/panel_manager.h"
 #include "menu/guidance/main_menu_ftue_steps.h"
-#include "menu/guidance/main_menu_guidance.h"
 #include "menu/map/journey_tab.h"
 #include "menu/map/start_map.h"
 #include "menu/menu_screen.h"
@@ -41,11 +43,9 @@ using menu::DailyRewardChestSO;
 using menu::DailyRewardGemSO;
 using menu::DailyRewardManager;
 using menu::DailyRewardSO;
-using menu::GuidedCopy;
 using menu::MainMenuFtueStartMap;
 using menu::MenuTabType;
 using menu::PiggyBank;
-using menu::PlayingMainMenuStep;
 using menu::StartMap;
 using menu::TabSwitching;
 using menu::WeaponBaseState;
@@ -56,19 +56,6 @@ using menu::WeaponStateManager;
 using menu::WeaponStore;
 
 namespace {
-
-engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name) {
-  if (root.name() == name) return &root;
-  for (auto& c : root.children())
-    if (engine::GameObject* g = FindDeep(*c, name)) return g;
-  return nullptr;
-}
-
-bool Pressable(engine::GameObject* g) {
-  if (!g || !g->activeInHierarchy()) return false;
-  auto* b = g->GetComponent<engine::ui::Button>();
-  return b && b->IsInteractable();
-}
 
 bool Expanded(WeaponStateId s) {
   switch (s) {
@@ -87,7 +74,7 @@ bool Expanded(WeaponStateId s) {
 MenuBot::MenuBot(engine::Engine& engine) : engine_(engine) {}
 
 bool MenuBot::Press(engine::GameObject* g) {
-  if (!Pressable(g) || !engine::ui::Input::Of(engine_).ClickObject(*g)) return false;
+  if (!PressIfPressable(engine_, g)) return false;
   ++presses_;
   waitUntil_ = engine_.time().frameCount + kSettleFrames;
   return true;
@@ -311,7 +298,7 @@ bool MenuBot::Act() {
   if (!tabs) return false;
   // A new player's guidance comes before anything of the bot's own: the copy its hand points
   // at is pressed once it shows; its last press starts the map's card.
-  if (battle_ui::FTUESequence* step = PlayingMainMenuStep()) {
+  if (battle_ui::FTUESequence* step = PlayingStep(framework::FTUEType::MainMenu)) {
     engine::ui::Button* copy = GuidedCopy();
     const bool starts = dynamic_cast<MainMenuFtueStartMap*>(step) != nullptr;
     if (!copy || !Press(&copy->gameObject())) return false;
@@ -334,11 +321,8 @@ bool MenuBot::Act() {
       if (!DailyStep()) phase_ = Phase::OpenWeapons;
       return false;
     case Phase::OpenWeapons:
-      if (tabs->currentMenuTab == MenuTabType::WEAPONS) {
-        phase_ = Phase::Weapons;
-        return false;
-      }
-      Press(engine_.Find(menu::kWeaponsFooterButtonName));
+      if (tabs->currentMenuTab == MenuTabType::WEAPONS) phase_ = Phase::Weapons;
+      else Press(engine_.Find(menu::kWeaponsFooterButtonName));
       return false;
     case Phase::Weapons: {
       // Counted before and after, so a press that did not take does not loop forever.
@@ -349,11 +333,8 @@ bool MenuBot::Act() {
       return false;
     }
     case Phase::OpenJourney:
-      if (tabs->currentMenuTab == MenuTabType::JOURNEY) {
-        phase_ = Phase::Start;
-        return false;
-      }
-      Press(engine_.Find(menu::kJourneyFooterButtonName));
+      if (tabs->currentMenuTab == MenuTabType::JOURNEY) phase_ = Phase::Start;
+      else Press(engine_.Find(menu::kJourneyFooterButtonName));
       return false;
     case Phase::Start:
       if (Press(engine_.Find(menu::kMapStartButtonName))) phase_ = Phase::Starting;

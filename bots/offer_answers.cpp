@@ -1,6 +1,5 @@
 #include "bots/offer_answers.h"
 
-#include <string>
 #include <vector>
 
 #include "battle_ui/free_offer_buttons.h"
@@ -11,6 +10,7 @@
 #include "battle_ui/revive_ui.h"
 #include "battle_ui/reward_panel.h"
 #include "battle_ui/speed_multiply_button.h"
+#include "bots/bot_support.h"
 #include "engine/core/engine.h"
 #include "engine/ui/input.h"
 #include "framework/economy/ticket_manager.h"
@@ -30,13 +30,6 @@ using battle_ui::SpeedMultiplyButton;
 
 namespace {
 
-engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name) {
-  if (root.name() == name) return &root;
-  for (auto& c : root.children())
-    if (engine::GameObject* g = FindDeep(*c, name)) return g;
-  return nullptr;
-}
-
 template <class T>
 T* Find(engine::GameObject& root, const char* name) {
   engine::GameObject* g = FindDeep(root, name);
@@ -48,19 +41,10 @@ bool Offered(AppearingRewardButton* b) {
   return b && b->CanClick() && b->appearingButtonPanel && b->appearingButtonPanel->activeInHierarchy();
 }
 
-std::uint64_t SplitMix(std::uint64_t& s) {
-  std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
 }  // namespace
 
 OfferAnswers::OfferAnswers(engine::Engine& engine, std::uint64_t seed)
-    : engine_(engine), rng_(seed ^ 0x0FFE85A11CE5EEDull) {}
-
-bool OfferAnswers::Draw(int percent) { return static_cast<int>(SplitMix(rng_) % 100) < percent; }
+    : engine_(engine), draws_(seed ^ 0x0FFE85A11CE5EEDull) {}
 
 bool OfferAnswers::Ready(const void* offer) {
   const long long frame = engine_.time().frameCount;
@@ -94,11 +78,11 @@ bool OfferAnswers::Act() {
     engine::GameObject* target = nullptr;
     bool take = true;
     if (second) {
-      take = ticket || Draw(40);
+      take = ticket || draws_.Chance(40);
       target = take ? &second->gameObject() : FindDeep(second->gameObject(), battle_ui::kLevelUpNoThanksName);
       if (target && !target->activeInHierarchy()) return false;  // the refusal has not faded in yet
     } else {
-      target = &shown[SplitMix(rng_) % shown.size()]->gameObject();
+      target = &shown[draws_.Next() % shown.size()]->gameObject();
     }
     watched_ = nullptr;
     if (!target || !input.ClickObject(*target)) return false;
@@ -110,7 +94,7 @@ bool OfferAnswers::Act() {
   if (auto* revive = Find<ReviveUI>(root, "RevivePanel");
       revive && current && current->Panel.Get() == revive && revive->CanClick() && !revive->VideoInFlight()) {
     if (!Ready(revive)) return false;
-    const bool take = ticket || Draw(60);
+    const bool take = ticket || draws_.Chance(60);
     engine::GameObject* target =
         FindDeep(revive->gameObject(), take ? battle_ui::kReviveButtonName : battle_ui::kReviveRefuseName);
     watched_ = nullptr;
@@ -124,7 +108,7 @@ bool OfferAnswers::Act() {
       popup && current && current->Panel.Get() == popup && popup->CanClick()) {
     engine::GameObject* exit = FindDeep(popup->gameObject(), battle_ui::kMergeRewardExitName);
     if (!exit || !exit->activeInHierarchy() || !Ready(popup)) return false;
-    const bool claim = ticket || Draw(40);
+    const bool claim = ticket || draws_.Chance(40);
     engine::GameObject* target = claim ? FindDeep(popup->gameObject(), battle_ui::kMergeRewardClaimName) : exit;
     watched_ = nullptr;
     if (!target || !input.ClickObject(*target)) return false;
@@ -147,7 +131,7 @@ bool OfferAnswers::Act() {
     if (!Ready(offer)) return false;
     watched_ = nullptr;
     const bool isSpeed = offer == offers[2];
-    if (isSpeed && offer->isRewarded && !ticket && !Draw(50)) {
+    if (isSpeed && offer->isRewarded && !ticket && !draws_.Chance(50)) {
       // Refused by looking away: the offer runs out on its own.
       ++refused_;
       declined_ = offer;

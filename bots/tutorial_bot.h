@@ -8,6 +8,8 @@
 // steps are done the level bot plays on; the level-end chest is opened by the chest bot.
 #include <cstdint>
 
+#include "bots/bot_support.h"
+
 namespace engine {
 class Engine;
 }
@@ -31,10 +33,8 @@ class TutorialBot {
   int presses() const { return presses_; }
 
  private:
-  battle_ui::FTUESequence* PlayingStep() const;
-
   engine::Engine& engine_;
-  std::uint64_t rng_;
+  Draws draws_;
   const battle_ui::FTUESequence* seenStep_ = nullptr;
   long long pressAt_ = -1;
   int presses_ = 0;

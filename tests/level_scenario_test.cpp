@@ -16,6 +16,7 @@
 #include "battle_ui/panels/pause_panel.h"
 #include "battle_ui/stats_ui.h"
 #include "battle_ui/testing/ui_level.h"
+#include "bots/bot_support.h"
 #include "bots/chest_bot.h"
 #include "bots/level_bot.h"
 #include "engine/core/engine.h"
@@ -36,13 +37,7 @@ namespace {
 
 using battle_ui::InGameUIManager;
 using battle_ui::LevelOutcome;
-
-engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name) {
-  if (root.name() == name) return &root;
-  for (auto& c : root.children())
-    if (engine::GameObject* g = FindDeep(*c, name)) return g;
-  return nullptr;
-}
+using bots::FindDeep;
 
 class LevelScenario : public ::testing::Test {
  protected:

@@ -13,6 +13,7 @@
 
 #include "battle_ui/in_game_ui_manager.h"
 #include "bots/chest_bot.h"
+#include "bots/guidance.h"
 #include "bots/level_bot.h"
 #include "bots/menu_bot.h"
 #include "bots/tutorial_bot.h"
@@ -25,7 +26,6 @@
 #include "framework/saving/equipped_weapon_saver.h"
 #include "framework/saving/player_pref_keys.h"
 #include "menu/guidance/main_menu_ftue_steps.h"
-#include "menu/guidance/main_menu_guidance.h"
 #include "menu/weapons/weapons_tab.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
@@ -114,7 +114,7 @@ TEST(MenuGuidanceScenario, AFreshInstallIsLedFromTheTutorialToTheFirstLevelAndRe
   EXPECT_FALSE(battle_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
   e.RunFrames(2);
   EXPECT_EQ(framework::EquippedWeaponSaver::Load(), menu::kGuidedWeaponName) << "the equip step only sent its equip";
-  EXPECT_TRUE(dynamic_cast<menu::MainMenuFtueStartMap*>(menu::PlayingMainMenuStep()));
+  EXPECT_TRUE(dynamic_cast<menu::MainMenuFtueStartMap*>(bots::PlayingStep(FTUEType::MainMenu)));
 
   bots::MenuBot bot(e);
   ASSERT_TRUE(FollowTheMenu(e, bot, [] { return false; }, 60 * 60));
