@@ -1,6 +1,6 @@
 // The daily reward strip in the menu scene, on a clock the test sets: claims by ticket and by
 // video (on the simulated ad network),
-// cooldowns, the day change, the manual refresh, the slot modulo, the time texts, and a
+// cooldowns, the day change, the manual refresh, the slot modulo, and a
 // claim that survives a killed process.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "bots/menu_bot.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/test_support.h"
@@ -39,6 +38,7 @@
 #include "menu/shop/shop_prompt_manager.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
+#include "scenes/testing/daily_strip.h"
 #include "services/ads/add_ads.h"
 #include "services/ads/rewarded_video_handler.h"
 #include "services/ads/rw_manager.h"
@@ -55,117 +55,14 @@
 namespace menu {
 namespace {
 
+using scenes::testing::DailyStripTest;
+using scenes::testing::DailyStripVideoTest;
+using scenes::testing::kHourMs;
+using scenes::testing::kNoon;
+using scenes::testing::Look;
+using scenes::testing::LookOf;
 using services::DeviceClock;
 using Strip = DailyRewardManager;
-
-// 2026-03-10 12:00:00 UTC; the zone offset is 0, so local time is the same.
-constexpr std::int64_t kNoon = 1'773'144'000'000;
-constexpr std::int64_t kHourMs = 3'600'000;
-
-enum class Look { Claimed, Active, Cooldown, Disabled };
-
-Look LookOf(const DailyRewardCard& c) {
-  if (c.claimedObject->activeSelf()) return Look::Claimed;
-  if (c.rewardedObject->activeSelf()) return Look::Active;
-  if (c.cooldownObject->activeSelf()) return Look::Cooldown;
-  return Look::Disabled;
-}
-
-class DailyStripTest : public ::testing::Test {
- protected:
-  engine::test::TestEngine e;
-  engine::log::Capture log;
-
-  void SetUp() override {
-    DeviceClock::SetFixed(kNoon);
-    AddManagers();
-  }
-  void TearDown() override { DeviceClock::UseDevice(); }
-
-  void AddManagers() {
-    scenes::RegisterAll(*e);
-    engine::GameObject& managers = e->persistentScene().CreateObject("Managers");
-    managers_ = &managers;
-    managers.AddComponent<framework::GameManager>();
-    managers.AddComponent<services::RemoteConfigManager>();
-    managers.AddComponent<framework::HapticManager>();
-    auto* wexlo = managers.AddComponent<services::Wexlo>();
-    wexlo->initManually = true;
-    wexlo_ = wexlo;
-  }
-  engine::GameObject* managers_ = nullptr;
-  services::Wexlo* wexlo_ = nullptr;
-  void OpenMenu() {
-    // A player past the menu's guidance (it has its own tests).
-    framework::PlayerPrefKeys::SetCurrentFTUESequence(framework::FTUEType::MainMenu, menu::kMainMenuGuidanceStepCount);
-    ShopPromptManager::shopPromptShown = true;  // the run's bundle prompt would cover the strip
-    framework::GameManager::Instance()->LoadSelectedScene(scenes::kMainMenuScene);
-    ASSERT_TRUE(e->RunUntil(
-        [&] { return e->activeScene() && e->activeScene()->name() == scenes::kMainMenuScene; }, 120));
-    e->RunFrames(5);
-    ASSERT_NE(Manager(), nullptr);
-  }
-  Strip* Manager() { return Strip::Instance(); }
-  DailyRewardCard& Card(int i) { return *Manager()->rewardCardList[i].Get(); }
-  std::vector<Look> Looks() {
-    std::vector<Look> out;
-    for (int i = 0; i < 4; ++i) out.push_back(LookOf(Card(i)));
-    return out;
-  }
-  bool RefreshShown() { return Manager()->refreshButton->gameObject().activeSelf(); }
-  void Press(engine::GameObject& g) {
-    EXPECT_TRUE(engine::ui::Input::Of(*e).ClickObject(g)) << g.name();
-    e->Step();
-  }
-  void ClaimWithTicket(int i) {
-    framework::TicketManager::EarnTicket(1);
-    Press(Card(i).mainButton->gameObject());
-  }
-  // Taps the chest screen until the opening ends.
-  void OpenChestThrough() {
-    auto* opener = DailyRewardChestOpeningUI::Find();
-    ASSERT_NE(opener, nullptr);
-    for (int n = 0; n < 60 && opener->IsOpening(); ++n) {
-      e->RunSeconds(1.f);
-      if (engine::GameObject* tap = e->Find(battle_ui::kChestTapButtonName)) engine::ui::Input::Of(*e).ClickObject(*tap);
-    }
-    ASSERT_FALSE(opener->IsOpening());
-  }
-  // A set whose card 1 is a chest; the others gems.
-  void UseSet(int slotIndex) {
-    framework::DailyRewardData d;
-    d.RewardSlotIndex = slotIndex;
-    framework::DailyRewardSaver::Save(d);
-  }
-};
-
-TEST(DailyStripTexts, TimeAndDisabledStringsAndTheRefreshRestText) {
-  struct Case { int seconds; const char* time; const char* disabled; };
-  for (const Case& c : {Case{0, "00:00", "0 sec"}, Case{5, "00:05", "5 sec"}, Case{59, "00:59", "59 sec"},
-                        Case{90, "01:30", "90 sec"}, Case{91, "01:31", "1 min"}, Case{599, "09:59", "9 min"},
-                        Case{600, "10:00", "10 min"}, Case{3600, "60:00", "60 min"}}) {
-    EXPECT_EQ(Strip::GetTimeString(c.seconds), c.time) << c.seconds;
-    EXPECT_EQ(Strip::GetDisabledTimeString(c.seconds), c.disabled) << c.seconds;
-  }
-  struct Rest { int h, m, s; const char* text; };
-  for (const Rest& r : {Rest{18, 47, 30, "RESETS IN: 5h 12m"}, Rest{0, 0, 0, "RESETS IN: 23h 59m"},
-                        Rest{23, 30, 10, "RESETS IN: 29m 49s"}, Rest{23, 59, 10, "RESETS IN: 49s"}})
-    EXPECT_EQ(DailyRewardRefreshTracker::RestText(r.h, r.m, r.s), r.text) << r.h << ":" << r.m << ":" << r.s;
-}
-
-TEST(DailyStripTexts, CooldownTextsGiveFourNumbersOrKeepTheCooldownsInUse) {
-  engine::test::TestEngine e;
-  engine::log::Capture log;
-  auto* m = e->activeScene()->CreateObject("Strip").AddComponent<Strip>();
-  EXPECT_EQ(m->rewardCooldownTimes, (std::vector<int>{5, 60, 300, 600})) << "built in";
-  m->ExtractCooldownTimes("1,2");
-  EXPECT_EQ(m->rewardCooldownTimes, (std::vector<int>{5, 60, 300, 600})) << "three numbers keep the list";
-  m->ExtractCooldownTimes(" 7; 8 and 9,10 ");
-  EXPECT_EQ(m->rewardCooldownTimes, (std::vector<int>{7, 8, 9, 10})) << "every run of digits is a number";
-  m->ExtractCooldownTimes("1,99999999999,3,4");
-  EXPECT_EQ(m->rewardCooldownTimes, (std::vector<int>{1, 0, 3, 4}));
-  EXPECT_TRUE(log.Contains("ERR: Given time value \"99999999999\" cannot be parsed to int!"));
-}
 
 TEST_F(DailyStripTest, AFreshInstallShowsCardZeroActiveAndNoRefresh) {
   OpenMenu();
@@ -325,30 +222,6 @@ TEST_F(DailyStripTest, ALockedCardShakesItsLockBackToItsStartingRotation) {
   EXPECT_EQ(lock->transform().eulerAngles().z, start.z);
 }
 
-// Claims by video, on the simulated ad network: no ticket is held, so a card asks for a video.
-class DailyStripVideoTest : public DailyStripTest {
- protected:
-  services::RWManager* ads = nullptr;
-  engine::platform::AdNetwork& Network() { return engine::platform::AdNetwork::Of(*e); }
-
-  void SetUp() override {
-    DailyStripTest::SetUp();
-    ads = &services::AddAds(*managers_);
-    wexlo_->Init();  // offline: the handshake ends at once and the ad service starts
-    ASSERT_TRUE(e->RunUntil([] { return services::Wexlo::IsInit(); }, 120));
-    OpenMenu();
-    ASSERT_EQ(framework::TicketManager::TicketCount(), 0);
-  }
-  bool VideoReady() {
-    return e->RunUntil([this] { return ads->rwStatusHandler()->RwStatus() == services::RWStatus::Available; }, 120);
-  }
-  // Presses the card and steps the video through (its real seconds and a little more).
-  void ClaimByVideo(int i) {
-    Press(Card(i).mainButton->gameObject());
-    e->RunSeconds(Network().videoSeconds + 1.f);
-  }
-};
-
 TEST_F(DailyStripVideoTest, AWatchedVideoClaimsTheCardAndStoresTheClaim) {
   const int gems = framework::GameEconomy::PlayerMoney();
   ASSERT_TRUE(VideoReady());
@@ -411,56 +284,6 @@ TEST_F(DailyStripVideoTest, AVideoThatDoesNotPayLeavesTheCardActiveAndPressable)
   ClaimByVideo(0);
   EXPECT_EQ(framework::GameEconomy::PlayerMoney(), gems + 50);
   EXPECT_EQ(LookOf(Card(0)), Look::Claimed);
-}
-
-// The menu's bot claims what is ready, pays as a player does and opens the chest it wins.
-TEST_F(DailyStripTest, TheMenuBotClaimsTheReadyChestWithATicketAndTapsThroughItsOpening) {
-  framework::DailyRewardData d;
-  d.CurrentRewardIndex = 1;  // card 1 of set 0: a common chest, its cooldown long over
-  d.DateYear = 2026, d.DateMonth = 3, d.DateDay = 10, d.TimeHour = 11;
-  d.RefreshDateYear = 2026, d.RefreshDateMonth = 3, d.RefreshDateDay = 10;
-  framework::DailyRewardSaver::Save(d);
-  framework::TicketManager::EarnTicket(1);
-  OpenMenu();
-  ASSERT_EQ(LookOf(Card(1)), Look::Active);
-  bots::MenuBot bot(*e);
-  bool opened = false;
-  int frames = 0;
-  while (!bot.Act() && frames++ < 60 * 120) {
-    e->Step();
-    if (auto* opener = DailyRewardChestOpeningUI::Find()) opened = opened || opener->IsOpening();
-  }
-  ASSERT_LT(frames, 60 * 120);
-  EXPECT_TRUE(opened);
-  EXPECT_EQ(bot.dailyClaims(), (std::vector<std::string>{"chest:Common"}));
-  EXPECT_EQ(framework::TicketManager::TicketCount(), 0);
-  EXPECT_EQ(framework::DailyRewardSaver::Load().CurrentRewardIndex, 2);
-  EXPECT_FALSE(DailyRewardChestOpeningUI::Find()->IsOpening()) << "opened to its end before the level";
-}
-
-TEST_F(DailyStripVideoTest, TheMenuBotWatchesAVideoForTheReadyCardAndAsksOnceForOneThatDoesNotPay) {
-  ASSERT_TRUE(VideoReady());
-  Network().rewardedOutcome = engine::platform::AdOutcome::CloseWithoutReward;
-  {
-    bots::MenuBot bot(*e);
-    for (int f = 0; f < 60 * 120 && !bot.Act(); ++f) e->Step();
-    EXPECT_TRUE(bot.dailyClaims().empty());
-    EXPECT_EQ(LookOf(Card(0)), Look::Active) << "not claimed";
-  }
-  // It started the level instead; back in the menu, the next visit's video pays.
-  ASSERT_TRUE(e->RunUntil(
-      [&] {
-        return e->activeScene() && e->activeScene()->name() != scenes::kMainMenuScene &&
-               !framework::GameManager::Instance()->IsLoading();
-      },
-      600));
-  OpenMenu();
-  Network().rewardedOutcome = engine::platform::AdOutcome::Reward;
-  ASSERT_TRUE(VideoReady());
-  bots::MenuBot bot(*e);
-  for (int f = 0; f < 60 * 120 && !bot.Act(); ++f) e->Step();
-  EXPECT_EQ(bot.dailyClaims(), (std::vector<std::string>{"gems:50"}));
-  EXPECT_EQ(framework::DailyRewardSaver::Load().CurrentRewardIndex, 1);
 }
 
 // No video to show: the player is told, and the card is neither claimed nor locked.
