@@ -136,11 +136,11 @@ int main(int argc, char** argv) {
   if (opt.autoplay) {
     // Only the per-level lines (and errors) on the terminal.
     engine::log::SetTerminal(engine::log::Terminal::ErrorsOnly);
-    app::AutoplayOptions ao;
+    bots::AutoplayOptions ao;
     ao.levels = opt.levels.value_or(1);
     ao.seed = engine.random().seed();
     ao.progress = isatty(fileno(stdout)) != 0;
-    status = app::RunAutoplay(engine, ao, stdout);
+    status = bots::RunAutoplay(engine, ao, stdout);
   } else {
     auto op = engine.LoadSceneAsync(scenes::kFirstScene);
     if (!op) return 1;

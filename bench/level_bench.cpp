@@ -108,7 +108,7 @@ battle::Skill* DeployEverySkill(engine::Engine& e) {
 
 void BM_FrameAtAliveLimit(benchmark::State& state, bool withSkills) {
   BenchLevel level(static_cast<int>(state.range(0)), 7);
-  battle_ui::LevelBot bot(*level.engine, 7);
+  bots::LevelBot bot(*level.engine, 7);
   // Play until the field holds the wave's alive limit.
   auto atLimit = [] {
     auto* s = battle::SpawnManager::Instance();
@@ -149,7 +149,7 @@ void BM_HeadlessLevel(benchmark::State& state) {
   double gameSeconds = 0, wallSeconds = 0, cpuSeconds = 0;
   for (auto _ : state) {
     BenchLevel level(static_cast<int>(state.range(0)), 11);
-    battle_ui::LevelBot bot(*level.engine, 11);
+    bots::LevelBot bot(*level.engine, 11);
     const double gameStart = level.engine->time().time;
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = ThreadCpuSeconds();
@@ -173,7 +173,7 @@ BENCHMARK(BM_HeadlessLevel)->Arg(1)->Arg(21)->Unit(benchmark::kMillisecond)->Ite
 void BM_FrameWithEnemies(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   BenchLevel level(1, 13);
-  battle_ui::LevelBot bot(*level.engine, 13);
+  bots::LevelBot bot(*level.engine, 13);
   // Start, then fill the patrol: coins in hand, the bot buys fellows and merges them until no
   // room is left.
   battle::PatrolManager* patrol = nullptr;

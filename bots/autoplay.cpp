@@ -37,7 +37,7 @@
 #include "services/remote/remote_config_manager.h"
 #include "shared_ui/guidance/ftue_manager.h"
 
-namespace app {
+namespace bots {
 
 namespace {
 constexpr int kLoadFrames = 60 * 30;  // a scene load that takes longer has failed
@@ -156,12 +156,12 @@ bool Autoplay::StartFromMenu(LevelResult& result) {
   // The shop first (its popups may stand over the menu), then the weapons and the map; a new
   // player's guidance comes before both (it leads straight to the map's first level).
   if (battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) {
-    menu::ShopBot shop(engine_);
+    ShopBot shop(engine_);
     const long long shopUntil = engine_.time().frameCount + kMenuFrames;
     while (!shop.Act() && InMenu() && engine_.time().frameCount <= shopUntil) engine_.Step();
     result.shop = shop.summary();
   }
-  menu::MenuBot bot(engine_);
+  MenuBot bot(engine_);
   const long long until = engine_.time().frameCount + kMenuFrames;
   while (!bot.Act()) {
     if (engine_.time().frameCount > until || !InMenu()) {
@@ -210,7 +210,7 @@ bool Autoplay::PlayOne(LevelResult& result) {
   result = LevelResult{};
   if (!StartFromMenu(result)) return false;
   const int attempt = ++attempts_[result.level];
-  return PlayLevel(result, battle_ui::LevelBot::AttemptSeed(options_.seed, result.level, attempt), false);
+  return PlayLevel(result, LevelBot::AttemptSeed(options_.seed, result.level, attempt), false);
 }
 
 bool Autoplay::PlayTutorial(LevelResult& result) {
@@ -228,9 +228,9 @@ bool Autoplay::PlayTutorial(LevelResult& result) {
 }
 
 bool Autoplay::PlayLevel(LevelResult& result, std::uint64_t seed, bool tutorial) {
-  battle_ui::LevelBot bot(engine_, seed);
-  battle_ui::TutorialBot guide(engine_, seed);
-  battle_ui::ChestBot chests(engine_, seed);
+  LevelBot bot(engine_, seed);
+  TutorialBot guide(engine_, seed);
+  ChestBot chests(engine_, seed);
   double startedAt = -1, endedAt = -1;
   auto snapshot = [&] {
     result.kills = battle_ui::StatsUI::KillCount();
@@ -316,4 +316,4 @@ int RunAutoplay(engine::Engine& engine, const AutoplayOptions& options, std::FIL
   return ok ? 0 : 1;
 }
 
-}  // namespace app
+}  // namespace bots

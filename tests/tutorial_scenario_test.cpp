@@ -80,9 +80,9 @@ battle_ui::InGameUI& Screen() { return *InGameUIManager::Instance()->InGameUI();
 // panel and the level-end chests.
 struct Player {
   engine::Engine& e;
-  battle_ui::LevelBot level{e, kSeed};
-  battle_ui::TutorialBot guide{e, kSeed};
-  battle_ui::ChestBot chests{e, kSeed};
+  bots::LevelBot level{e, kSeed};
+  bots::TutorialBot guide{e, kSeed};
+  bots::ChestBot chests{e, kSeed};
   bool left = false;
   bool Until(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {

@@ -203,29 +203,4 @@ void BuildMainMenuGuidance(MenuScreen& screen) {
   initializer->ftueType = framework::FTUEType::MainMenu;
 }
 
-battle_ui::FTUESequence* PlayingMainMenuStep() {
-  battle_ui::FTUEManager* m = battle_ui::FTUEManager::Instance();
-  battle_ui::FTUESequenceData* track = m ? m->GetFTUESequenceData(framework::FTUEType::MainMenu) : nullptr;
-  if (!track) return nullptr;
-  for (auto& ref : track->ftueSequences)
-    if (battle_ui::FTUESequence* s = ref.Get(); s && s->gameObject().activeInHierarchy() && s->IsGuiding()) return s;
-  return nullptr;
-}
-
-engine::ui::Button* GuidedCopy() {
-  battle_ui::FTUESequence* step = PlayingMainMenuStep();
-  auto shown = [](const engine::Ref<engine::ui::Button>& b) -> engine::ui::Button* {
-    engine::ui::Button* button = b.Get();
-    return button && button->gameObject().activeInHierarchy() && button->IsInteractable() ? button : nullptr;
-  };
-  if (auto* tab = dynamic_cast<MainMenuFtueTouchWeaponTab*>(step)) return shown(tab->weaponTabButton);
-  if (auto* equip = dynamic_cast<MainMenuFtueEquipWeapon*>(step)) {
-    for (auto* copy : {&equip->buttonCard, &equip->buttonUnlock, &equip->buttonEquip, &equip->buttonJourneyTab})
-      if (engine::ui::Button* b = shown(*copy)) return b;
-    return nullptr;
-  }
-  if (auto* start = dynamic_cast<MainMenuFtueStartMap*>(step)) return shown(start->startMapButton);
-  return nullptr;
-}
-
 }  // namespace menu

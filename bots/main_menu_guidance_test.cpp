@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bots/guidance.h"
 #include "engine/core/engine.h"
 #include "engine/core/test_support.h"
 #include "engine/platform/analytics_log.h"
@@ -62,15 +63,15 @@ class MainMenuGuidanceTest : public ::testing::Test {
 
   template <class Step>
   bool Playing() {
-    return dynamic_cast<Step*>(menu::PlayingMainMenuStep()) != nullptr;
+    return dynamic_cast<Step*>(bots::PlayingStep(FTUEType::MainMenu)) != nullptr;
   }
 
   // Waits for the copy the hand points at, which must belong to `Step`, and presses it.
   template <class Step>
   void PressGuided(const char* what) {
-    ASSERT_TRUE(e->RunUntil([] { return menu::GuidedCopy() != nullptr; }, 60 * 10)) << what;
+    ASSERT_TRUE(e->RunUntil([] { return bots::GuidedCopy() != nullptr; }, 60 * 10)) << what;
     ASSERT_TRUE(Playing<Step>()) << what;
-    engine::ui::Button* copy = menu::GuidedCopy();
+    engine::ui::Button* copy = bots::GuidedCopy();
     EXPECT_EQ(copy->gameObject().name(), what);
     ASSERT_TRUE(engine::ui::Input::Of(*e).ClickObject(copy->gameObject())) << what;
     e->RunFrames(2);
@@ -122,7 +123,7 @@ TEST_F(MainMenuGuidanceTest, ANewPlayerIsLedToUnlockAndEquipTheFirstWeaponAndToS
   EXPECT_FALSE(battle_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
 
   // The weapons tab: only the hand's copy takes a press; the real tab waits for it.
-  ASSERT_TRUE(e->RunUntil([] { return menu::GuidedCopy() != nullptr; }, 60 * 10));
+  ASSERT_TRUE(e->RunUntil([] { return bots::GuidedCopy() != nullptr; }, 60 * 10));
   EXPECT_EQ(Tabs().currentMenuTab, MenuTabType::JOURNEY);
   EXPECT_FALSE(Pressable(menu::kWeaponsFooterButtonName));
   engine::ui::Input::Of(*e).ClickObject(*e->Find(menu::kStoreFooterButtonName));
@@ -162,8 +163,8 @@ TEST_F(MainMenuGuidanceTest, ANewPlayerIsLedToUnlockAndEquipTheFirstWeaponAndToS
   // The next opening plays nothing of it.
   OpenMenu();
   e->RunFrames(120);
-  EXPECT_EQ(menu::PlayingMainMenuStep(), nullptr);
-  EXPECT_EQ(menu::GuidedCopy(), nullptr);
+  EXPECT_EQ(bots::PlayingStep(FTUEType::MainMenu), nullptr);
+  EXPECT_EQ(bots::GuidedCopy(), nullptr);
   EXPECT_EQ(Milestones(), 1);
   EXPECT_TRUE(Pressable(menu::kWeaponsFooterButtonName));
 }

@@ -10,7 +10,6 @@
 #include <set>
 #include <string>
 
-#include "bots/shop_bot.h"
 #include "engine/core/test_support.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/input.h"
@@ -47,6 +46,7 @@
 #include "menu/weapons/weapon_store.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
+#include "scenes/testing/store_tab.h"
 #include "services/clock/device_clock.h"
 #include "services/remote/remote_config_manager.h"
 #include "shared_ui/chests/chest_builder.h"
@@ -56,64 +56,7 @@
 namespace menu {
 namespace {
 
-// 2026-03-10 12:00:00 UTC.
-constexpr std::int64_t kNoon = 1'773'144'000'000;
-
-class StoreTabTest : public ::testing::Test {
- protected:
-  engine::test::TestEngine e;
-  // Runs once the remote records are installed, before the menu is built.
-  virtual void BeforeMenu() {}
-  void SetUp() override {
-    services::DeviceClock::SetFixed(kNoon);
-    scenes::RegisterAll(*e);
-    engine::GameObject& managers = e->persistentScene().CreateObject("Managers");
-    managers.AddComponent<framework::GameManager>();
-    managers.AddComponent<services::RemoteConfigManager>();
-    ShopPromptManager::shopPromptShown = true;
-    // A player past the menu's guidance (it has its own tests).
-    framework::PlayerPrefKeys::SetCurrentFTUESequence(framework::FTUEType::MainMenu, menu::kMainMenuGuidanceStepCount);
-    BeforeMenu();
-    framework::GameManager::Instance()->LoadSelectedScene(scenes::kMainMenuScene);
-    ASSERT_TRUE(e->RunUntil([&] { return e->activeScene() && e->activeScene()->name() == scenes::kMainMenuScene; }, 120));
-    e->RunFrames(10);
-    ASSERT_TRUE(engine::ui::Input::Of(*e).ClickObject(*e->Find(kStoreFooterButtonName)));
-    e->RunFrames(10);
-    ASSERT_EQ(TabSwitching::Instance()->currentMenuTab, MenuTabType::SHOP);
-  }
-  void TearDown() override { services::DeviceClock::UseDevice(); }
-
-  battle_ui::ChestSequenceManager& runner() {
-    return *e->FindObjectOfType<battle_ui::ChestSequenceManager>(true);
-  }
-  BundleChestOpeningUI& opener() { return *BundleChestOpeningUI::Find(); }
-  BundleManager& shop() { return *e->FindObjectOfType<BundleManager>(); }
-  bool ScreenShown() { return runner().gameObject().activeInHierarchy(); }
-  bool Blocking() { return framework::RayBlocker::Instance()->IsBlocking(); }
-  int Flying(const std::string& tag) {
-    int n = 0;
-    for (auto& c : framework::UIManager::Instance()->CurrencyUI()->gameObject().children())
-      if (c->activeSelf() && c->name() == tag) ++n;
-    return n;
-  }
-  static int Stored(const std::set<std::string>& weapons) {
-    int n = 0;
-    for (const std::string& w : weapons) n += framework::WeaponBlueprintSaver::Load(w);
-    return n;
-  }
-  // Taps the chest screen, as a player taps through, until it hides; counts the openings.
-  int TapThrough(int maxFrames = 60 * 120) {
-    int openings = 0;
-    engine::EventToken token = runner().OnChestOpeningInitialized.Subscribe([&] { ++openings; });
-    for (int f = 0; f < maxFrames && ScreenShown(); ++f) {
-      if (f % 20 == 0)
-        if (engine::GameObject* tap = e->Find(battle_ui::kChestTapButtonName)) engine::ui::Input::Of(*e).ClickObject(*tap);
-      e->Step();
-    }
-    runner().OnChestOpeningInitialized.Unsubscribe(token);
-    return openings;
-  }
-};
+using scenes::testing::StoreTabTest;
 
 TEST_F(StoreTabTest, ABundleCreditsEverythingAtOnceThenShowsItsChestsOneByOne) {
   framework::GameEconomy::AdjustPlayerMoney(-framework::GameEconomy::PlayerMoney());
@@ -347,40 +290,6 @@ TEST_F(StoreTabWithoutBigOfferRecordsTest, TheCardsHideAndThePopupDoesNotOpen) {
   e->RunFrames(40);
   EXPECT_EQ(Current(), nullptr);
   EXPECT_FALSE(weapon->IsMaxLevel());
-}
-
-int Visit(ShopBot& bot, engine::Engine& e, int maxFrames = 60 * 240) {
-  int frames = 0;
-  while (!bot.Act() && frames++ < maxFrames) e.Step();
-  return frames;
-}
-
-TEST_F(StoreTabTest, TheShopBotTakesTheFreeChestItsSecondClaimAndOneChestItCanAfford) {
-  std::vector<StoreChestCard*> cards = e->FindObjectsOfType<StoreChestCard>();
-  int cheapest = 0;
-  // The free daily card, once both daily claims are taken, sells its chest for gems too.
-  for (StoreChestCard* c : cards)
-    if (cheapest == 0 || c->price < cheapest) cheapest = c->price;
-  ASSERT_GT(cheapest, 0);
-  framework::GameEconomy::AdjustPlayerMoney(2 * cheapest - framework::GameEconomy::PlayerMoney());
-  framework::TicketManager::SetTicketCount(1);
-
-  ShopBot bot(*e);
-  ASSERT_LT(Visit(bot, *e), 60 * 240);
-  // Free, then the second claim for the ticket held, then one chest for gems (no ad service
-  // in this menu, so no video).
-  EXPECT_EQ(bot.summary(), "chests:3,videos:0,gems:" + std::to_string(cheapest));
-  EXPECT_EQ(framework::GameEconomy::PlayerMoney(), cheapest);
-  EXPECT_EQ(framework::TicketManager::TicketCount(), 0);
-  EXPECT_FALSE(ScreenShown()) << "every opening was tapped through";
-  EXPECT_FALSE(Blocking());
-  EXPECT_EQ(e->settings().GetInt("welcome_pack_bundle_granted"), 0) << "no priced offer";
-
-  // Again the same day: the daily claims are taken and half the gems no longer buy a chest.
-  ShopBot again(*e);
-  Visit(again, *e);
-  EXPECT_EQ(again.summary(), "");
-  EXPECT_EQ(framework::GameEconomy::PlayerMoney(), cheapest);
 }
 
 }  // namespace
