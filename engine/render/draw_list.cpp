@@ -16,11 +16,13 @@
 #include "engine/platform/debug_draw.h"
 #include "engine/render/look_book.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace engine::render {
 
@@ -368,8 +370,41 @@ class Builder {
       item.bold = text->bold();
       item.color = c;
       item.box = {p->x - view.width, p->y - px, 2 * view.width, 2 * px};
+      item.object = &text->gameObject();
       out_.overlay.push_back(std::move(item));
     }
+  }
+
+  static bool OnScreenSpace(const ui::Graphic& g) {
+    ui::Canvas* canvas = g.canvas();
+    ui::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    return root && root->isScreenSpace();
+  }
+
+  // The object that handles a press on the object, as the input routes it (null: none).
+  static const GameObject* PressTarget(const GameObject& g) {
+    GameObject* from = const_cast<GameObject*>(&g);
+    if (GameObject* h = ui::FindHandler<ui::IPointerClickHandler>(from)) return h;
+    if (GameObject* h = ui::FindHandler<ui::IPointerDownHandler>(from)) return h;
+    return ui::FindHandler<ui::IBeginDragHandler>(from);
+  }
+
+  // The viewport of the nearest scroll view whose content holds the object.
+  std::optional<Rect> ViewportOf(const GameObject& g, const ui::WorldToScreen& project) {
+    for (const GameObject* p = g.parent(); p; p = p->parent()) {
+      auto* scroll = p->GetComponent<ui::ScrollRect>();
+      if (!scroll || !scroll->enabled() || !scroll->content()) continue;
+      const GameObject& content = scroll->content()->gameObject();
+      bool inside = false;
+      for (const GameObject* q = &g; q && q != p; q = q->parent())
+        if (q == &content) inside = true;
+      if (!inside) continue;
+      const ui::RectTransform* view = scroll->viewport();
+      if (!view) continue;
+      auto quad = ui::ScreenCorners(*view, project);
+      if (quad) return Bounds(*quad);
+    }
+    return std::nullopt;
   }
 
   std::optional<Rect> ClipOf(const GameObject& g, const ui::WorldToScreen& project) {
@@ -465,7 +500,15 @@ class Builder {
       if (!quad) continue;
       Color c = g->FinalColor();
       OverlayItem item;
-      item.clip = ClipOf(g->gameObject(), project);
+      const GameObject& object = g->gameObject();
+      item.clip = ClipOf(object, project);
+      item.object = &object;
+      item.screenSpace = OnScreenSpace(*g);
+      if (g->raycastTarget() && ui::GroupsAllowRaycasts(object)) {
+        item.takesPresses = true;
+        item.press = PressTarget(object);
+      }
+      item.viewport = ViewportOf(object, project);
       if (auto* text = dynamic_cast<ui::Text*>(g)) {
         std::string s = text->PlainText();
         if (s.empty() || c.a <= 0.01f) continue;
@@ -488,14 +531,21 @@ class Builder {
         c = {c.r * look->color.r, c.g * look->color.g, c.b * look->color.b, c.a * look->color.a};
         label = look->label;
       };
+      auto named = [&](const std::string& name) -> const SpriteLook* {
+        if (name.empty()) return nullptr;
+        const SpriteLook* look = looks_.Sprite(name);
+        item.sprite = name;
+        item.hasLook = look != nullptr;
+        return look;
+      };
       if (auto* image = dynamic_cast<ui::Image*>(g)) {
-        takeLook(image->hasSprite() ? looks_.Sprite(image->sprite()) : nullptr);
+        takeLook(named(image->sprite()));
         if (c.a <= 0.004f) continue;
         if (image->type() == ui::ImageType::Filled) Filled(item, *image, *quad, c);
         else Quad(item, *quad, c);
       } else if (auto* raw = dynamic_cast<ui::RawImage*>(g)) {
         // A raw image's texture takes the look of the sprite of that name.
-        takeLook(raw->texture().empty() ? nullptr : looks_.Sprite(raw->texture()));
+        takeLook(named(raw->texture()));
         if (c.a <= 0.004f) continue;
         Quad(item, *quad, c);
       } else {
@@ -513,6 +563,10 @@ class Builder {
         float lum = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
         l.color = lum > 0.55f ? Color{0.1f, 0.1f, 0.1f, c.a} : Color{1, 1, 1, c.a};
         l.clip = item.clip;
+        l.object = item.object;
+        l.screenSpace = item.screenSpace;
+        l.lookLabel = true;
+        l.viewport = item.viewport;
         out_.overlay.push_back(std::move(l));
       }
     }
@@ -527,5 +581,20 @@ class Builder {
 }  // namespace
 
 void BuildDrawList(Engine& engine, const LookBook& looks, DrawList& out) { Builder(engine, looks, out).Run(); }
+
+Rect PlaceText(const OverlayItem& item, Vector2 natural) {
+  float w = natural.x, h = natural.y;
+  if (item.box.width > 0 && w > item.box.width) {
+    const float s = item.box.width / w;
+    w *= s;
+    h *= s;
+  }
+  const int a = static_cast<int>(item.alignment);
+  const int column = a % 3, row = a / 3;  // left, centre, right; top, middle, bottom
+  const Rect& b = item.box;
+  float x = column == 0 ? b.x : column == 1 ? b.x + (b.width - w) / 2 : b.x + b.width - w;
+  float y = row == 0 ? b.y + b.height - h : row == 1 ? b.y + (b.height - h) / 2 : b.y;
+  return {x, y, w, h};
+}
 
 }  // namespace engine::render
