@@ -102,13 +102,27 @@ class Checker {
     window_ = {0, 0, rules.width, rules.height};
     if (!rules_.measure)
       rules_.measure = [](const std::string& text, float px, bool bold) {
-        return Vector2{static_cast<float>(Characters(text)) * px * (bold ? 0.65f : 0.6f), px * 1.17f};
+        std::size_t widest = 0, lines = 0;
+        for (std::size_t from = 0;; ++lines) {
+          const std::size_t end = text.find('\n', from);
+          widest = std::max(widest, Characters(text.substr(from, end == std::string::npos ? end : end - from)));
+          if (end == std::string::npos) break;
+          from = end + 1;
+        }
+        return Vector2{static_cast<float>(widest) * px * (bold ? 0.65f : 0.6f), px * 1.17f * static_cast<float>(lines + 1)};
       };
   }
 
   std::vector<LayoutFinding> Run() {
     Shapes();
+    // What lies under a popup's dimming backdrop is not what the player is reading or pressing.
     for (std::size_t i = 0; i < list_.overlay.size(); ++i) {
+      const OverlayItem& item = list_.overlay[i];
+      if (shown_[i] && item.screenSpace && item.kind == OverlayItem::Kind::Triangles &&
+          item.vertices.front().color.a >= kDimming && Holds(visible_[i], window_, rules_.slack))
+        firstChecked_ = i + 1;
+    }
+    for (std::size_t i = firstChecked_; i < list_.overlay.size(); ++i) {
       const OverlayItem& item = list_.overlay[i];
       if (!item.screenSpace || !shown_[i]) continue;
       if (item.kind == OverlayItem::Kind::Text) Text(i);
@@ -143,6 +157,7 @@ class Checker {
         r = *in;
       }
       if (r.width <= 0 || r.height <= 0) continue;
+      if (!Intersect(r, window_)) continue;  // parked beyond an edge until it slides in: unseen
       visible_[i] = r;
       shown_[i] = true;
     }
@@ -170,10 +185,10 @@ class Checker {
 
     const Rect drawn = visible_[i];
     const Rect letters = Letters(drawn);
-    for (std::size_t k = 0; k < i; ++k) {
+    for (std::size_t k = firstChecked_; k < i; ++k) {
       const OverlayItem& other = list_.overlay[k];
       if (!shown_[k] || !other.screenSpace || other.kind != OverlayItem::Kind::Text) continue;
-      if (auto in = Intersect(letters, Letters(visible_[k])); in && in->width > s && in->height > s) {
+      if (auto in = Intersect(letters, Letters(visible_[k])); in && in->width > s && in->height > s && !Hidden(k, i, *in)) {
         Add(LayoutProblem::TextOverText, name + " over '" + other.text + "' (" + PathOf(other.object) + ")", *in);
         return;  // the letters are unreadable: their contrast says nothing more
       }
@@ -202,6 +217,17 @@ class Checker {
       Add(LayoutProblem::LowContrast,
           name + " " + Describe(worstText) + " on " + Describe(worstUnder) + ": contrast " + ratio + ":1", drawn);
     }
+  }
+
+  // Whether something all but opaque, drawn after item `k` and before item `i`, covers `area`.
+  bool Hidden(std::size_t k, std::size_t i, const Rect& area) const {
+    for (std::size_t m = k + 1; m < i; ++m) {
+      const OverlayItem& item = list_.overlay[m];
+      if (shown_[m] && item.kind == OverlayItem::Kind::Triangles && item.vertices.front().color.a >= kOpaque &&
+          Holds(visible_[m], area, 0))
+        return true;
+    }
+    return false;
   }
 
   // The band of a text's line where its letters are (the line's room above and below left out).
@@ -248,7 +274,7 @@ class Checker {
   void Presses() {
     const float s = rules_.slack;
     std::vector<std::size_t> takers;
-    for (std::size_t i = 0; i < list_.overlay.size(); ++i) {
+    for (std::size_t i = firstChecked_; i < list_.overlay.size(); ++i) {
       const OverlayItem& item = list_.overlay[i];
       if (shown_[i] && item.screenSpace && item.takesPresses) takers.push_back(i);
     }
@@ -272,8 +298,12 @@ class Checker {
       }
   }
 
+  static constexpr float kDimming = 0.4f;  // a backdrop this opaque over the whole window
+  static constexpr float kOpaque = 0.85f;  // a picture this opaque hides what it covers
+
   const DrawList& list_;
   LayoutRules rules_;
+  std::size_t firstChecked_ = 0;
   Rect window_;
   std::vector<Rect> visible_;
   std::vector<bool> shown_;

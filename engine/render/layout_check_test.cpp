@@ -106,7 +106,7 @@ TEST(LayoutCheck, EachKindOfTroubleIsFoundAndNamed) {
       {"a label far taller than its strip", {Words("HI", {10, 100, 60, 10}, kWhite, 40)}, LayoutProblem::TextTooBig, "HI"},
       {"a card past the right edge", {Box({350, 100, 100, 100}, {0.2f, 0.3f, 0.5f, 1})}, LayoutProblem::OffScreen,
        "passes the window's edge"},
-      {"a caption under the bottom edge", {Words("TAP", {150, -30, 100, 40})}, LayoutProblem::OffScreen, "TAP"},
+      {"a caption under the bottom edge", {Words("TAP", {150, -20, 100, 40})}, LayoutProblem::OffScreen, "TAP"},
       {"a button half on another",
        {pressable(Box({100, 100, 120, 60}, {0.2f, 0.5f, 0.3f, 1}), buy),
         pressable(Box({160, 120, 120, 60}, {0.2f, 0.3f, 0.6f, 1}), equip)},
@@ -138,10 +138,18 @@ TEST(LayoutCheck, LayoutsMeantSoPass) {
   };
   DrawList list = Frame();
   const Color green{0.1f, 0.45f, 0.2f, 1};
-  // The menu's button, under a popup whose backdrop covers the whole window and reaches past it.
+  // Behind a dimming backdrop: a level's offer half over its button and two numbers on each
+  // other, frozen while the popup shows.
+  engine::GameObject& offer = e->CreateObject("Offer");
+  list.overlay.push_back(takes(Box({200, 100, 120, 60}, green), &menuButton, menuButton));
+  list.overlay.push_back(takes(Box({220, 140, 120, 60}, green), &offer, offer));
+  list.overlay.push_back(Words("12", {200, 150, 100, 40}));
+  list.overlay.push_back(Words("4/7", {205, 152, 100, 40}));
+  list.overlay.push_back(Box({0, 0, kW, kH}, {0, 0, 0, 0.6f}));
+  // The menu's button, under a popup's light catcher that covers the whole window and reaches past it.
   list.overlay.push_back(takes(Box({20, 20, 150, 60}, green), &menuButton, menuButton));
   list.overlay.push_back(Words("PLAY", {20, 20, 150, 60}));
-  list.overlay.push_back(takes(Box({-10, -10, kW + 20, kH + 20}, {0, 0, 0, 0.6f}), &backdrop, backdrop));
+  list.overlay.push_back(takes(Box({-10, -10, kW + 20, kH + 20}, {0, 0, 0, 0.3f}), &backdrop, backdrop));
   // The popup's panel blocks presses without handling them; its close button sits on it.
   engine::GameObject& panel = e->CreateObject("Panel");
   list.overlay.push_back(takes(Box({50, 200, 300, 400}, {0.16f, 0.2f, 0.32f, 1}), nullptr, panel));
@@ -163,6 +171,14 @@ TEST(LayoutCheck, LayoutsMeantSoPass) {
   cut.viewport = viewport;
   cut.clip = viewport;
   list.overlay.push_back(cut);
+  // A stack of three tickets, each with its word, each hiding most of the one under it.
+  for (int t = 0; t < 3; ++t) {
+    const Rect at{250.f + 8 * t, 700, 60, 60};
+    list.overlay.push_back(Box(at, {0.6f, 0.2f, 0.35f, 1}));
+    list.overlay.push_back(Words("TIX", at));
+  }
+  // A panel parked below the window until it slides in is not seen at all.
+  list.overlay.push_back(Box({50, -300, 300, 200}, {0.9f, 0.9f, 0.9f, 1}, "unknown", false));
   // Words on a world label may run anywhere: the world is not laid out.
   OverlayItem floating = Words("+25", {-50, 700, 100, 30});
   floating.screenSpace = false;

@@ -75,13 +75,23 @@ struct Painter::Impl {
     return f;
   }
 
-  Text* TextTexture(const std::string& s, int size, bool bold) {
-    std::string key = std::to_string(size) + (bold ? "b:" : ":") + s;
+  // `column` places the lines of a text of several lines: 0 left, 1 centre, 2 right.
+  Text* TextTexture(const std::string& s, int size, bool bold, int column) {
+    const bool lines = s.find('\n') != std::string::npos;
+    std::string key = std::to_string(size) + (bold ? "b" : "") + (lines ? std::to_string(column) : "") + ":" + s;
     auto it = texts.find(key);
     if (it == texts.end()) {
       TTF_Font* font = Font(size, bold);
       if (!font) return nullptr;
-      SDL_Surface* surface = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
+      SDL_Surface* surface = nullptr;
+      if (lines) {
+        TTF_SetFontWrappedAlign(font, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                      : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                                    : TTF_WRAPPED_ALIGN_RIGHT);
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+      } else {
+        surface = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
+      }
       if (!surface) return nullptr;
       Text t;
       t.texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -91,6 +101,8 @@ struct Painter::Impl {
       SDL_FreeSurface(surface);
       if (!t.texture) return nullptr;
       SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+      // Texts are scaled to the size asked for: a thin stroke must not drop out on the way down.
+      SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
       it = texts.emplace(std::move(key), t).first;
     }
     it->second.used = frame;
@@ -127,10 +139,22 @@ Vector2 Painter::Measure(const std::string& text, float pixelSize, bool bold) {
   if (!impl_->ttfInit || pixelSize < 1) return {};
   const int size = QuantizedSize(pixelSize);
   TTF_Font* font = impl_->Font(size, bold);
-  int w = 0, h = 0;
-  if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return {};
+  if (!font) return {};
+  // Lines one under the other, each the font's line skip apart (as the wrapped rendering sets them).
+  int widest = 0, lines = 0, h = 0;
+  for (std::size_t from = 0;;) {
+    const std::size_t end = text.find('\n', from);
+    const std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    int w = 0;
+    if (TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return {};
+    widest = std::max(widest, w);
+    ++lines;
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  const int height = lines == 1 ? h : TTF_FontLineSkip(font) * (lines - 1) + TTF_FontHeight(font);
   const float scale = pixelSize / static_cast<float>(size);
-  return {static_cast<float>(w) * scale, static_cast<float>(h) * scale};
+  return {static_cast<float>(widest) * scale, static_cast<float>(height) * scale};
 }
 
 void Painter::Impl::Paint(const DrawList& list, int height) {
@@ -231,7 +255,7 @@ void Painter::Impl::Paint(const DrawList& list, int height) {
     if (item.pixelSize < 1) continue;
     flush();
     const int size = QuantizedSize(item.pixelSize);
-    Text* t = m.TextTexture(item.text, size, item.bold);
+    Text* t = m.TextTexture(item.text, size, item.bold, static_cast<int>(item.alignment) % 3);
     if (!t) continue;
     float scale = item.pixelSize / static_cast<float>(t->size);
     const Rect at = PlaceText(item, {static_cast<float>(t->w) * scale, static_cast<float>(t->h) * scale});

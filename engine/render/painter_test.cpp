@@ -38,6 +38,11 @@ TEST(Painter, APictureWithoutADisplayShowsTheListAsMeasured) {
   ASSERT_GT(size.x, 60);
   EXPECT_GT(size.y, 25);
   EXPECT_GT(engine::render::MeasureText("WWWWWWWWWWWW", 30, false).x, size.x * 1.8f);
+  // Lines of a text stand one under the other: as wide as the longest, about twice as high.
+  const engine::Vector2 two = engine::render::MeasureText("WWWWWW\nWW", 30, false);
+  EXPECT_NEAR(two.x, size.x, 1);
+  EXPECT_GT(two.y, size.y * 1.8f);
+  EXPECT_LT(two.y, size.y * 2.4f);
   // The letters end about where the measure says.
   int last = -1;
   for (int x = 0; x < 300; ++x)
