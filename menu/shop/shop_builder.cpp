@@ -8,6 +8,7 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -40,6 +41,9 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 using namespace engine::ui::build;
+
+constexpr float kShopTop = 165;     // the menu's top bar
+constexpr float kShopBottom = 220;  // the footer
 
 constexpr const char* kPiggyBankAsset = "shop/piggy_bank";
 
@@ -290,13 +294,14 @@ StoreChestCard& ChestCard(GameObject& section, battle::Rarity rarity, bool freeD
 }
 
 void BuildPiggyBank(GameObject& parent, GameObject& hub, GameObject& popups, GameObject& overlay, ShopObjects& out) {
-  GameObject& root = Rect(parent, "PiggyBank", {0, 1}, {160, -320}, {200, 200});
+  // The bank's button at the top bar's left end, its gems written across the foot of it.
+  GameObject& root = Rect(parent, "PiggyBank", {0, 0.5f}, {85, 0}, {140, 140});
   auto* bank = root.AddComponent<PiggyBank>();
   bank->piggyBankData = engine::Engine::Current().assets().Load<PiggyBankData>(kPiggyBankAsset);
-  GameObject& container = Rect(root, "IconContainer", {0.5f, 0.5f}, {0, 0}, {200, 200});
-  GameObject& icon = Rect(container, "Icon", {0.5f, 0.5f}, {0, 0}, {180, 180});
+  GameObject& container = Rect(root, "IconContainer", {0.5f, 0.5f}, {0, 0}, {140, 140});
+  GameObject& icon = Rect(container, "Icon", {0.5f, 0.5f}, {0, 0}, {130, 130});
   bank->iconButton = &MakeButton(icon, "piggy_icon");
-  bank->iconAmountLabel = &Label(container, "Amount", "0", {0.5f, 0}, {0, -30}, {200, 50}, 36);
+  bank->iconAmountLabel = &Label(container, "Amount", "0", {0.5f, 0}, {0, 26}, {126, 40}, 30);
   bank->currencyMoveTarget = &icon;
   bank->fromPosition = &Rect(hub, "PiggyGemsFrom", {0.5f, 0.5f}, {0, 0}, {10, 10});
 
@@ -370,12 +375,14 @@ void BuildPrompts(GameObject& popups, GameObject& overlay, ShopObjects& out) {
     prompt->bundleBackgroundImage = &Picture(box, "");
     prompt->bundleImage = &Picture(Rect(box, "Picture", {0.5f, 0.8f}, {0, 0}, {700, 360}), "");
     prompt->titleText = &Label(box, "Title", "", {0.5f, 0.96f}, {0, 0}, {800, 90}, 60);
-    GameObject& badge = Rect(box, "Discount", {1, 1}, {-90, -90}, {150, 150});
+    GameObject& badge = Rect(box, "Discount", {0, 1}, {90, -90}, {150, 150});  // the close button takes the other corner
     Picture(badge, "badge_discount");
     prompt->percentageText = &Label(badge, "Text", "", {0.5f, 0.5f}, {0, 0}, {150, 80}, 44);
     prompt->percentageTransform = &badge;
     prompt->contentParentTransform = &Rect(box, "Contents", {0.5f, 0.45f}, {0, 0}, {800, 500});
-    prompt->viewButton = &MakeButton(Rect(box, "View", {0.5f, 0.08f}, {0, 0}, {420, 130}), "button_buy");
+    GameObject& view = Rect(box, "View", {0.5f, 0.08f}, {0, 0}, {420, 130});
+    prompt->viewButton = &MakeButton(view, "button_buy");
+    Label(view, "Text", "VIEW", {0.5f, 0.5f}, {0, 0}, {400, 100}, 56);
     prompt->xButton = &MakeButton(Rect(box, "X", {1, 1}, {-60, -60}, {100, 100}), "button_close");
   };
   manager->contentTemplate = [](GameObject& row) {
@@ -401,7 +408,13 @@ ShopObjects BuildShop(GameObject& hub, const ShopBuildOptions& options) {
   }
   out.popups = &popups;
 
+  // Between the top bar and the footer, its content drawn only there (presses reach the
+  // content where it lies, as before).
   GameObject& shop = Fill(options.page ? *options.page : hub, "Shop");
+  RectTransform& view = *shop.GetComponent<RectTransform>();
+  view.SetOffsetMin({0, kShopBottom});
+  view.SetOffsetMax({0, -kShopTop});
+  shop.AddComponent<engine::ui::RectMask2D>()->SetClipsPresses(false);
   auto* scroll = shop.AddComponent<engine::ui::ScrollRect>();
   scroll->SetHorizontal(false);
   // Tall enough for the bundle column (four bundles and the unlock-everything card, from the

@@ -78,7 +78,7 @@ void EnsureRayBlocker(engine::Engine& e, GameObject& canvas) {
 void EnsureTicketCounter(GameObject& topBar) {
   auto* gems = topBar.GetComponentInChildren<framework::CurrencyUI>(true);
   if (!gems || gems->TicketUI()) return;
-  GameObject& g = Rect(topBar, "TicketUI", {0.3f, 0.5f}, {0, 0}, {300, 110});
+  GameObject& g = Rect(topBar, "TicketUI", {0.33f, 0.5f}, {0, 0}, {270, 110});
   Picture(g, "ticket_counter_background");
   auto* tickets = g.AddComponent<framework::TicketUI>();
   for (int i = 0; i < 3; ++i) {
@@ -86,7 +86,7 @@ void EnsureTicketCounter(GameObject& topBar) {
     Picture(t, "icon_ticket");
     tickets->ticketObjects.emplace_back(&t);
   }
-  tickets->labelTicketAmount = &Label(g, "Amount", "0", {0.5f, 0.5f}, {40, 0}, {200, 100}, 56);
+  tickets->labelTicketAmount = &Label(g, "Amount", "0", {0.5f, 0.5f}, {50, 0}, {160, 100}, 56);
   gems->SetTicketUI(tickets);
 }
 
