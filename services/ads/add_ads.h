@@ -1,6 +1,7 @@
 #pragma once
 // Puts the advertising layer on the first scene's kept-alive object: RWStatusHandler,
-// AdMediationManager and RWManager on it, and a child "BannerHandler". Connects the hooks
+// AdMediationManager, RWManager and the full-screen ad's panel (VideoScreen) on it, and a
+// child "BannerHandler". Connects the hooks
 // through which the framework and the level screen reach the ad layer.
 namespace engine {
 class GameObject;
