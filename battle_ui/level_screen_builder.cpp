@@ -257,12 +257,13 @@ void BuildPausePanel(GameObject& screen, GameObject& overlay) {
   panel.mainMenuButton = &MakeButton(menu, "button_menu");
   Label(menu, "Text", "MAIN MENU", {0.5f, 0.5f}, {0, 0}, {480, 100});
 
-  GameObject& sub = Rect(*box, "SubMainMenu", {0.5f, 0.5f}, {0, 0}, {800, 500});
+  // The question takes the whole box, so what it asks about is not pressed beside it.
+  GameObject& sub = Fill(*box, "SubMainMenu");
   Picture(sub, "panel_background");
-  Label(sub, "Question", "LEAVE THE LEVEL?", {0.5f, 0.8f}, {0, 0}, {700, 100});
-  GameObject& yes = Rect(sub, "YesButton", {0.3f, 0.3f}, {0, 0}, {260, 130});
+  Label(sub, "Question", "LEAVE THE LEVEL?", {0.5f, 0.62f}, {0, 0}, {700, 100});
+  GameObject& yes = Rect(sub, "YesButton", {0.3f, 0.42f}, {0, 0}, {260, 130});
   panel.subMainMenuYesButton = &MakeButton(yes, "button_yes");
-  GameObject& no = Rect(sub, "NoButton", {0.7f, 0.3f}, {0, 0}, {260, 130});
+  GameObject& no = Rect(sub, "NoButton", {0.7f, 0.42f}, {0, 0}, {260, 130});
   panel.subMainMenuNoButton = &MakeButton(no, "button_no");
   sub.SetActive(false);
   panel.subMainMenu = &sub;
@@ -278,7 +279,10 @@ GemEarnButton& GemButton(GameObject& box, const char* name, Vector2 anchor, bool
   auto* button = g.AddComponent<GemEarnButton>();
   button->isRewarded = rewarded;
   button->gemCountSO = g.engine().assets().Load<framework::IntSO>(amountAsset);
-  button->gemText = &Label(g, "Gems", "0", {0.5f, 0.65f}, {0, 0}, {400, 70});
+  // The gems' icon before their amount.
+  Picture(Rect(g, "GemIcon", {0.3f, 0.65f}, {0, 0}, {56, 56}), "icon_gem", engine::ui::build::Presses::PassThrough);
+  button->gemText = &Label(g, "Gems", "0", {0.66f, 0.65f}, {0, 0}, {220, 70});
+  button->gemText->SetAlignment(engine::ui::TextAlignment::MiddleLeft);
   Label(g, "Text", caption, {0.5f, 0.25f}, {0, 0}, {400, 60}, 40);
   if (rewarded) {
     GameObject& icon = Rect(g, "PaymentIcon", {0.1f, 0.5f}, {0, 0}, {70, 70});
@@ -295,7 +299,11 @@ Panel& BuildEndPanel(GameObject& screen, GameObject& overlay, const std::string&
   GameObject* box = nullptr;
   auto& panel = Popup<Panel>(screen, name, overlay, box);
   Label(*box, "Title", title, {0.5f, 1}, {0, -120}, {800, 120}, 80);
-  panel.deathCountText = &Label(*box, "Kills", "0", {0.5f, 0.65f}, {0, 0}, {400, 100}, 64);
+  // The level's kills under their name, after their icon.
+  Label(*box, "KillsCaption", "KILLS", {0.5f, 0.74f}, {0, 0}, {400, 60}, 40);
+  Picture(Rect(*box, "KillsIcon", {0.4f, 0.65f}, {0, 0}, {90, 90}), "icon_skull", engine::ui::build::Presses::PassThrough);
+  panel.deathCountText = &Label(*box, "Kills", "0", {0.6f, 0.65f}, {0, 0}, {260, 100}, 64);
+  panel.deathCountText->SetAlignment(engine::ui::TextAlignment::MiddleLeft);
   if (withRetry) {
     GameObject& retry = Rect(*box, kRetryButtonName, {0.5f, 0.45f}, {0, 0}, {500, 140});
     MakeButton(retry, "button_retry");

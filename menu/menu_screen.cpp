@@ -42,7 +42,7 @@ void BuildMessages(GameObject& canvas) {
   auto* sender = holder.AddComponent<framework::MessageSender>();
   for (int i = 0; i < 3; ++i) {
     GameObject& box = Rect(holder, "Message" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {900, 120});
-    Picture(box, "message_background");
+    Picture(box, "message_background", Presses::PassThrough);  // a toast is read, not pressed
     Label(box, "Text", "", {0.5f, 0.5f}, {0, 0}, {880, 110}, 44);
     box.SetActive(false);
     sender->messageHolders.emplace_back(box.GetComponent<engine::ui::RectTransform>());

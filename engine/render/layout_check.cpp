@@ -194,6 +194,25 @@ class Checker {
       }
     }
 
+    // Something all but opaque drawn later over part of the letters. Words hidden whole (a page
+    // under its popup's panel) are not read at all, and a picture's own label goes under what
+    // covers the picture with it (a stack of tickets).
+    auto hides = [&](std::size_t m) {
+      const OverlayItem& over = list_.overlay[m];
+      return shown_[m] && over.screenSpace && over.kind == OverlayItem::Kind::Triangles &&
+             over.vertices.front().color.a >= kOpaque;
+    };
+    bool unseen = item.lookLabel;
+    for (std::size_t m = i + 1; m < list_.overlay.size() && !unseen; ++m)
+      unseen = hides(m) && Holds(visible_[m], letters, 0);
+    for (std::size_t m = i + 1; m < list_.overlay.size() && !unseen; ++m) {
+      if (!hides(m)) continue;
+      if (auto in = Intersect(letters, visible_[m]); in && in->width > s && in->height > s) {
+        Add(LayoutProblem::TextCovered, name + " under " + PathOf(list_.overlay[m].object), *in);
+        break;
+      }
+    }
+
     // The worst contrast over a grid of points across the letters.
     float worst = 1e9f;
     Color worstUnder, worstText;
@@ -278,9 +297,17 @@ class Checker {
       const OverlayItem& item = list_.overlay[i];
       if (shown_[i] && item.screenSpace && item.takesPresses) takers.push_back(i);
     }
+    // A control wholly under a later one (a page behind its popup's panel) takes no press at all.
+    std::vector<bool> buried(takers.size(), false);
+    for (std::size_t a = 0; a < takers.size(); ++a)
+      for (std::size_t b = a + 1; b < takers.size() && !buried[a]; ++b)
+        if (list_.overlay[takers[a]].press != list_.overlay[takers[b]].press &&
+            Holds(visible_[takers[b]], visible_[takers[a]], s))
+          buried[a] = true;
     std::set<std::pair<const GameObject*, const GameObject*>> said;
     for (std::size_t a = 0; a < takers.size(); ++a)
       for (std::size_t b = a + 1; b < takers.size(); ++b) {
+        if (buried[a] || buried[b]) continue;
         const OverlayItem& under = list_.overlay[takers[a]];
         const OverlayItem& over = list_.overlay[takers[b]];
         if (!under.press && !over.press) continue;  // neither does anything with a press
@@ -319,6 +346,7 @@ const char* ToString(LayoutProblem p) {
     case LayoutProblem::NoLook: return "no look";
     case LayoutProblem::LowContrast: return "low contrast";
     case LayoutProblem::TextOverText: return "text over text";
+    case LayoutProblem::TextCovered: return "text covered";
     case LayoutProblem::TextTooBig: return "text too big";
     case LayoutProblem::PressesOverlap: return "presses overlap";
     case LayoutProblem::OffScreen: return "off screen";

@@ -1,7 +1,8 @@
 #pragma once
 // A look over one frame's draw list for what a player would trip over on a screen-space
 // interface: a picture drawn white for want of a look, text that does not stand out from what
-// lies under it or lands on other text, text too big for its rectangle, presses caught by the
+// lies under it, lands on other text or is hidden by a picture over it, text too big for its
+// rectangle, presses caught by the
 // wrong one of two overlapping controls, anything past the window's edges, and a scroll view's
 // content drawn outside its viewport. World labels (floating numbers) and world-space canvases
 // move with the world and are not looked at.
@@ -24,6 +25,7 @@ enum class LayoutProblem {
   NoLook,          // an image whose sprite has no look (it is drawn as a white box)
   LowContrast,     // text and what lies under it differ by less than the contrast asked for
   TextOverText,    // text drawn over other text
+  TextCovered,     // text partly hidden by a picture drawn over it
   TextTooBig,      // text wider (or much taller) than its rectangle
   PressesOverlap,  // two overlapping controls where part of one is taken by the other
   OffScreen,       // drawn past the window's edge

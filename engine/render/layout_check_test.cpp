@@ -103,6 +103,9 @@ TEST(LayoutCheck, EachKindOfTroubleIsFoundAndNamed) {
        {Words("LEVEL UP", {50, 400, 200, 40}), Words("ADD A FELLOW", {50, 405, 200, 40})}, LayoutProblem::TextOverText,
        "over 'LEVEL UP'"},
       {"a price wider than its button", {Words("1234567890", {10, 10, 60, 30})}, LayoutProblem::TextTooBig, "1234567890"},
+      {"a description under a badge",
+       {Words("STRONGEST WEAPON", {150, 300, 300, 40}), Box({300, 290, 80, 80}, {0.8f, 0.12f, 0.12f, 1})},
+       LayoutProblem::TextCovered, "'STRONGEST WEAPON'"},
       {"a label far taller than its strip", {Words("HI", {10, 100, 60, 10}, kWhite, 40)}, LayoutProblem::TextTooBig, "HI"},
       {"a card past the right edge", {Box({350, 100, 100, 100}, {0.2f, 0.3f, 0.5f, 1})}, LayoutProblem::OffScreen,
        "passes the window's edge"},
@@ -171,11 +174,20 @@ TEST(LayoutCheck, LayoutsMeantSoPass) {
   cut.viewport = viewport;
   cut.clip = viewport;
   list.overlay.push_back(cut);
+  // A question over a popup's whole box: its buttons overlap the buried button under it.
+  engine::GameObject& leave = e->CreateObject("Leave");
+  engine::GameObject& yes = e->CreateObject("Yes");
+  engine::GameObject& boxed = e->CreateObject("MenuInBox");
+  list.overlay.push_back(takes(Box({100, 450, 200, 60}, green), &boxed, boxed));
+  list.overlay.push_back(takes(Box({60, 400, 280, 300}, {0.16f, 0.2f, 0.32f, 1}), nullptr, leave));
+  list.overlay.push_back(takes(Box({110, 500, 100, 60}, green), &yes, yes));
   // A stack of three tickets, each with its word, each hiding most of the one under it.
   for (int t = 0; t < 3; ++t) {
     const Rect at{250.f + 8 * t, 700, 60, 60};
     list.overlay.push_back(Box(at, {0.6f, 0.2f, 0.35f, 1}));
-    list.overlay.push_back(Words("TIX", at));
+    OverlayItem word = Words("TIX", at);
+    word.lookLabel = true;
+    list.overlay.push_back(word);
   }
   // A panel parked below the window until it slides in is not seen at all.
   list.overlay.push_back(Box({50, -300, 300, 200}, {0.9f, 0.9f, 0.9f, 1}, "unknown", false));

@@ -1,6 +1,9 @@
 #include "menu/guidance/main_menu_ftue_steps.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -84,6 +87,27 @@ void PointFrom(GameObject* hand, float dy) {
   if (!hand) return;
   hand->transform().SetLocalEulerAngles({0, 0, 120});
   hand->transform().Translate({0, dy, 0});
+}
+
+// The hand turned as PointFrom turns it, resting on the top edge of a footer tab: it shows the
+// tab and leaves the tab's word readable (the screen's edge is right under the footer).
+void PointDownAt(GameObject* hand, GameObject* tab) {
+  if (!hand || !tab) return;
+  auto* to = tab->GetComponent<engine::ui::RectTransform>();
+  auto* own = hand->GetComponent<engine::ui::RectTransform>();
+  if (!to || !own) return PointFrom(hand, 20);
+  hand->transform().SetLocalEulerAngles({0, 0, 120});
+  auto reach = [](const std::array<engine::Vector3, 4>& corners) {
+    float low = corners[0].y, high = low;
+    for (const auto& c : corners) low = std::min(low, c.y), high = std::max(high, c.y);
+    return std::pair{low, high};
+  };
+  const auto [tabLow, tabTop] = reach(to->WorldCorners());
+  const auto [handLow, handHigh] = reach(own->WorldCorners());
+  const float half = (handHigh - handLow) / 2;
+  const engine::Vector3 centre = to->WorldCenter();
+  // A quarter of the hand over the tab's edge.
+  hand->transform().SetPosition({centre.x, tabTop + half * 0.5f, centre.z});
 }
 
 void Selection() { framework::HapticManager::Haptic(framework::HapticType::Selection); }
@@ -199,7 +223,7 @@ engine::Routine MainMenuFtueTouchWeaponTab::Guide() {
   SetAlpha(buttonMask, 1);
   if (handObject) {
     handObject->SetActive(true);
-    PointFrom(handObject, 20);
+    PointDownAt(handObject, tab);
   }
   Show(weaponTabButton, true);
   if (engine::ui::Button* copy = weaponTabButton.Get()) copy->SetInteractable(true);
@@ -421,7 +445,7 @@ engine::Routine MainMenuFtueEquipWeapon::Guide() {
   }
   if (engine::ui::Image* hand = handImage.Get()) {
     HandAt(handTargetJourneyButtonTransform.Get());
-    PointFrom(&hand->gameObject(), -10);
+    PointDownAt(&hand->gameObject(), journeyTab_.Get());
   }
   {
     engine::WaitUntil back([this] { return journeyTabClicked; });

@@ -81,6 +81,8 @@ void EnsureTicketCounter(GameObject& topBar) {
   GameObject& g = Rect(topBar, "TicketUI", {0.33f, 0.5f}, {0, 0}, {270, 110});
   Picture(g, "ticket_counter_background");
   auto* tickets = g.AddComponent<framework::TicketUI>();
+  // Under the stack, so the counter says what it counts with no ticket held too.
+  Picture(Rect(g, "TicketEmpty", {0, 0.5f}, {45, 0}, {80, 80}), "icon_ticket_empty", Presses::PassThrough);
   for (int i = 0; i < 3; ++i) {
     GameObject& t = Rect(g, "Ticket" + std::to_string(i), {0, 0.5f}, {45.f + 8.f * i, 0}, {80, 80});
     Picture(t, "icon_ticket");

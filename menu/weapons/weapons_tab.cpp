@@ -228,7 +228,7 @@ void BuildGemPanel(GameObject& popups) {
   Picture(holder, "panel_background");
   panel->gemHolderTransform = &holder;
   panel->panelTransform = &holder;
-  panel->exitButton = &TextButton(holder, "ExitButton", "button_close", "X", {0.93f, 0.95f}, {0, 0}, {110, 110});
+  panel->exitButton = &TextButton(holder, "ExitButton", "button_close", "", {0.93f, 0.95f}, {0, 0}, {110, 110});  // its look is the X
   engine::Ref<GemPanel> ref(panel);
   // The menu's own gem popup until the shop's prompt holder names another.
   PromptLinks::GemPromptPanel = [ref]() -> framework::IPanel* { return ref.Get(); };

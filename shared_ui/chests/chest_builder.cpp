@@ -193,7 +193,8 @@ static ChestButton& FillChest(GameObject& g, ChestStepKind kind, Vector2 anchore
   GameObject& badge = Rect(g, "RewardIcon", {0.5f, 0}, {0, -40}, {120, 120});
   chest->RewardIcon = &Picture(badge, "RewardIcon", kPass);
   badge.SetActive(false);
-  chest->chestText = &Label(g, "Caption", "", {0.5f, 1}, {0, 120}, {800, 100}, 64);
+  // Over the opened big chest (twice the chest), under the revealed card.
+  chest->chestText = &Label(g, "Caption", "", {0.5f, 1}, {0, 220}, {800, 100}, 64);
   chest->chestText->gameObject().SetActive(false);
   GameObject& big = Rect(g, "BigChestRect", {0.5f, 0.5f}, {0, 0}, {600, 600});
   chest->BigChestRect = big.GetComponent<engine::ui::RectTransform>();

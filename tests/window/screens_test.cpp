@@ -15,9 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/player.h"
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/reward_button.h"
+#include "battle_ui/level_screen_builder.h"
+#include "battle_ui/panels/pause_panel.h"
+#include "bots/bot_support.h"
 #include "bots/chest_bot.h"
 #include "bots/guidance.h"
 #include "bots/level_bot.h"
@@ -30,11 +34,32 @@
 #include "engine/render/layout_check.h"
 #include "engine/render/look_book.h"
 #include "engine/render/painter.h"
+#include "engine/storage/settings.h"
 #include "engine/render/png.h"
+#include "engine/platform/ad_network.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input.h"
+#include "engine/ui/scroll_rect.h"
+#include "framework/economy/game_economy.h"
+#include "framework/economy/ticket_manager.h"
+#include "framework/ui/message_sender.h"
+#include "framework/ui/panel_manager.h"
+#include "framework/ui/ray_blocker.h"
 #include "framework/flow/game_manager.h"
 #include "framework/saving/player_pref_keys.h"
+#include "menu/guidance/main_menu_guidance.h"
+#include "menu/map/journey_tab.h"
+#include "menu/menu_screen.h"
+#include "menu/rewards/daily_reward_card.h"
+#include "menu/rewards/daily_reward_manager.h"
+#include "menu/settings_menu.h"
+#include "menu/shop/piggy_bank.h"
+#include "menu/shop/prompt_manager.h"
+#include "menu/shop/shop_prompt.h"
 #include "menu/tabs/tab_switching.h"
+#include "menu/weapons/prompt_links.h"
+#include "menu/weapons/weapon_display_panel.h"
+#include "menu/weapons/weapons_tab.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
 #include "scenes/tutorial_scene.h"
@@ -96,6 +121,8 @@ std::string ScreenName(engine::Engine& e) {
     engine::GameObject* shown = panel->panelTransform.Get();
     if (!shown || shown->activeInHierarchy()) name += "-" + panel->gameObject().name();
   }
+  if (engine::GameObject* leave = e.Find("SubMainMenu"); leave && leave->activeInHierarchy()) name += "-leave";
+  if (engine::platform::AdNetwork::Of(e).showing()) name += "-video";
   if (auto* chests = battle_ui::ChestSequenceManager::Instance(); chests && chests->gameObject().activeInHierarchy()) {
     name += "-chests";
     for (auto* step : e.FindObjectsOfType<battle_ui::ChestSequence>())
@@ -222,6 +249,64 @@ class Screens : public ::testing::TestWithParam<WindowSize> {
     return Play(act, [&] { return Active(*e).rfind("B_LevelScene_", 0) == 0; }, 60 * 60 * 5);
   }
 
+  // Lets the screen settle with nobody pressing, then looks at it under its own name or `name`.
+  void SettleAndLook(const std::string& name = "") {
+    std::vector<int> last;
+    for (int f = 0, still = 0; f < kMaxSettleFrames; ++f) {
+      std::vector<int> now = Layout();
+      still = now == last ? still + 1 : 0;
+      last = std::move(now);
+      if (f >= kMinSettleFrames && still >= kStillFrames) break;
+      e->Step();
+    }
+    Look(name.empty() ? ScreenName(*e) : name);
+  }
+
+  // A press at the object's middle, as a player's; then a few frames for it to take.
+  void Press(engine::GameObject* g) {
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(engine::ui::Input::Of(*e).ClickObject(*g)) << g->name();
+    e->RunFrames(3);
+  }
+  void Press(const std::string& name) {
+    engine::GameObject* g = e->Find(name);
+    ASSERT_NE(g, nullptr) << "no " << name << " on " << ScreenName(*e);
+    Press(g);
+  }
+
+  // The menu's popup shown on its own, looked at, and closed again.
+  void LookAtMenuPopup(framework::IPanel* panel) {
+    ASSERT_NE(panel, nullptr);
+    framework::PanelManager::RequestQueueMainMenu(panel, nullptr, 0.2f, engine::Ease::OutQuint);
+    ASSERT_TRUE(e->RunUntil([&] { return CurrentPanel() == panel && panel->CanClick(); }, 300));
+    SettleAndLook();
+    Close(panel);
+    ASSERT_TRUE(e->RunUntil([&] { return CurrentPanel() != panel; }, 300));
+    e->RunFrames(30);
+  }
+
+  // As its close button does (the popup's overlay goes with it).
+  static void Close(framework::IPanel* panel) {
+    if (auto* popup = dynamic_cast<battle_ui::GamePanel*>(panel)) popup->ExitForMainMenu();
+    else framework::PanelManager::ClosePanelMainMenu(panel);
+  }
+
+  static framework::IPanel* CurrentPanel() {
+    const framework::PanelRequestPtr& current = framework::PanelManager::CurrentPanel();
+    return current ? current->Panel.Get() : nullptr;
+  }
+
+  // Closes whatever popup holds the menu.
+  void CloseMenuPopups() {
+    for (int i = 0; i < 10 && CurrentPanel(); ++i) {
+      framework::IPanel* panel = CurrentPanel();
+      e->RunUntil([&] { return panel->CanClick(); }, 300);
+      Close(panel);
+      e->RunUntil([&] { return CurrentPanel() != panel; }, 300);
+      e->RunFrames(10);
+    }
+  }
+
   engine::test::TestEngine e{kSeed};
   WindowSize size_{};
   std::shared_ptr<const engine::render::LookBook> looks_;
@@ -238,6 +323,122 @@ TEST_P(Screens, AFreshInstallFromTheTutorialIntoTheLevels) {
     ASSERT_TRUE(e->RunUntil([&] { return battle_ui::InGameUIManager::Instance() != nullptr; }, 600));
     ASSERT_TRUE(PlayLevel(false)) << "level " << level;
   }
+}
+
+// A player past the guidance meets every popup of the menu and the level: settings, the piggy
+// bank, the gem offers, the weapon reveals, the shop's prompts and legendary offer, a toast, the
+// shop scrolled from top to bottom, the daily strip's claims and cooldowns, then in a level the
+// pause popup and its question, a revive by video (the video's own panel) and the lost level.
+TEST_P(Screens, EveryPopupOfTheMenuAndTheLevel) {
+  framework::PlayerPrefKeys::SetCurrentFTUESequence(framework::FTUEType::MainMenu, menu::kMainMenuGuidanceStepCount);
+  e->settings().SetInt(battle_ui::FTUEManager::FinishedKey(framework::FTUEType::InGame), 1);
+  e->settings().SetInt(battle_ui::FTUEManager::FinishedKey(framework::FTUEType::MainMenu), 1);
+  framework::GameEconomy::AdjustPlayerMoney(3000);
+  ASSERT_TRUE(tests::OpenFirstSceneAndHandOver(*e));
+  ASSERT_EQ(Active(*e), scenes::kMainMenuScene);
+  SettleAndLook();
+  CloseMenuPopups();
+  SettleAndLook();
+
+  Press(menu::kMenuSettingsButtonName);
+  SettleAndLook("menu-settings");
+  Press(menu::kMenuSettingsExitName);
+  e->RunFrames(30);
+
+  auto* piggy = e->FindObjectOfType<menu::PiggyBank>();
+  ASSERT_NE(piggy, nullptr);
+  Press(&piggy->iconButton->gameObject());
+  SettleAndLook();
+  CloseMenuPopups();
+
+  framework::MessageSender::Instance()->SpawnMessage("You need 3 cards to unlock!");
+  e->RunFrames(40);  // risen and grown, before it fades
+  Look("menu-journey-message");
+  e->RunFrames(120);
+
+  // The daily strip: a card claimed with a ticket, the cooldown it leaves.
+  menu::DailyRewardManager* daily = menu::DailyRewardManager::Instance();
+  ASSERT_NE(daily, nullptr);
+  framework::TicketManager::EarnTicket(1);
+  Press(&daily->rewardCardList[0]->mainButton->gameObject());
+  ASSERT_TRUE(e->RunUntil([] { return !framework::RayBlocker::Instance()->IsBlocking(); }, 600));  // the gems land
+  e->RunSeconds(1);
+  CloseMenuPopups();
+  SettleAndLook("menu-journey-daily-claimed");
+
+  Press(menu::kWeaponsFooterButtonName);
+  SettleAndLook();
+  LookAtMenuPopup(menu::PromptLinks::GemPromptPanel ? menu::PromptLinks::GemPromptPanel() : nullptr);
+  // The reveal popups, as a grant shows them: the weapons it gave marked bought.
+  for (menu::WeaponDisplayPanel* reveal : e->FindObjectsOfType<menu::WeaponDisplayPanel>(true)) {
+    for (std::size_t i = 0; i < reveal->weaponStoreDataList.size() && i < 2; ++i)
+      if (reveal->weaponStoreDataList[i]) reveal->weaponStoreDataList[i]->bought = true;
+    LookAtMenuPopup(reveal);
+  }
+
+  Press(menu::kStoreFooterButtonName);
+  SettleAndLook();
+  engine::GameObject* shop = e->Find("Shop");
+  ASSERT_NE(shop, nullptr);
+  auto* scroll = shop->GetComponent<engine::ui::ScrollRect>();
+  for (int step = 4; step >= 0; --step) {
+    scroll->SetVerticalNormalizedPosition(static_cast<float>(step) / 4);
+    SettleAndLook("menu-shop-scrolled-" + std::to_string(step * 25));
+  }
+  if (menu::PromptManager* prompts = menu::PromptManager::Instance())
+    if (prompts->legendaryWeaponPanel) LookAtMenuPopup(prompts->legendaryWeaponPanel.Get());
+  for (menu::ShopPrompt* prompt : e->FindObjectsOfType<menu::ShopPrompt>(true)) LookAtMenuPopup(prompt);
+
+  // A level from the map, after the menu bot has armed the player (no guidance gave a weapon).
+  CloseMenuPopups();
+  {
+    bots::MenuBot menuBot(*e);
+    bool started = false;
+    ASSERT_TRUE(Play([&] { started = started || menuBot.Act(); },
+                     [&] { return Active(*e).rfind("B_LevelScene_", 0) == 0; }, 60 * 60 * 3));
+  }
+  ASSERT_TRUE(e->RunUntil([&] { return battle_ui::InGameUIManager::Instance() != nullptr; }, 600));
+  SettleAndLook();
+  if (engine::GameObject* tap = e->Find(battle_ui::kTapToStartName)) Press(tap);  // or it started by itself
+  e->RunSeconds(5);
+  SettleAndLook();
+  Press(battle_ui::kPauseButtonName);
+  SettleAndLook();
+  Press("MainMenuButton");
+  SettleAndLook();
+  auto* pause = e->FindObjectOfType<battle_ui::PausePanel>(true);
+  ASSERT_NE(pause, nullptr);
+  Press(&pause->subMainMenuNoButton->gameObject());
+  if (engine::GameObject* exit = e->Find(battle_ui::kPauseExitButtonName)) Press(exit);  // the answer may close it
+  e->RunSeconds(1);
+
+  // A death with a life left: the revive offer, taken by video, then a death without one.
+  framework::TicketManager::SetTicketCount(0);  // the revive is paid by video
+  battle::Player& player = *battle::Player::Instance();
+  auto die = [&](int lives) {
+    player.SetLifeCount(lives);
+    player.SetHealth(0);
+    player.TakeDamage(1);
+  };
+  die(1);
+  ASSERT_TRUE(e->RunUntil([&] { return e->Find(battle_ui::kReviveButtonName) &&
+                                       e->Find(battle_ui::kReviveButtonName)->activeInHierarchy(); }, 600));
+  SettleAndLook();
+  ASSERT_TRUE(e->RunUntil([] { return bots::VideoReady(); }, 600)) << "no video to pay the revive with";
+  Press(battle_ui::kReviveButtonName);
+  ASSERT_TRUE(e->RunUntil([&] { return engine::platform::AdNetwork::Of(*e).showing(); }, 300));
+  e->RunFrames(30);
+  Look(ScreenName(*e));
+  ASSERT_TRUE(e->RunUntil([&] { return !engine::platform::AdNetwork::Of(*e).showing(); }, 600));
+  e->RunSeconds(2);
+  die(0);
+  ASSERT_TRUE(e->RunUntil([] {
+    auto* m = battle_ui::InGameUIManager::Instance();
+    return m && m->Outcome() == battle_ui::LevelOutcome::Lost;
+  }, 600));
+  ASSERT_TRUE(e->RunUntil([&] { return e->Find(battle_ui::kRetryButtonName) &&
+                                       e->Find(battle_ui::kRetryButtonName)->activeInHierarchy(); }, 600));
+  SettleAndLook();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Screens,
