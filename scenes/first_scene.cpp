@@ -12,6 +12,7 @@
 #include "framework/effects/haptic_manager.h"
 #include "framework/flow/game_manager.h"
 #include "framework/saving/save_manager.h"
+#include "scenes/remote_keys.h"
 #include "scenes/screen_feedback.h"
 #include "services/ads/add_ads.h"
 #include "services/analytics/add_analytics.h"
@@ -42,7 +43,7 @@ void BuildFirstScene(engine::Scene& scene) {
   engine::GameObject& managers = scene.CreateObject("Managers");
   managers.AddComponent<framework::KeepAlive>();
   // A QA build's panel shows its buttons only with the developer switch (InitQAButtons checks it).
-  managers.AddComponent<services::RemoteConfigManager>()->initQaButtons = framework::QAButtons::InitQAButtons;
+  AddRemoteConfigManager(managers)->initQaButtons = framework::QAButtons::InitQAButtons;
   managers.AddComponent<framework::GameManager>();
   managers.AddComponent<framework::SaveManager>();
   // Releases the haptic lock each frame; without it the first haptic would lock every later one.

@@ -47,8 +47,8 @@
 #include "menu/weapons/weapon_state_manager.h"
 #include "menu/weapons/weapon_store.h"
 #include "menu/weapons/weapons_tab.h"
+#include "scenes/remote_keys.h"
 #include "scenes/scenes.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ class MainMenuTest : public ::testing::Test {
     scenes::RegisterAll(*e);
     engine::GameObject& managers = e->persistentScene().CreateObject("Managers");
     managers.AddComponent<framework::GameManager>();
-    managers.AddComponent<services::RemoteConfigManager>();
+    scenes::AddRemoteConfigManager(managers);
   }
 
   std::string Active() { return e->activeScene() ? e->activeScene()->name() : ""; }

@@ -37,6 +37,7 @@
 #include "menu/rewards/daily_reward_so.h"
 #include "menu/rewards/daily_rewards.h"
 #include "menu/shop/shop_prompt_manager.h"
+#include "menu/testing/remote_reader.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
 #include "services/ads/add_ads.h"
@@ -46,7 +47,6 @@
 #include "services/ads/rw_status_handler.h"
 #include "services/backend/wexlo.h"
 #include "services/clock/device_clock.h"
-#include "services/remote/remote_config_manager.h"
 #include "services/testing/services_world.h"
 #include "shared_ui/chests/chest_builder.h"
 #include "shared_ui/chests/chest_button.h"
@@ -87,7 +87,7 @@ class DailyStripTest : public ::testing::Test {
     engine::GameObject& managers = e->persistentScene().CreateObject("Managers");
     managers_ = &managers;
     managers.AddComponent<framework::GameManager>();
-    managers.AddComponent<services::RemoteConfigManager>();
+    menu::testing::AddRemoteReader(managers);
     managers.AddComponent<framework::HapticManager>();
     auto* wexlo = managers.AddComponent<services::Wexlo>();
     wexlo->initManually = true;

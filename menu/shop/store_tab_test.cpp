@@ -26,6 +26,7 @@
 #include "framework/ui/ui_manager.h"
 #include "menu/guidance/main_menu_guidance.h"
 #include "menu/menu_screen.h"
+#include "menu/remote_values.h"
 #include "menu/rewards/bundle_chest_opening_ui.h"
 #include "menu/rewards/daily_reward_chest_opening_ui.h"
 #include "menu/rewards/daily_rewards.h"
@@ -42,13 +43,13 @@
 #include "menu/shop/unlock_everything.h"
 #include "menu/shop/unlock_everything_granter.h"
 #include "menu/tabs/tab_switching.h"
+#include "menu/testing/remote_reader.h"
 #include "menu/weapons/prompt_links.h"
 #include "menu/weapons/weapon_state_manager.h"
 #include "menu/weapons/weapon_store.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
 #include "services/clock/device_clock.h"
-#include "services/remote/remote_config_manager.h"
 #include "shared_ui/chests/chest_builder.h"
 #include "shared_ui/chests/chest_button.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
@@ -69,7 +70,7 @@ class StoreTabTest : public ::testing::Test {
     scenes::RegisterAll(*e);
     engine::GameObject& managers = e->persistentScene().CreateObject("Managers");
     managers.AddComponent<framework::GameManager>();
-    managers.AddComponent<services::RemoteConfigManager>();
+    menu::testing::AddRemoteReader(managers);
     ShopPromptManager::shopPromptShown = true;
     // A player past the menu's guidance (it has its own tests).
     framework::PlayerPrefKeys::SetCurrentFTUESequence(framework::FTUEType::MainMenu, menu::kMainMenuGuidanceStepCount);
@@ -333,8 +334,8 @@ TEST_F(StoreTabTest, UnlockEverythingSurvivesAKillDuringItsReveal) {
 
 class StoreTabWithoutBigOfferRecordsTest : public StoreTabTest {
   void BeforeMenu() override {
-    services::RemoteConfigManager::SetLegendaryWeaponBundle({});
-    services::RemoteConfigManager::SetUnlockEverythingBundle({});
+    menu::RemoteValues::SetLegendaryWeaponBundle({});
+    menu::RemoteValues::SetUnlockEverythingBundle({});
   }
 };
 
