@@ -20,6 +20,7 @@
 #include "engine/net/web_request.h"
 #include "engine/render/window.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/config.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/input.h"
 #include "framework/core/developer_switch.h"

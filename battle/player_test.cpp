@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/remote_values.h"
 #include "battle/testing/level_screen_recorder.h"
 #include "engine/core/log.h"
 #include "engine/core/test_support.h"
 #include "framework/economy/game_economy.h"
 #include "framework/saving/current_level_saver.h"
-#include "services/remote/remote_config_manager.h"
 
 using battle::Player;
 using battle::testing::HealthBarRecorder;
@@ -212,9 +212,9 @@ TEST(PlayerXpValues, BadRemoteListsFallBackToTheBuiltInThresholds) {
 }
 
 TEST_F(PlayerTest, AnEmptyRemoteXpListStillGivesAFirstThreshold) {
-  services::PromptRemoteValues values = services::RemoteConfigManager::PromptRemoteValues();
+  battle::PromptRemoteValues values = battle::RemoteValues::PromptRemoteValues();
   values.valueXpAmount = "";
-  services::RemoteConfigManager::SetPromptRemoteValues(values);
+  battle::RemoteValues::SetPromptRemoteValues(values);
   Player& p = Make();
   EXPECT_EQ(p.MaxSkillPoint(), 350);
   ASSERT_EQ(p.levelXpProgression->XpValues.size(), 7u);
@@ -231,8 +231,8 @@ TEST_F(PlayerTest, ReviveSwitchOffBelowTheMinimumLevelTakesTheLife) {
   } cases[] = {{false, 0, 1, 0}, {false, 1, 1, 1}, {true, 0, 1, 1}, {false, 3, 5, 0}};
   for (const Case& c : cases) {
     e.Restart();
-    services::RemoteConfigManager::SetRwReviveOn(c.reviveOn);
-    services::RemoteConfigManager::SetRwReviveMinimumLevel(c.minimum);
+    battle::RemoteValues::SetRwReviveOn(c.reviveOn);
+    battle::RemoteValues::SetRwReviveMinimumLevel(c.minimum);
     framework::CurrentLevelSaver::Save(c.playedLevel);
     Player& p = Make();
     EXPECT_EQ(p.LifeCount(), c.lives) << c.reviveOn << " " << c.playedLevel << " " << c.minimum;

@@ -18,6 +18,7 @@
 #include "battle_ui/panels/pause_panel.h"
 #include "battle_ui/panels/success_ui.h"
 #include "battle_ui/pause_button.h"
+#include "battle_ui/remote_values.h"
 #include "battle_ui/reward_offer_ui.h"
 #include "battle_ui/skill_bar.h"
 #include "battle_ui/slot_ui.h"
@@ -30,7 +31,6 @@
 #include "framework/flow/level_manager.h"
 #include "framework/saving/player_pref_keys.h"
 #include "framework/ui/panel_manager.h"
-#include "services/remote/remote_config_manager.h"
 #include "shared_ui/chests/chest_reward_panel.h"
 #include "shared_ui/guidance/ftue_focus.h"
 
@@ -65,9 +65,9 @@ battle_ui::FillBar* InGameUI::FillBar() {
 
 void InGameUI::Awake() {
   framework::GameEconomy::IncomeValue = 1;
-  if (auto* b = MergeButton()) b->Init(services::RemoteConfigManager::MergeIncrementalStat());
-  if (auto* b = AddButton()) b->Init(services::RemoteConfigManager::AddIncrementalStat());
-  if (auto* b = IncomeButton()) b->Init(services::RemoteConfigManager::IncomeIncrementalStat());
+  if (auto* b = MergeButton()) b->Init(battle_ui::RemoteValues::MergeIncrementalStat());
+  if (auto* b = AddButton()) b->Init(battle_ui::RemoteValues::AddIncrementalStat());
+  if (auto* b = IncomeButton()) b->Init(battle_ui::RemoteValues::IncomeIncrementalStat());
   CloseMergeButton(false);
 }
 

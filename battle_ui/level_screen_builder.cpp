@@ -20,6 +20,7 @@
 #include "battle_ui/panels/settings_panel.h"
 #include "battle_ui/panels/success_ui.h"
 #include "battle_ui/pause_button.h"
+#include "battle_ui/remote_keys.h"
 #include "battle_ui/revive_ui.h"
 #include "battle_ui/reward_offer_ui.h"
 #include "battle_ui/reward_panel.h"
@@ -43,7 +44,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/core/value_so.h"
-#include "services/remote/remote_config_manager.h"
 #include "shared_ui/chests/chest_builder.h"
 
 namespace battle_ui {
@@ -490,12 +490,11 @@ GameObject& BuildLevelScreen(engine::Scene& scene) {
   mergePrompt->MergePrompt = &BuildMergeRewardPanel(screenObject, overlay);
   BuildRevivePanel(screenObject, overlay);
   BuildLevelUpPanel(screenObject, overlay);
-  using services::RemoteConfigManager;
   BuildEndPanel<SuccessUI>(screenObject, overlay, "SuccessPanel", "LEVEL COMPLETE", kSuccessGemName,
-                           kSuccessRwGemName, RemoteConfigManager::kGemAmountSuccessAsset,
-                           RemoteConfigManager::kRwGemAmountSuccessAsset, false);
+                           kSuccessRwGemName, RemoteAssets::kGemAmountSuccessAsset,
+                           RemoteAssets::kRwGemAmountSuccessAsset, false);
   BuildEndPanel<FailUI>(screenObject, overlay, "FailPanel", "LEVEL FAILED", kFailGemName, kFailRwGemName,
-                        RemoteConfigManager::kGemAmountDefeatAsset, RemoteConfigManager::kRwGemAmountDefeatAsset,
+                        RemoteAssets::kGemAmountDefeatAsset, RemoteAssets::kRwGemAmountDefeatAsset,
                         true);
   BuildLevelEndChests(screenObject);  // switched on by the success panel
   return root;

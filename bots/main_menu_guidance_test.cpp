@@ -24,12 +24,12 @@
 #include "menu/menu_screen.h"
 #include "menu/shop/shop_prompt_manager.h"
 #include "menu/tabs/tab_switching.h"
+#include "menu/testing/remote_reader.h"
 #include "menu/weapons/weapon_state_handler.h"
 #include "menu/weapons/weapon_store.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
 #include "services/analytics/attribution_event_manager.h"
-#include "services/remote/remote_config_manager.h"
 #include "shared_ui/guidance/ftue_manager.h"
 
 namespace {
@@ -46,7 +46,7 @@ class MainMenuGuidanceTest : public ::testing::Test {
     scenes::RegisterAll(*e);
     engine::GameObject& managers = e->persistentScene().CreateObject("Managers");
     managers.AddComponent<framework::GameManager>();
-    managers.AddComponent<services::RemoteConfigManager>();
+    menu::testing::AddRemoteReader(managers);
     managers.AddComponent<framework::HapticManager>();
     managers.AddComponent<services::AttributionEventManager>();
   }

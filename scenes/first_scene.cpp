@@ -8,6 +8,7 @@
 #include "framework/effects/haptic_manager.h"
 #include "framework/flow/game_manager.h"
 #include "framework/saving/save_manager.h"
+#include "scenes/remote_keys.h"
 #include "scenes/screen_feedback.h"
 #include "services/ads/add_ads.h"
 #include "services/analytics/add_analytics.h"
@@ -22,7 +23,7 @@ void BuildFirstScene(engine::Scene& scene) {
   engine::GameObject& managers = scene.CreateObject("Managers");
   managers.AddComponent<framework::KeepAlive>();
   // A QA build's panel is a developer tool: shown only while the tools are on.
-  managers.AddComponent<services::RemoteConfigManager>()->initQaButtons = [] {
+  AddRemoteConfigManager(managers)->initQaButtons = [] {
     if (framework::DeveloperTools* tools = framework::DeveloperTools::Active())
       tools->ShowQAPanel();
     else

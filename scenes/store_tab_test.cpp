@@ -25,6 +25,7 @@
 #include "framework/ui/ui_manager.h"
 #include "menu/guidance/main_menu_guidance.h"
 #include "menu/menu_screen.h"
+#include "menu/remote_values.h"
 #include "menu/rewards/bundle_chest_opening_ui.h"
 #include "menu/rewards/daily_reward_chest_opening_ui.h"
 #include "menu/rewards/daily_rewards.h"
@@ -276,8 +277,8 @@ TEST_F(StoreTabTest, UnlockEverythingSurvivesAKillDuringItsReveal) {
 
 class StoreTabWithoutBigOfferRecordsTest : public StoreTabTest {
   void BeforeMenu() override {
-    services::RemoteConfigManager::SetLegendaryWeaponBundle({});
-    services::RemoteConfigManager::SetUnlockEverythingBundle({});
+    menu::RemoteValues::SetLegendaryWeaponBundle({});
+    menu::RemoteValues::SetUnlockEverythingBundle({});
   }
 };
 

@@ -26,11 +26,11 @@
 #include "menu/shop/shop_prompt_manager.h"
 #include "menu/tabs/tab_notification.h"
 #include "menu/tabs/tab_switching.h"
+#include "menu/testing/remote_reader.h"
 #include "menu/weapons/weapons_tab.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
 #include "services/backend/wexlo.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace menu {
 namespace {
@@ -44,7 +44,7 @@ class TabsTest : public ::testing::Test {
     scenes::RegisterAll(*e);
     engine::GameObject& managers = e->persistentScene().CreateObject("Managers");
     managers.AddComponent<framework::GameManager>();
-    managers.AddComponent<services::RemoteConfigManager>();
+    menu::testing::AddRemoteReader(managers);
     managers.AddComponent<framework::HapticManager>();
     // The backend client, not started: it logs each progression record it is given.
     auto* wexlo = managers.AddComponent<services::Wexlo>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/base_enemy.h"
+#include "battle/remote_values.h"
 #include "battle/skills/arrow_skill.h"
 #include "battle/skills/boomerang_skill.h"
 #include "battle/skills/stun_skill.h"
@@ -14,7 +15,6 @@
 #include "engine/path/smooth_path.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/image.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace battle {
 namespace {
@@ -44,7 +44,7 @@ TEST(ArrowSkill, DeploysAtOnceThenEveryPeriodOfGameTimeAndStandsStillWhileTimeIs
   engine::log::Capture log;
   level.picks.Pick(SkillType::Arrow);
   ArrowSkill& arrows = Owned<ArrowSkill>(level);
-  const float period = services::RemoteConfigManager::SkillEffectRemoteValues().ValueSkillEffectArrowDuration();
+  const float period = battle::RemoteValues::SkillEffectRemoteValues().ValueSkillEffectArrowDuration();
   EXPECT_FLOAT_EQ(arrows.duration, period);
   EXPECT_EQ(ChildrenNamed(arrows.gameObject(), "Arrows"), 1);
   auto deployments = [&] {

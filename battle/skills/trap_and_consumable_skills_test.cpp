@@ -8,6 +8,7 @@
 #include "battle/fence.h"
 #include "battle/fire.h"
 #include "battle/player.h"
+#include "battle/remote_values.h"
 #include "battle/skills/consumable_skills.h"
 #include "battle/skills/fire_wall.h"
 #include "battle/skills/trap_skill.h"
@@ -21,7 +22,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "framework/economy/game_economy.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace battle {
 namespace {
@@ -163,10 +163,10 @@ TEST(ConsumableSkills, HealAndCoinFollowTheExperienceLevelAndActOnTheCardsOwnCop
 TEST(ConsumableSkills, RemoteListsThatDoNotParseKeepTheBuiltInOnes) {
   SkillLevel level;
   level.StartQuiet();
-  services::PromptRemoteValues values = services::RemoteConfigManager::PromptRemoteValues();
+  battle::PromptRemoteValues values = battle::RemoteValues::PromptRemoteValues();
   values.valueCoinAmount = "lots,of";
   values.valueSkillHealthPercent = "";
-  services::RemoteConfigManager::SetPromptRemoteValues(values);
+  battle::RemoteValues::SetPromptRemoteValues(values);
   engine::log::Capture log;
   level.ThePlayer().SetCurrentLevel(9);
   auto& coin = dynamic_cast<Coin&>(level.picks.Card(SkillType::Coin));
@@ -199,7 +199,7 @@ TEST(FireWallSkill, APickLightsEveryWallWithTheRemoteDurationAndAFreshDamage) {
   auto& skill = dynamic_cast<FireWallSkill&>(level.picks.Card(SkillType::FireWall));
   skill.damageList = {7};
   level.picks.Pick(SkillType::FireWall);
-  const float total = services::RemoteConfigManager::SkillEffectRemoteValues().ValueSkillEffectFireWallDuration();
+  const float total = battle::RemoteValues::SkillEffectRemoteValues().ValueSkillEffectFireWallDuration();
   for (FireWall* w : walls) {
     EXPECT_TRUE(w->gameObject().activeSelf());
     EXPECT_TRUE(w->IsActivated);

@@ -14,6 +14,7 @@
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/level_screen_builder.h"
+#include "battle_ui/testing/remote_reader.h"
 #include "engine/core/engine.h"
 #include "engine/core/test_support.h"
 #include "engine/ui/input.h"
@@ -37,7 +38,7 @@ inline void EnsureRunManagers(engine::Engine& e) {
   engine::GameObject& managers = e.persistentScene().CreateObject("TestManagers");
   if (!framework::GameManager::Instance()) managers.AddComponent<framework::GameManager>();
   if (!e.FindObjectOfType<framework::HapticManager>()) managers.AddComponent<framework::HapticManager>();
-  if (!e.FindObjectOfType<services::RemoteConfigManager>()) managers.AddComponent<services::RemoteConfigManager>();
+  if (!e.FindObjectOfType<services::RemoteConfigManager>()) AddRemoteReader(managers);
 }
 
 struct UiLevel {

@@ -21,9 +21,9 @@
 #include "framework/ui/panel_manager.h"
 #include "framework/ui/ray_blocker.h"
 #include "framework/ui/ui_manager.h"
+#include "menu/remote_values.h"
 #include "menu/shop/offer_product_so.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace menu {
 
@@ -90,7 +90,7 @@ engine::GameObject* PiggyBank::Panel() const { return panelTransform ? panelTran
 
 void PiggyBank::Awake() {
   if (!piggyBankData) piggyBankData = std::make_shared<PiggyBankData>();
-  if (const auto& remote = services::RemoteConfigManager::piggyBankData()) piggyBankData->LoadData(*remote);
+  if (const auto& remote = menu::RemoteValues::piggyBankData()) piggyBankData->LoadData(*remote);
   if (!piggyBankData->active) {
     if (engine::GameObject* c = IconContainer()) c->SetActive(false);
     if (engine::GameObject* p = Panel()) p->SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "framework/economy/game_economy.h"
 #include "framework/ui/panel_manager.h"
+#include "menu/remote_values.h"
 #include "menu/shop/testing/shop_world.h"
 
 namespace menu {
@@ -32,7 +33,7 @@ struct PiggyWorld {
   explicit PiggyWorld(RemotePiggyBankData settings, int stored = 0, int earning = 0, float multiplier = 0.5f) {
     ShopWorldOptions o;
     o.beforeShop = [=] {
-      services::RemoteConfigManager::SetPiggyBankData(settings);
+      menu::RemoteValues::SetPiggyBankData(settings);
       framework::GameEconomy::SetPiggyEarnedAmount(stored);
       PiggyBank::InGameEarning = earning;
     };

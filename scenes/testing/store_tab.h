@@ -26,7 +26,7 @@
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
 #include "services/clock/device_clock.h"
-#include "services/remote/remote_config_manager.h"
+#include "scenes/remote_keys.h"
 #include "shared_ui/chests/chest_builder.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
 
@@ -45,7 +45,7 @@ class StoreTabTest : public ::testing::Test {
     scenes::RegisterAll(*e);
     engine::GameObject& managers = e->persistentScene().CreateObject("Managers");
     managers.AddComponent<framework::GameManager>();
-    managers.AddComponent<services::RemoteConfigManager>();
+    scenes::AddRemoteConfigManager(managers);
     menu::ShopPromptManager::shopPromptShown = true;
     // A player past the menu's guidance (it has its own tests).
     framework::PlayerPrefKeys::SetCurrentFTUESequence(framework::FTUEType::MainMenu, menu::kMainMenuGuidanceStepCount);

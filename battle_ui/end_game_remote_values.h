@@ -1,7 +1,7 @@
 #pragma once
 // Remote values of the level end: the gem amounts of the end panels' gem buttons and the
 // chest percentages (which nothing reads).
-namespace services {
+namespace battle_ui {
 
 struct EndGameRemoteValues {
   int GemAmountDefeat = 0;
@@ -13,4 +13,4 @@ struct EndGameRemoteValues {
   float ChestPercentageEpic = 0;
 };
 
-}  // namespace services
+}  // namespace battle_ui

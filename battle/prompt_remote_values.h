@@ -3,7 +3,7 @@
 // List values stay texts; their consumers convert them.
 #include <string>
 
-namespace services {
+namespace battle {
 
 struct PromptRemoteValues {
   std::string keyXpAmount = "xp_amount";
@@ -25,4 +25,4 @@ struct PromptRemoteValues {
   std::string valueCoinAmount = "400, 400, 800, 1200, 1600, 2000";
 };
 
-}  // namespace services
+}  // namespace battle

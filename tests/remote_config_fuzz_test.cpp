@@ -11,28 +11,29 @@
 
 #include "battle/enemy_stats.h"
 #include "battle/enemy_stats_list.h"
+#include "battle/remote_keys.h"
+#include "battle/remote_values.h"
 #include "battle/weapon_store_data_list.h"
-#include "battle_ui/add_incremental_stat.h"
-#include "battle_ui/income_incremental_stat.h"
-#include "battle_ui/merge_incremental_stat.h"
+#include "battle_ui/remote_keys.h"
+#include "battle_ui/remote_values.h"
 #include "battle_ui/reward_choice_so.h"
 #include "engine/core/engine.h"
 #include "engine/core/test_support.h"
 #include "framework/extensions/convert_string.h"
-#include "menu/shop/bundle_data.h"
-#include "menu/shop/bundle_data_list.h"
-#include "menu/shop/remote_piggy_bank_data.h"
-#include "menu/shop/store_gem_data_list.h"
-#include "menu/shop/store_ticket_data_list.h"
+#include "menu/remote_values.h"
+#include "scenes/remote_keys.h"
 #include "services/analytics/user_journey_timings.h"
 #include "services/remote/remote_config_manager.h"
 #include "services/remote/remote_configs.h"
-#include "shared_ui/chests/card_probability_so.h"
+#include "shared_ui/remote_keys.h"
 
 namespace services {
 namespace {
 
-using M = RemoteConfigManager;
+// The holders of each room, read as the reader's own used to be.
+using Battle = battle::RemoteValues;
+using BattleUi = battle_ui::RemoteValues;
+using Menu = menu::RemoteValues;
 using Rng = std::mt19937_64;
 using List = std::vector<RemoteConfigData>;
 
@@ -250,26 +251,26 @@ bool FloatList(const std::string& text, float min) {
 
 bool Discount(int d) { return d >= 0 && d < 100; }
 
-void ExpectUsable(const M& m) {
-  for (const battle_ui::IncrementalStat* s : {static_cast<const battle_ui::IncrementalStat*>(&M::MergeIncrementalStat()),
-                                               static_cast<const battle_ui::IncrementalStat*>(&M::AddIncrementalStat()),
-                                               static_cast<const battle_ui::IncrementalStat*>(&M::IncomeIncrementalStat())}) {
+void ExpectUsable(const scenes::RemoteAssets& m) {
+  for (const battle_ui::IncrementalStat* s : {static_cast<const battle_ui::IncrementalStat*>(&BattleUi::MergeIncrementalStat()),
+                                               static_cast<const battle_ui::IncrementalStat*>(&BattleUi::AddIncrementalStat()),
+                                               static_cast<const battle_ui::IncrementalStat*>(&BattleUi::IncomeIncrementalStat())}) {
     ASSERT_GT(s->BasePrice, 0);
     ASSERT_GE(s->IncreaseAmount, 0);
   }
-  const SkillEffectRemoteValues& sk = M::SkillEffectRemoteValues();
-  const PromptRemoteValues& p = M::PromptRemoteValues();
-  for (float d : {M::RwAddButtonDuration(), M::RwMergeButtonDuration(), M::RwReviveTimer(),
+  const battle::SkillEffectRemoteValues& sk = Battle::SkillEffectRemoteValues();
+  const battle::PromptRemoteValues& p = Battle::PromptRemoteValues();
+  for (float d : {BattleUi::RwAddButtonDuration(), BattleUi::RwMergeButtonDuration(), Battle::RwReviveTimer(),
                   sk.ValueSkillEffectFireWallDuration(), sk.ValueSkillEffectBoomerangDuration(),
                   sk.ValueSkillEffectArrowDuration(), sk.ValueSkillEffectStunDuration(),
                   sk.ValueSkillEffectThunderDuration(), p.valueDoubleSpeedEffectDuration,
-                  p.valueDoubleSpeedButtonRemainTime, M::ReviveHealth()})
+                  p.valueDoubleSpeedButtonRemainTime, BattleUi::ReviveHealth()})
     ASSERT_GT(d, 0);
   ASSERT_TRUE(IntList(p.valueXpAmount, 1)) << p.valueXpAmount;
   ASSERT_TRUE(IntList(p.valueCoinAmount, 0)) << p.valueCoinAmount;
   ASSERT_TRUE(FloatList(p.valueSkillHealthPercent, 0)) << p.valueSkillHealthPercent;
 
-  const MainMenuRemoteValues& mm = M::MainMenuRemoteValues();
+  const menu::MainMenuRemoteValues& mm = Menu::MainMenuRemoteValues();
   ASSERT_GT(mm.commonChestPrice, 0);
   ASSERT_GT(mm.rareChestPrice, 0);
   ASSERT_GT(mm.epicChestPrice, 0);
@@ -277,14 +278,14 @@ void ExpectUsable(const M& m) {
   ASSERT_TRUE(IntList(mm.mapLevelOrder, 1)) << mm.mapLevelOrder;
   ASSERT_TRUE(IntList(mm.dailyRewardCooldownTimes, 0)) << mm.dailyRewardCooldownTimes;
 
-  const EndGameRemoteValues& eg = M::EndGameRemoteValues();
+  const battle_ui::EndGameRemoteValues& eg = BattleUi::EndGameRemoteValues();
   ASSERT_GE(eg.GemAmountDefeat, 0);
   ASSERT_GE(eg.RwGemAmountSuccess, 0);
-  ASSERT_EQ(m.gemAmountSuccess->Value, eg.GemAmountSuccess);
-  ASSERT_EQ(m.rwGemAmountDefeat->Value, eg.RwGemAmountDefeat);
+  ASSERT_EQ(m.battleUi->gemAmountSuccess->Value, eg.GemAmountSuccess);
+  ASSERT_EQ(m.battleUi->rwGemAmountDefeat->Value, eg.RwGemAmountDefeat);
   for (float c : {eg.ChestPercentageCommon, eg.ChestPercentageRare, eg.ChestPercentageEpic}) ASSERT_TRUE(c >= 0 && c <= 1);
 
-  for (const auto& so : m._cardProbabilitySos)
+  for (const auto& so : m.sharedUi->_cardProbabilitySos)
     for (const menu::CardProbability& row : so->cardProbability) {
       ASSERT_TRUE(row.Percentage >= 0 && row.Percentage <= 1);
       ASSERT_GE(row.MinCount, 0);
@@ -300,73 +301,74 @@ void ExpectUsable(const M& m) {
   for (int d : UserJourneyTimings::RegularInterTimerDuration()) ASSERT_GT(d, 0);
   for (int d : UserJourneyTimings::RegularInterDelay()) ASSERT_GE(d, 0);
 
-  ASSERT_FALSE(M::GemDataList().storeGemDataList.empty());
-  for (const menu::StoreGemData& g : M::GemDataList().storeGemDataList) {
+  ASSERT_FALSE(Menu::GemDataList().storeGemDataList.empty());
+  for (const menu::StoreGemData& g : Menu::GemDataList().storeGemDataList) {
     ASSERT_GT(g.gemAmount, 0);
     ASSERT_TRUE(Discount(g.percentage));
   }
-  ASSERT_FALSE(M::TicketDataList().storeTicketDataList.empty());
-  for (const menu::StoreTicketData& t : M::TicketDataList().storeTicketDataList) {
+  ASSERT_FALSE(Menu::TicketDataList().storeTicketDataList.empty());
+  for (const menu::StoreTicketData& t : Menu::TicketDataList().storeTicketDataList) {
     ASSERT_GT(t.ticketAmount, 0);
     ASSERT_TRUE(Discount(t.percentage));
   }
-  ASSERT_TRUE(M::BundleDataList().bundleDataList && !M::BundleDataList().bundleDataList->empty());
-  for (const menu::BundleData& b : *M::BundleDataList().bundleDataList) {
+  ASSERT_TRUE(Menu::BundleDataList().bundleDataList && !Menu::BundleDataList().bundleDataList->empty());
+  for (const menu::BundleData& b : *Menu::BundleDataList().bundleDataList) {
     ASSERT_TRUE(Discount(b.discount));
     ASSERT_GE(b.ticketAmount, 0);
   }
-  ASSERT_TRUE(Discount(M::LegendaryWeaponBundle().discount));
-  ASSERT_TRUE(Discount(M::UnlockEverythingBundle().discount));
+  ASSERT_TRUE(Discount(Menu::LegendaryWeaponBundle().discount));
+  ASSERT_TRUE(Discount(Menu::UnlockEverythingBundle().discount));
 
-  for (const auto& e : m.enemyStatSOList) {
+  for (const auto& e : m.battle->enemyStatSOList) {
     ASSERT_GT(e->Health, 0);
     ASSERT_GE(e->Speed, 0);
     ASSERT_GE(e->Damage, 0);
     ASSERT_GE(e->XpDrop, 0);
   }
-  for (const auto& w : m._weaponStoreDataList->WeaponInGameStatDataList)
+  for (const auto& w : m.battle->_weaponStoreDataList->WeaponInGameStatDataList)
     for (const battle::WeaponInGameLevel& l : w->WeaponLevelData) {
       ASSERT_GE(l.power, 0);
       ASSERT_GT(l.length, 0);
     }
-  for (const auto& w : m._weaponStoreDataList->WeaponStoreDatas) {
+  for (const auto& w : m.battle->_weaponStoreDataList->WeaponStoreDatas) {
     ASSERT_FALSE(w->weaponPriceList.empty());
     for (const battle::WeaponPrice& pr : w->weaponPriceList) {
       ASSERT_GE(pr.gemPrice, 0);
       ASSERT_GE(pr.requiredCount, 0);
     }
   }
-  if (const auto& piggy = M::piggyBankData()) {
+  if (const auto& piggy = Menu::piggyBankData()) {
     ASSERT_GE(piggy->minGem, 0);
     ASSERT_GE(piggy->maxGem, piggy->minGem);
     for (const menu::PiggyBankThresholdData& t : piggy->thresholds) ASSERT_GT(t.multiplierValue, 0);
   }
-  for (const auto& so : m.rewardChoiceSoList) ASSERT_TRUE(so);
+  for (const auto& so : m.battleUi->rewardChoiceSoList) ASSERT_TRUE(so);
 }
 
 TEST(RemoteConfigFuzzTest, MalformedAndRandomListsLeaveEveryValueUsable) {
   engine::test::TestEngine e;
   engine::GameObject& o = e->CreateObject("Managers");
   o.SetActive(false);
-  M* m = o.AddComponent<M>();
+  scenes::RemoteAssets m;
+  scenes::AddRemoteConfigManager(o, &m);
   for (int i = 0; i < 4; ++i) {
     auto stats = std::make_shared<battle::EnemyStats>();
     stats->Health = 50;
-    m->enemyStatSOList.push_back(stats);
+    m.battle->enemyStatSOList.push_back(stats);
   }
-  m->_weaponStoreDataList = std::make_shared<battle::WeaponStoreDataList>();
+  m.battle->_weaponStoreDataList = std::make_shared<battle::WeaponStoreDataList>();
   for (int i = 0; i < 3; ++i) {
     auto store = std::make_shared<battle::WeaponStoreData>();
     store->weaponPriceList = {{10, 1}, {20, 2}};
-    m->_weaponStoreDataList->WeaponStoreDatas.push_back(store);
+    m.battle->_weaponStoreDataList->WeaponStoreDatas.push_back(store);
     auto stat = std::make_shared<battle::WeaponInGameStatData>();
     stat->WeaponLevelData = {{1, 1, {}}, {2, 2, {}}, {3, 3, {}}};
-    m->_weaponStoreDataList->WeaponInGameStatDataList.push_back(stat);
+    m.battle->_weaponStoreDataList->WeaponInGameStatDataList.push_back(stat);
   }
   for (const char* key : {"double_speed", "k1", "k2"}) {
     auto so = std::make_shared<battle_ui::RewardChoiceSO>();
     so->RewardChoice.Key = key;
-    m->rewardChoiceSoList.push_back(so);
+    m.battleUi->rewardChoiceSoList.push_back(so);
   }
   o.SetActive(true);
 
@@ -377,7 +379,7 @@ TEST(RemoteConfigFuzzTest, MalformedAndRandomListsLeaveEveryValueUsable) {
   for (int i = 0; i < kLists; ++i) {
     SCOPED_TRACE("list " + std::to_string(i));
     RemoteConfigs::SetRemoteConfigs(RandomList(rng));
-    ExpectUsable(*m);
+    ExpectUsable(m);
     if (HasFatalFailure()) return;
   }
   EXPECT_EQ(raised, kLists);

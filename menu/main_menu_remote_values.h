@@ -3,7 +3,7 @@
 // Zero or empty when made; the built-in record is installed when the reader is enabled.
 #include <string>
 
-namespace services {
+namespace menu {
 
 struct MainMenuRemoteValues {
   bool dailyRewardToggle = false;
@@ -15,4 +15,4 @@ struct MainMenuRemoteValues {
   std::string dailyRewardCooldownTimes;  // comma list of seconds, one per daily card
 };
 
-}  // namespace services
+}  // namespace menu

@@ -2,7 +2,7 @@
 // Remote durations (seconds) of the cooldown skills' effects, each key with its value.
 #include <string>
 
-namespace services {
+namespace battle {
 
 class SkillEffectRemoteValues {
  public:
@@ -36,4 +36,4 @@ class SkillEffectRemoteValues {
   float thunder_ = 6;
 };
 
-}  // namespace services
+}  // namespace battle
