@@ -497,7 +497,7 @@ GameObject& BuildLevelScreen(engine::Scene& scene) {
   BuildEndPanel<FailUI>(screenObject, overlay, "FailPanel", "LEVEL FAILED", kFailGemName, kFailRwGemName,
                         RemoteConfigManager::kGemAmountDefeatAsset, RemoteConfigManager::kRwGemAmountDefeatAsset,
                         true);
-  BuildLevelEndChests(screenObject);  // switched on by the success panel
+  shared_ui::BuildLevelEndChests(screenObject);  // switched on by the success panel
   return root;
 }
 

@@ -17,6 +17,10 @@
 
 namespace battle_ui {
 
+using shared_ui::ChestButton;
+using shared_ui::ChestSequenceManager;
+using shared_ui::MysteryChestUI;
+
 namespace {
 
 bool Shown(engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }

@@ -12,10 +12,11 @@
 namespace engine {
 class Engine;
 }
+namespace shared_ui {
+class ChestButton;
+}
 
 namespace battle_ui {
-
-class ChestButton;
 
 class ChestBot {
  public:
@@ -38,7 +39,7 @@ class ChestBot {
   std::uint64_t rng_;
   long long nextActionFrame_ = -1;
   long long waitingSince_ = -1;
-  engine::Ref<ChestButton> videoChest_;  // the chest whose video was asked for
+  engine::Ref<shared_ui::ChestButton> videoChest_;  // the chest whose video was asked for
   bool videoShown_ = false;              // that video was seen under way
   bool refused_ = false;
   int pressed_ = 0;

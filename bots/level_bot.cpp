@@ -25,6 +25,8 @@
 
 namespace battle_ui {
 
+using shared_ui::GamePanel;
+
 namespace {
 
 // Enemies farther than this from the camp centre are not a threat yet (metres).

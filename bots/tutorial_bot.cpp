@@ -15,6 +15,11 @@
 
 namespace battle_ui {
 
+using shared_ui::FTUEManager;
+using shared_ui::FTUESequence;
+using shared_ui::FTUESequenceData;
+using shared_ui::HandCursor;
+
 namespace {
 
 std::uint64_t SplitMix(std::uint64_t& s) {

@@ -11,10 +11,11 @@
 namespace engine {
 class Engine;
 }
+namespace shared_ui {
+class FTUESequence;
+}
 
 namespace battle_ui {
-
-class FTUESequence;
 
 class TutorialBot {
  public:
@@ -30,11 +31,11 @@ class TutorialBot {
   int presses() const { return presses_; }
 
  private:
-  FTUESequence* PlayingStep() const;
+  shared_ui::FTUESequence* PlayingStep() const;
 
   engine::Engine& engine_;
   std::uint64_t rng_;
-  const FTUESequence* seenStep_ = nullptr;
+  const shared_ui::FTUESequence* seenStep_ = nullptr;
   long long pressAt_ = -1;
   int presses_ = 0;
 };

@@ -37,6 +37,11 @@
 
 namespace battle_ui {
 
+using shared_ui::ChestSequenceManager;
+using shared_ui::FTUEFocus;
+using shared_ui::FTUEManager;
+using shared_ui::HandCursor;
+
 namespace {
 
 constexpr float kMaskAlpha = 0.6f;
@@ -343,7 +348,7 @@ engine::Routine FTUESequenceOpenChest::Guide() {
   {
     engine::WaitUntil w([this] {
       InGameUI* ui = inGameUI();
-      menu::ChestRewardPanel* chests = ui ? ui->ChestRewardPanel() : nullptr;
+      shared_ui::ChestRewardPanel* chests = ui ? ui->ChestRewardPanel() : nullptr;
       return chests && chests->gameObject().activeInHierarchy();
     });
     co_await w;

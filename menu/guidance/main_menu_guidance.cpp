@@ -76,7 +76,7 @@ engine::ui::Text& Caption(GameObject& parent, const std::string& name, const std
 }
 
 template <class Step>
-Step& AddStep(GameObject& root, const char* name, bool checkpoint, battle_ui::FTUESequenceData& track) {
+Step& AddStep(GameObject& root, const char* name, bool checkpoint, shared_ui::FTUESequenceData& track) {
   GameObject& g = Fill(root, name);
   auto* step = g.AddComponent<Step>();
   step->isCheckpoint = checkpoint;
@@ -93,8 +93,8 @@ void Listen(GameObject& on, const char* channel, std::function<void()> response)
 }  // namespace
 
 void BuildMainMenuGuidance(MenuScreen& screen) {
-  battle_ui::FTUEManager* manager = screen.guidance;
-  battle_ui::FTUESequenceData* track =
+  shared_ui::FTUEManager* manager = screen.guidance;
+  shared_ui::FTUESequenceData* track =
       manager ? manager->GetFTUESequenceData(framework::FTUEType::MainMenu) : nullptr;
   if (!track || !screen.canvas || !screen.weaponsTab) return;
   GameObject& root = Fill(*screen.canvas, "MainMenuFtue");
@@ -192,28 +192,28 @@ void BuildMainMenuGuidance(MenuScreen& screen) {
   // The runner's hand, over every step.
   GameObject& hand = Rect(root, kFtueRunnerHandName, {0.5f, 0.5f}, {0, 0}, {150, 150});
   Picture(hand, "ftue_hand").SetRaycastTarget(false);
-  manager->ftueHand = hand.AddComponent<battle_ui::HandCursor>();
+  manager->ftueHand = hand.AddComponent<shared_ui::HandCursor>();
   tab.handImage = hand.GetComponent<engine::ui::Image>();
   hand.SetActive(false);
 
   for (auto& step : track->ftueSequences)
     if (step) step->gameObject().SetActive(false);
   // Last, so the whole menu is built when the track starts.
-  auto* initializer = screen.scene->CreateObject("MainMenuFtueInitializer").AddComponent<battle_ui::FTUEInitializer>();
+  auto* initializer = screen.scene->CreateObject("MainMenuFtueInitializer").AddComponent<shared_ui::FTUEInitializer>();
   initializer->ftueType = framework::FTUEType::MainMenu;
 }
 
-battle_ui::FTUESequence* PlayingMainMenuStep() {
-  battle_ui::FTUEManager* m = battle_ui::FTUEManager::Instance();
-  battle_ui::FTUESequenceData* track = m ? m->GetFTUESequenceData(framework::FTUEType::MainMenu) : nullptr;
+shared_ui::FTUESequence* PlayingMainMenuStep() {
+  shared_ui::FTUEManager* m = shared_ui::FTUEManager::Instance();
+  shared_ui::FTUESequenceData* track = m ? m->GetFTUESequenceData(framework::FTUEType::MainMenu) : nullptr;
   if (!track) return nullptr;
   for (auto& ref : track->ftueSequences)
-    if (battle_ui::FTUESequence* s = ref.Get(); s && s->gameObject().activeInHierarchy() && s->IsGuiding()) return s;
+    if (shared_ui::FTUESequence* s = ref.Get(); s && s->gameObject().activeInHierarchy() && s->IsGuiding()) return s;
   return nullptr;
 }
 
 engine::ui::Button* GuidedCopy() {
-  battle_ui::FTUESequence* step = PlayingMainMenuStep();
+  shared_ui::FTUESequence* step = PlayingMainMenuStep();
   auto shown = [](const engine::Ref<engine::ui::Button>& b) -> engine::ui::Button* {
     engine::ui::Button* button = b.Get();
     return button && button->gameObject().activeInHierarchy() && button->IsInteractable() ? button : nullptr;

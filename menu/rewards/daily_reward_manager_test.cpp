@@ -127,7 +127,7 @@ class DailyStripTest : public ::testing::Test {
     ASSERT_NE(opener, nullptr);
     for (int n = 0; n < 60 && opener->IsOpening(); ++n) {
       e->RunSeconds(1.f);
-      if (engine::GameObject* tap = e->Find(battle_ui::kChestTapButtonName)) engine::ui::Input::Of(*e).ClickObject(*tap);
+      if (engine::GameObject* tap = e->Find(shared_ui::kChestTapButtonName)) engine::ui::Input::Of(*e).ClickObject(*tap);
     }
     ASSERT_FALSE(opener->IsOpening());
   }
@@ -202,10 +202,10 @@ TEST_F(DailyStripTest, AChestClaimCreditsItsCardsAtOnceAndItsEndStartsTheCooldow
   ClaimWithTicket(1);
   auto* opener = DailyRewardChestOpeningUI::Find();
   ASSERT_TRUE(opener && opener->IsOpening());
-  battle_ui::ChestButton* chest = opener->CurrentChest.Get();
+  shared_ui::ChestButton* chest = opener->CurrentChest.Get();
   ASSERT_NE(chest, nullptr);
   ASSERT_FALSE(chest->RewardCards.empty());
-  for (const menu::RewardCard& c : chest->RewardCards)
+  for (const shared_ui::RewardCard& c : chest->RewardCards)
     EXPECT_GE(framework::WeaponBlueprintSaver::Load(c.WeaponStoreData->weaponName), c.Count) << "credited at the draw";
   EXPECT_FALSE(Manager()->IsCountingDown()) << "the cooldown waits for the chest";
 
@@ -376,7 +376,7 @@ TEST_F(DailyStripVideoTest, AVideoChestClaimCreditsTheChestsCardsAndItsEndStarts
   auto* opener = DailyRewardChestOpeningUI::Find();
   ASSERT_TRUE(opener && opener->IsOpening());
   ASSERT_NE(opener->CurrentChest.Get(), nullptr);
-  for (const menu::RewardCard& c : opener->CurrentChest->RewardCards)
+  for (const shared_ui::RewardCard& c : opener->CurrentChest->RewardCards)
     EXPECT_GE(framework::WeaponBlueprintSaver::Load(c.WeaponStoreData->weaponName), c.Count) << "credited at the draw";
   OpenChestThrough();
   EXPECT_EQ(LookOf(Card(2)), Look::Cooldown);

@@ -315,7 +315,7 @@ void RemoteConfigManager::Awake() {
       if (auto so = battle_ui::RewardChoiceSO::Load(e, name)) rewardChoiceSoList.push_back(std::move(so));
   if (_cardProbabilitySos.empty())
     for (const char* name : {kCommonChestCardsAsset, kRareChestCardsAsset, kEpicChestCardsAsset})
-      _cardProbabilitySos.push_back(e.assets().Load<menu::CardProbabilitySO>(name));
+      _cardProbabilitySos.push_back(e.assets().Load<shared_ui::CardProbabilitySO>(name));
   gemAmountDefeat = LoadIfMissing(gemAmountDefeat, kGemAmountDefeatAsset, e);
   gemAmountSuccess = LoadIfMissing(gemAmountSuccess, kGemAmountSuccessAsset, e);
   rwGemAmountDefeat = LoadIfMissing(rwGemAmountDefeat, kRwGemAmountDefeatAsset, e);
@@ -544,7 +544,7 @@ void RemoteConfigManager::LoadRemoteConfigsShop() {
 void RemoteConfigManager::SetupCardProp() {
   for (std::size_t chest = 0; chest < 3 && chest < _cardProbabilitySos.size(); ++chest) {
     if (!_cardProbabilitySos[chest]) continue;
-    std::vector<menu::CardProbability>& rows = _cardProbabilitySos[chest]->cardProbability;
+    std::vector<shared_ui::CardProbability>& rows = _cardProbabilitySos[chest]->cardProbability;
     for (std::size_t row = 0; row < 3; ++row) {
       if (row >= rows.size()) {
         engine::log::Warning("remote: chest card table " + std::to_string(chest) + " has no row " +

@@ -44,11 +44,14 @@ struct RewardChoiceSO;
 namespace menu {
 struct BundleData;
 struct BundleDataList;
-struct CardProbabilitySO;
 struct RemotePiggyBankData;
 struct StoreGemDataList;
 struct StoreTicketDataList;
 }  // namespace menu
+
+namespace shared_ui {
+struct CardProbabilitySO;
+}
 
 namespace services {
 
@@ -72,7 +75,7 @@ class RemoteConfigManager : public engine::Component {
   std::shared_ptr<framework::IntSO> rwGemAmountDefeat;
   std::shared_ptr<framework::IntSO> rwGemAmountSuccess;
   std::vector<std::shared_ptr<battle::EnemyStats>> enemyStatSOList;  // in enemy order
-  std::vector<std::shared_ptr<menu::CardProbabilitySO>> _cardProbabilitySos;  // common, rare, epic chest
+  std::vector<std::shared_ptr<shared_ui::CardProbabilitySO>> _cardProbabilitySos;  // common, rare, epic chest
   std::shared_ptr<battle::WeaponStoreDataList> _weaponStoreDataList;
   bool isOnQA() const { return isOnQA_; }
   void SetIsOnQA(bool value) { isOnQA_ = value; }

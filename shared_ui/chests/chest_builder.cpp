@@ -22,7 +22,7 @@
 #include "shared_ui/chests/mystery_chest_ui.h"
 #include "shared_ui/chests/opened_card_panel.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 namespace {
 
@@ -78,7 +78,7 @@ ChestSeqOpenCards& RevealStep(ChestButton& chest, GameObject& steps, bool tutori
   step->openedCardPanel = &CardView(g, "Card", {0, 0}, {420, 560});
   if (tutorial) {
     auto* ftue = static_cast<ChestSeqFTUEOpenCards*>(step);
-    if (auto list = g.engine().assets().Load<battle::WeaponStoreDataList>(menu::ChestRewardPanel::kWeaponListAsset))
+    if (auto list = g.engine().assets().Load<battle::WeaponStoreDataList>(ChestRewardPanel::kWeaponListAsset))
       if (!list->WeaponStoreDatas.empty()) ftue->weaponStoreData = list->WeaponStoreDatas.front();
   }
   g.SetActive(false);
@@ -116,14 +116,14 @@ static ChestSequenceManager& FillChestScreen(GameObject& root) {
   Stretch(root);
   Picture(root, "", engine::Color{0, 0, 0, 0.75f});  // nothing behind takes presses
   auto* runner = root.AddComponent<ChestSequenceManager>();
-  root.AddComponent<menu::ChestRewardPanel>();
+  root.AddComponent<ChestRewardPanel>();
 
   runner->ChestProbabilities = e.assets().Load<ChestProbabilitySO>(kChestProbabilitiesAsset);
   for (Rarity r : kRarities) {
     ChestProperties p;
     // Legendary chests draw from the epic table (which has no Legendary row).
     const int table = std::min(static_cast<int>(r), 2);
-    p.CardProbabilitySo = e.assets().Load<menu::CardProbabilitySO>(kCardAssets[table]);
+    p.CardProbabilitySo = e.assets().Load<CardProbabilitySO>(kCardAssets[table]);
     p.hasSpecificRarity = true;
     p.ChestRarity = r;
     p.chestOpeningAnimator = "chest_" + Lower(r);
@@ -242,4 +242,4 @@ ChestSequenceManager& BuildLevelEndChests(GameObject& parent) {
   return *runner;
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

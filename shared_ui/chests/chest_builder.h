@@ -9,7 +9,7 @@
 //   runner.OnChestFinished.Subscribe(...);  // the opening's end
 //   chest.ActivateButton();                 // or a press on the chest / a tap listener
 //
-// The screen's root carries ChestSequenceManager and menu::ChestRewardPanel and blocks
+// The screen's root carries ChestSequenceManager and ChestRewardPanel and blocks
 // presses to what lies behind; its "Content" child (ChestContent) holds the chests and the
 // screens that own them, under the captions, the back-to-menu button and the full-screen tap
 // catcher. Each chest carries its own steps (children of the chest), so a chest built again
@@ -22,7 +22,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace battle_ui {
+namespace shared_ui {
 
 class ChestButton;
 class ChestSequenceManager;
@@ -52,4 +52,4 @@ ChestButton& BuildChest(engine::GameObject& parent, const std::string& name, Che
 // with three level chests.
 ChestSequenceManager& BuildLevelEndChests(engine::GameObject& parent);
 
-}  // namespace battle_ui
+}  // namespace shared_ui

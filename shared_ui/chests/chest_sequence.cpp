@@ -6,7 +6,7 @@
 #include "shared_ui/chests/chest_sequence_manager.h"
 #include "shared_ui/chests/mystery_chest_ui.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 ChestButton* ChestSequence::Chest() const {
   auto data = sequenceData.lock();
@@ -70,4 +70,4 @@ void ChestTapListener::OpenChest() {
   token_ = 0;
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -8,7 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/time/routine.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 class ChestButton;
 class ChestSequenceManager;
@@ -53,4 +53,4 @@ class ChestTapListener : public engine::Component {
   engine::EventToken token_ = 0;
 };
 
-}  // namespace battle_ui
+}  // namespace shared_ui

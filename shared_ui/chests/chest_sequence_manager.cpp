@@ -9,7 +9,7 @@
 #include "shared_ui/chests/chest_reward_panel.h"
 #include "shared_ui/chests/chest_sequence.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 void SetShown(engine::Component* c, bool shown) {
   if (c) c->gameObject().SetActive(shown);
@@ -24,8 +24,8 @@ IBundleChestOpener* ChestSequenceManager::BundleChestOpeningUI() {
   return dynamic_cast<IBundleChestOpener*>(bundleChestOpeningUI_.Get());
 }
 
-menu::ChestRewardPanel* ChestSequenceManager::ChestRewardPanel() {
-  if (!chestRewardPanel_) chestRewardPanel_ = GetComponent<menu::ChestRewardPanel>();
+shared_ui::ChestRewardPanel* ChestSequenceManager::ChestRewardPanel() {
+  if (!chestRewardPanel_) chestRewardPanel_ = GetComponent<shared_ui::ChestRewardPanel>();
   return chestRewardPanel_.Get();
 }
 
@@ -144,9 +144,9 @@ void ChestSequenceManager::Tap() {
 }
 
 void ChestSequenceManager::GoBackToMenu() {
-  InGameUIManager* manager = InGameUIManager::Instance();
-  if (InGameUI* screen = manager ? manager->InGameUI() : nullptr) screen->GoToMainMenu();
+  battle_ui::InGameUIManager* manager = battle_ui::InGameUIManager::Instance();
+  if (battle_ui::InGameUI* screen = manager ? manager->InGameUI() : nullptr) screen->GoToMainMenu();
   else engine::log::Warning("ChestSequenceManager: no level screen to leave");
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

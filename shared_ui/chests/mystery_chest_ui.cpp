@@ -15,7 +15,7 @@
 #include "shared_ui/chests/chest_sequence_manager.h"
 #include "shared_ui/guidance/ftue_manager.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 using framework::QVDebug;
 
@@ -104,8 +104,8 @@ void MysteryChestUI::OnChestFinished() {
   for (auto& ref : chestList)
     if (ChestButton* chest = ref.Get(); chest && !chest->IsOpened()) allOpened = false;
   if (allOpened) {
-    InGameUIManager* manager = InGameUIManager::Instance();
-    if (InGameUI* screen = manager ? manager->InGameUI() : nullptr) screen->GoToMainMenu();
+    battle_ui::InGameUIManager* manager = battle_ui::InGameUIManager::Instance();
+    if (battle_ui::InGameUI* screen = manager ? manager->InGameUI() : nullptr) screen->GoToMainMenu();
     else engine::log::Warning("MysteryChestUI: no level screen to leave");
     return;
   }
@@ -115,4 +115,4 @@ void MysteryChestUI::OnChestFinished() {
     if (ChestButton* chest = ref.Get(); chest && !chest->IsOpened()) chest->SetChestAsReward();
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

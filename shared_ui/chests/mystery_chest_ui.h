@@ -12,7 +12,7 @@
 #include "engine/core/object.h"
 #include "shared_ui/chests/chest_properties.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 class ChestButton;
 class ChestSequenceManager;
@@ -41,4 +41,4 @@ class MysteryChestUI : public engine::Component {
   engine::Ref<ChestSequenceManager> subscribedTo_;
 };
 
-}  // namespace battle_ui
+}  // namespace shared_ui

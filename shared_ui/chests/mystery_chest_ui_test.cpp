@@ -13,7 +13,7 @@
 #include "shared_ui/chests/chest_sequence_manager.h"
 #include "shared_ui/guidance/ftue_manager.h"
 
-namespace battle_ui {
+namespace shared_ui {
 namespace {
 
 using battle::Rarity;
@@ -34,12 +34,12 @@ TEST(MysteryChestRoll, ARollTakesTheFirstRarityWhoseRunningShareReachesIt) {
   EXPECT_EQ(MysteryChestUI::RollRarity(nullptr, 0.5f), Rarity::Common);
 }
 
-struct ChestLevel : testing::UiLevel {
+struct ChestLevel : battle_ui::testing::UiLevel {
   ChestSequenceManager* runner = nullptr;
   MysteryChestUI* choice = nullptr;
 
   void OpenChestScreen() {
-    menu::ChestRewardPanel* panel = Screen().ChestRewardPanel();
+    ChestRewardPanel* panel = Screen().ChestRewardPanel();
     ASSERT_TRUE(panel);
     panel->gameObject().SetActive(true);
     e->Step();
@@ -133,4 +133,4 @@ TEST(MysteryChestUI, WithNothingToPayWithAPaidChestStaysShutAndTheMenuButtonLeav
 }
 
 }  // namespace
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -8,7 +8,7 @@
 #include "shared_ui/guidance/ftue_manager.h"
 #include "shared_ui/guidance/hand_cursor.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 FTUEManager* FTUESequence::ftueManager() {
   if (!manager_) manager_ = FTUEManager::Instance();
@@ -17,7 +17,7 @@ FTUEManager* FTUESequence::ftueManager() {
 
 battle_ui::InGameUI* FTUESequence::inGameUI() {
   if (!inGameUI_)
-    if (InGameUIManager* m = InGameUIManager::Instance()) inGameUI_ = m->InGameUI();
+    if (battle_ui::InGameUIManager* m = battle_ui::InGameUIManager::Instance()) inGameUI_ = m->InGameUI();
   return inGameUI_.Get();
 }
 
@@ -42,4 +42,4 @@ void FTUESequence::StopSequence() {
   m->LoadSequence(*track, false);
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -15,9 +15,12 @@ class Text;
 }
 
 namespace battle_ui {
+class InGameUI;
+}
+
+namespace shared_ui {
 
 class FTUEManager;
-class InGameUI;
 
 class FTUESequence : public engine::Component {
  public:
@@ -54,4 +57,4 @@ class FTUESequence : public engine::Component {
 // A sample step with no behaviour of its own.
 class ExampleFTUESequence : public FTUESequence {};
 
-}  // namespace battle_ui
+}  // namespace shared_ui
