@@ -13,6 +13,7 @@
 #include "battle/tent.h"
 #include "battle_ui/add_button.h"
 #include "battle_ui/in_game_ui.h"
+#include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/income_button.h"
 #include "battle_ui/merge_button.h"
 #include "battle_ui/pause_button.h"
@@ -75,6 +76,12 @@ void PlaceMask(FTUEFocus& focus, engine::GameObject& control) {
 }  // namespace
 
 // ---------------------------------------------------------------- shared
+
+InGameUI* FTUEInGameSequence::inGameUI() {
+  if (!inGameUI_)
+    if (InGameUIManager* m = InGameUIManager::Instance()) inGameUI_ = m->InGameUI();
+  return inGameUI_.Get();
+}
 
 HandCursor* FTUEInGameSequence::Hand() {
   FTUEManager* m = ftueManager();

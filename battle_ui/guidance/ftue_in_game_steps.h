@@ -19,8 +19,14 @@ class HandCursor;
 
 namespace battle_ui {
 
+class InGameUI;
+
 // Shared pieces of the steps.
 class FTUEInGameSequence : public shared_ui::FTUESequence {
+ public:
+  // The level screen, found on first use.
+  InGameUI* inGameUI();
+
  protected:
   shared_ui::HandCursor* Hand();
   void ShowHand(bool shown);
@@ -31,6 +37,9 @@ class FTUEInGameSequence : public shared_ui::FTUESequence {
   void MaskOver(shared_ui::FTUEFocus& focus, engine::GameObject& control);
   // The dark background fading out; then it and the mask are hidden.
   void FadeBackgroundOut(shared_ui::FTUEFocus& focus);
+
+ private:
+  engine::Ref<InGameUI> inGameUI_;
 };
 
 // Turning: a spotlight on the hero, the game slowed to a stop, and the hand on the camp until

@@ -1,7 +1,5 @@
 #include "shared_ui/guidance/ftue_sequence.h"
 
-#include "battle_ui/in_game_ui.h"
-#include "battle_ui/in_game_ui_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/text.h"
@@ -13,12 +11,6 @@ namespace shared_ui {
 FTUEManager* FTUESequence::ftueManager() {
   if (!manager_) manager_ = FTUEManager::Instance();
   return manager_.Get();
-}
-
-battle_ui::InGameUI* FTUESequence::inGameUI() {
-  if (!inGameUI_)
-    if (battle_ui::InGameUIManager* m = battle_ui::InGameUIManager::Instance()) inGameUI_ = m->InGameUI();
-  return inGameUI_.Get();
 }
 
 void FTUESequence::PlaySequence() {

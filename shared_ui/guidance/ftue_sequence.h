@@ -14,10 +14,6 @@ namespace engine::ui {
 class Text;
 }
 
-namespace battle_ui {
-class InGameUI;
-}
-
 namespace shared_ui {
 
 class FTUEManager;
@@ -38,7 +34,6 @@ class FTUESequence : public engine::Component {
   bool IsGuiding() const { return guide_.Running(); }
 
   FTUEManager* ftueManager();
-  battle_ui::InGameUI* inGameUI();
 
   virtual void PlaySequence();
   virtual void StopSequence();
@@ -49,7 +44,6 @@ class FTUESequence : public engine::Component {
 
  private:
   engine::Ref<FTUEManager> manager_;
-  engine::Ref<battle_ui::InGameUI> inGameUI_;
   engine::RoutineHandle guide_;
   bool isConditionOver_ = false;
 };
