@@ -1,13 +1,13 @@
 #include "shared_ui/chests/chest_sequence_manager.h"
 
-#include "battle_ui/in_game_ui.h"
-#include "battle_ui/in_game_ui_manager.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "framework/core/helper.h"
 #include "shared_ui/chests/chest_button.h"
 #include "shared_ui/chests/chest_reward_panel.h"
 #include "shared_ui/chests/chest_sequence.h"
+#include "shared_ui/level_exit.h"
 
 namespace shared_ui {
 
@@ -144,9 +144,8 @@ void ChestSequenceManager::Tap() {
 }
 
 void ChestSequenceManager::GoBackToMenu() {
-  battle_ui::InGameUIManager* manager = battle_ui::InGameUIManager::Instance();
-  if (battle_ui::InGameUI* screen = manager ? manager->InGameUI() : nullptr) screen->GoToMainMenu();
-  else engine::log::Warning("ChestSequenceManager: no level screen to leave");
+  ILevelExit* level = engine().FindObjectOfType<ILevelExit>();
+  if (!level || !level->LeaveForMainMenu()) engine::log::Warning("ChestSequenceManager: no level screen to leave");
 }
 
 }  // namespace shared_ui

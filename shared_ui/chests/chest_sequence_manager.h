@@ -90,7 +90,7 @@ class ChestSequenceManager : public framework::Singleton<ChestSequenceManager> {
   void TapToContinue(bool show);
   void Tap();
 
-  // Back to the main menu (the level screen's GoToMainMenu).
+  // Back to the main menu, through the level's ILevelExit (level_exit.h).
   virtual void GoBackToMenu();
 
   void OnEnable() override;
