@@ -7,6 +7,7 @@
 #include "battle/wave_hooks.h"
 #include "battle_ui/add_button.h"
 #include "battle_ui/base_fill_bar.h"
+#include "battle_ui/chests/level_end_chests.h"
 #include "battle_ui/count_down_panel.h"
 #include "battle_ui/free_offer_buttons.h"
 #include "battle_ui/gem_earn_button.h"
@@ -44,7 +45,6 @@
 #include "engine/ui/text.h"
 #include "framework/core/value_so.h"
 #include "services/remote/remote_config_manager.h"
-#include "shared_ui/chests/chest_builder.h"
 
 namespace battle_ui {
 
@@ -497,7 +497,7 @@ GameObject& BuildLevelScreen(engine::Scene& scene) {
   BuildEndPanel<FailUI>(screenObject, overlay, "FailPanel", "LEVEL FAILED", kFailGemName, kFailRwGemName,
                         RemoteConfigManager::kGemAmountDefeatAsset, RemoteConfigManager::kRwGemAmountDefeatAsset,
                         true);
-  shared_ui::BuildLevelEndChests(screenObject);  // switched on by the success panel
+  BuildLevelEndChests(screenObject);  // switched on by the success panel
   return root;
 }
 

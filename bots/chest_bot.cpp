@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "battle_ui/chests/mystery_chest_ui.h"
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "engine/core/engine.h"
@@ -13,13 +14,11 @@
 #include "services/ads/rw_status_handler.h"
 #include "shared_ui/chests/chest_button.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
-#include "shared_ui/chests/mystery_chest_ui.h"
 
 namespace battle_ui {
 
 using shared_ui::ChestButton;
 using shared_ui::ChestSequenceManager;
-using shared_ui::MysteryChestUI;
 
 namespace {
 

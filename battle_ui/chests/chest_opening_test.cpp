@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "battle_ui/chests/level_end_chests.h"
+#include "battle_ui/chests/mystery_chest_ui.h"
 #include "bots/chest_bot.h"
 #include "engine/core/game_object.h"
 #include "engine/storage/settings.h"
@@ -24,7 +26,6 @@
 #include "shared_ui/chests/chest_seq_show_cards.h"
 #include "shared_ui/chests/chest_sequence.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
-#include "shared_ui/chests/mystery_chest_ui.h"
 
 namespace battle_ui {
 namespace {
@@ -34,7 +35,6 @@ using engine::platform::AdOutcome;
 using framework::TicketManager;
 using shared_ui::BuildChest;
 using shared_ui::BuildChestScreen;
-using shared_ui::BuildLevelEndChests;
 using shared_ui::ChestButton;
 using shared_ui::ChestContent;
 using shared_ui::ChestSeqFTUEOpenCards;
@@ -45,7 +45,6 @@ using shared_ui::ChestSequenceManager;
 using shared_ui::ChestStepKind;
 using shared_ui::ChestTapListener;
 using shared_ui::IBundleChestOpener;
-using shared_ui::MysteryChestUI;
 
 struct ChestWorld {
   tests::ServicesWorld w;

@@ -19,7 +19,6 @@
 #include "shared_ui/chests/chest_seq_return_chest.h"
 #include "shared_ui/chests/chest_seq_show_cards.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
-#include "shared_ui/chests/mystery_chest_ui.h"
 #include "shared_ui/chests/opened_card_panel.h"
 
 namespace shared_ui {
@@ -111,7 +110,7 @@ ChestSequence& ReturnStep(ChestButton& chest, GameObject& steps) {
 
 // ---------------------------------------------------------------- the screen
 
-static ChestSequenceManager& FillChestScreen(GameObject& root) {
+ChestSequenceManager& FillChestScreen(GameObject& root) {
   engine::Engine& e = root.engine();
   Stretch(root);
   Picture(root, "", engine::Color{0, 0, 0, 0.75f});  // nothing behind takes presses
@@ -220,26 +219,6 @@ ChestButton& BuildChest(GameObject& parent, const std::string& name, ChestStepKi
   parent.engine().Instantiate([&](GameObject& g) { chest = &FillChest(g, kind, anchoredPosition, size); }, &parent,
                               name);
   return *chest;
-}
-
-// ---------------------------------------------------------------- the level-end choice
-
-ChestSequenceManager& BuildLevelEndChests(GameObject& parent) {
-  ChestSequenceManager* runner = nullptr;
-  parent.engine().Instantiate(
-      [&](GameObject& root) {
-        runner = &FillChestScreen(root);
-        GameObject& choice = Fill(ChestContent(*runner), "MysteryChestUI");
-        auto* mystery = choice.AddComponent<MysteryChestUI>();
-        for (int i = 0; i < 3; ++i) {
-          const Vector2 pos{-340.f + 340.f * static_cast<float>(i), 0};
-          mystery->chestList.emplace_back(
-              &BuildChest(choice, "Chest" + std::to_string(i + 1), ChestStepKind::Level, pos));
-        }
-        root.SetActive(false);
-      },
-      &parent, kChestScreenName);
-  return *runner;
 }
 
 }  // namespace shared_ui

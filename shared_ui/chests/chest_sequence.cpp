@@ -4,7 +4,6 @@
 #include "framework/core/helper.h"
 #include "shared_ui/chests/chest_button.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
-#include "shared_ui/chests/mystery_chest_ui.h"
 
 namespace shared_ui {
 
@@ -16,14 +15,6 @@ ChestButton* ChestSequence::Chest() const {
 ChestSequenceManager* ChestSequence::Manager() {
   if (!manager_) manager_ = ChestSequenceManager::Instance();
   return manager_.Get();
-}
-
-MysteryChestUI* ChestSequence::mysteryChestUI() {
-  if (!mysterySearched_ || !mystery_) {
-    mysterySearched_ = true;
-    if (ChestSequenceManager* m = Manager()) mystery_ = m->GetComponentInChildren<MysteryChestUI>(true);
-  }
-  return mystery_.Get();
 }
 
 void ChestSequence::PlaySequence() {

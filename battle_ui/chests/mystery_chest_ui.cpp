@@ -1,4 +1,4 @@
-#include "shared_ui/chests/mystery_chest_ui.h"
+#include "battle_ui/chests/mystery_chest_ui.h"
 
 #include <string>
 
@@ -15,9 +15,13 @@
 #include "shared_ui/chests/chest_sequence_manager.h"
 #include "shared_ui/guidance/ftue_manager.h"
 
-namespace shared_ui {
+namespace battle_ui {
 
 using framework::QVDebug;
+using shared_ui::ChestButton;
+using shared_ui::ChestProbabilitySO;
+using shared_ui::ChestSequenceManager;
+using shared_ui::FTUEManager;
 
 ChestSequenceManager* MysteryChestUI::Manager() {
   if (!_chestSequenceManager) _chestSequenceManager = ChestSequenceManager::Instance();
@@ -104,8 +108,8 @@ void MysteryChestUI::OnChestFinished() {
   for (auto& ref : chestList)
     if (ChestButton* chest = ref.Get(); chest && !chest->IsOpened()) allOpened = false;
   if (allOpened) {
-    battle_ui::InGameUIManager* manager = battle_ui::InGameUIManager::Instance();
-    if (battle_ui::InGameUI* screen = manager ? manager->InGameUI() : nullptr) screen->GoToMainMenu();
+    InGameUIManager* manager = InGameUIManager::Instance();
+    if (InGameUI* screen = manager ? manager->InGameUI() : nullptr) screen->GoToMainMenu();
     else engine::log::Warning("MysteryChestUI: no level screen to leave");
     return;
   }
@@ -115,4 +119,4 @@ void MysteryChestUI::OnChestFinished() {
     if (ChestButton* chest = ref.Get(); chest && !chest->IsOpened()) chest->SetChestAsReward();
 }
 
-}  // namespace shared_ui
+}  // namespace battle_ui

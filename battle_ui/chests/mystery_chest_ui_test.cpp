@@ -1,5 +1,5 @@
 // The level-end chest choice on the real level screen.
-#include "shared_ui/chests/mystery_chest_ui.h"
+#include "battle_ui/chests/mystery_chest_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,15 @@
 #include "shared_ui/chests/chest_sequence_manager.h"
 #include "shared_ui/guidance/ftue_manager.h"
 
-namespace shared_ui {
+namespace battle_ui {
 namespace {
 
 using battle::Rarity;
 using framework::TicketManager;
+using shared_ui::ChestButton;
+using shared_ui::ChestProbabilitySO;
+using shared_ui::ChestSequenceManager;
+using shared_ui::FTUEManager;
 
 TEST(MysteryChestRoll, ARollTakesTheFirstRarityWhoseRunningShareReachesIt) {
   ChestProbabilitySO table{{{Rarity::Common, 0.75f}, {Rarity::Rare, 0.225f}, {Rarity::Epic, 0.025f}}};
@@ -34,12 +38,12 @@ TEST(MysteryChestRoll, ARollTakesTheFirstRarityWhoseRunningShareReachesIt) {
   EXPECT_EQ(MysteryChestUI::RollRarity(nullptr, 0.5f), Rarity::Common);
 }
 
-struct ChestLevel : battle_ui::testing::UiLevel {
+struct ChestLevel : testing::UiLevel {
   ChestSequenceManager* runner = nullptr;
   MysteryChestUI* choice = nullptr;
 
   void OpenChestScreen() {
-    ChestRewardPanel* panel = Screen().ChestRewardPanel();
+    shared_ui::ChestRewardPanel* panel = Screen().ChestRewardPanel();
     ASSERT_TRUE(panel);
     panel->gameObject().SetActive(true);
     e->Step();
@@ -133,4 +137,4 @@ TEST(MysteryChestUI, WithNothingToPayWithAPaidChestStaysShutAndTheMenuButtonLeav
 }
 
 }  // namespace
-}  // namespace shared_ui
+}  // namespace battle_ui
