@@ -51,13 +51,13 @@ battle_ui::StatsUI* InGameUI::StatsUI() { return Find(statsUI_, true); }
 battle::IReviveOffer* InGameUI::ReviveUI() { return Find(reviveUI_, true); }
 battle_ui::PausePanel* InGameUI::PausePanel() { return Find(pausePanel_, true); }
 battle_ui::RewardOfferUI* InGameUI::RewardOfferUI() { return Find(rewardOfferUI_, true); }
-menu::ChestRewardPanel* InGameUI::ChestRewardPanel() { return Find(chestRewardPanel_, true); }
+shared_ui::ChestRewardPanel* InGameUI::ChestRewardPanel() { return Find(chestRewardPanel_, true); }
 battle_ui::SlotUI* InGameUI::SlotUI() { return Find(slotUI_, true); }
 battle_ui::MergeButton* InGameUI::MergeButton() { return Find(mergeButton_, false); }
 battle_ui::AddButton* InGameUI::AddButton() { return Find(addButton_, false); }
 battle_ui::IncomeButton* InGameUI::IncomeButton() { return Find(incomeButton_, false); }
 battle_ui::PauseButton* InGameUI::PauseButton() { return Find(pauseButton_, true); }
-battle_ui::FTUEFocus* InGameUI::FTUEFocus() { return Find(ftueFocus_, true); }
+shared_ui::FTUEFocus* InGameUI::FTUEFocus() { return Find(ftueFocus_, true); }
 battle_ui::FillBar* InGameUI::FillBar() {
   if (!Find(fillBar_, false)) engine::log::Info("FillBar is missing! Try SetActive UISystems/InGameUI/Fillbar gameobject");
   return fillBar_.Get();

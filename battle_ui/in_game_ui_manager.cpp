@@ -27,6 +27,13 @@ InGameUI* InGameUIManager::InGameUI() {
   return inGameUI_.Get();
 }
 
+bool InGameUIManager::LeaveForMainMenu() {
+  battle_ui::InGameUI* screen = InGameUI();
+  if (!screen) return false;
+  screen->GoToMainMenu();
+  return true;
+}
+
 framework::CurrencyUI* InGameUIManager::CurrencyUI() {
   if (!currencyUI_) {
     currencyUI_ = GetComponentInChildren<framework::CurrencyUI>(true);

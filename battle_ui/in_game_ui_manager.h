@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/time/routine.h"
 #include "framework/core/singleton.h"
+#include "shared_ui/level_exit.h"
 
 namespace framework {
 class CurrencyUI;
@@ -16,7 +17,9 @@ class InGameUI;
 
 enum class LevelOutcome { Playing, Won, Lost };
 
-class InGameUIManager : public framework::Singleton<InGameUIManager>, public battle::ILevelScreen {
+class InGameUIManager : public framework::Singleton<InGameUIManager>,
+                        public battle::ILevelScreen,
+                        public shared_ui::ILevelExit {
  public:
   // The main screen and the gem counter among the children (inactive ones included), found
   // on first use; a missing one is reported on the console.
@@ -31,6 +34,8 @@ class InGameUIManager : public framework::Singleton<InGameUIManager>, public bat
   // Level lost: the level-fail record and the fail panel, once.
   void FailGame() override;
   bool IsLevelWon() const override { return outcome_ == LevelOutcome::Won; }
+  // The chest runner's back-to-menu button: the main screen's GoToMainMenu.
+  bool LeaveForMainMenu() override;
 
   bool isContinueOrFailed() const { return isContinueOrFailed_; }
   LevelOutcome Outcome() const { return outcome_; }

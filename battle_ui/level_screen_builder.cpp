@@ -7,6 +7,7 @@
 #include "battle/wave_hooks.h"
 #include "battle_ui/add_button.h"
 #include "battle_ui/base_fill_bar.h"
+#include "battle_ui/chests/level_end_chests.h"
 #include "battle_ui/count_down_panel.h"
 #include "battle_ui/free_offer_buttons.h"
 #include "battle_ui/gem_earn_button.h"

@@ -15,7 +15,7 @@ namespace battle_ui {
 
 class SlotManager;
 
-class LevelUpUI : public GamePanel, public ILevelUpPanel {
+class LevelUpUI : public shared_ui::GamePanel, public ILevelUpPanel {
  public:
   static constexpr float kTitleDuration = 0.7f;
   static constexpr float kCardsDelay = 0.7f;

@@ -156,7 +156,7 @@ bool Autoplay::StartFromMenu(LevelResult& result) {
   }
   // The shop first (its popups may stand over the menu), then the weapons and the map; a new
   // player's guidance comes before both (it leads straight to the map's first level).
-  if (battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) {
+  if (shared_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) {
     ShopBot shop(engine_);
     const long long shopUntil = engine_.time().frameCount + kMenuFrames;
     while (!shop.Act() && InMenu() && engine_.time().frameCount <= shopUntil) engine_.Step();

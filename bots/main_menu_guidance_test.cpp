@@ -120,7 +120,7 @@ class MainMenuGuidanceTest : public ::testing::Test {
 TEST_F(MainMenuGuidanceTest, ANewPlayerIsLedToUnlockAndEquipTheFirstWeaponAndToStartTheFirstLevel) {
   framework::CurrentLevelSaver::Save(1);
   OpenMenu();
-  EXPECT_FALSE(battle_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
+  EXPECT_FALSE(shared_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
 
   // The weapons tab: only the hand's copy takes a press; the real tab waits for it.
   ASSERT_TRUE(e->RunUntil([] { return bots::GuidedCopy() != nullptr; }, 60 * 10));
@@ -158,7 +158,7 @@ TEST_F(MainMenuGuidanceTest, ANewPlayerIsLedToUnlockAndEquipTheFirstWeaponAndToS
   EXPECT_EQ(framework::CurrentLevelSaver::Load(), 0) << "the first menu start plays the map's first card";
   ASSERT_TRUE(e->RunUntil([&] { return Active() == "B_LevelScene_0"; }, 600));
   EXPECT_EQ(Stored(), menu::kMainMenuGuidanceStepCount);
-  EXPECT_TRUE(battle_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
+  EXPECT_TRUE(shared_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
 
   // The next opening plays nothing of it.
   OpenMenu();
@@ -185,7 +185,7 @@ TEST_F(MainMenuGuidanceTest, ARestartAfterTheUnlockSkipsToTheEquipWhichIsSentAtO
   EXPECT_TRUE(Playing<menu::MainMenuFtueStartMap>());
   PressGuided<menu::MainMenuFtueStartMap>("StartCopy");
   ASSERT_TRUE(e->RunUntil([&] { return Active() == "B_LevelScene_0"; }, 600));
-  EXPECT_TRUE(battle_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
+  EXPECT_TRUE(shared_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
 }
 
 TEST_F(MainMenuGuidanceTest, ARestartBeforeTheUnlockPlaysTheWholeTrackAgain) {

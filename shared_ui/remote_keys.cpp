@@ -50,7 +50,7 @@ const CardKeys kCards[9] = {
 void SetupCardProp(RemoteAssets& a) {
   for (std::size_t chest = 0; chest < 3 && chest < a._cardProbabilitySos.size(); ++chest) {
     if (!a._cardProbabilitySos[chest]) continue;
-    std::vector<menu::CardProbability>& rows = a._cardProbabilitySos[chest]->cardProbability;
+    std::vector<shared_ui::CardProbability>& rows = a._cardProbabilitySos[chest]->cardProbability;
     for (std::size_t row = 0; row < 3; ++row) {
       if (row >= rows.size()) {
         engine::log::Warning("remote: chest card table " + std::to_string(chest) + " has no row " +
@@ -75,7 +75,7 @@ std::shared_ptr<RemoteAssets> RegisterRemoteKeys(services::RemoteKeyRegistry& ke
     if (assets->_cardProbabilitySos.empty())
       for (const char* name : {RemoteAssets::kCommonChestCardsAsset, RemoteAssets::kRareChestCardsAsset,
                                RemoteAssets::kEpicChestCardsAsset})
-        assets->_cardProbabilitySos.push_back(e.assets().Load<menu::CardProbabilitySO>(name));
+        assets->_cardProbabilitySos.push_back(e.assets().Load<shared_ui::CardProbabilitySO>(name));
   });
 
   for (const CardKeys& k : kCards) {

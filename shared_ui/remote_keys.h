@@ -19,7 +19,7 @@ struct RemoteAssets {
   static constexpr const char* kRareChestCardsAsset = "chests/rare_chest_cards";
   static constexpr const char* kEpicChestCardsAsset = "chests/epic_chest_cards";
 
-  std::vector<std::shared_ptr<menu::CardProbabilitySO>> _cardProbabilitySos;  // common, rare, epic chest
+  std::vector<std::shared_ptr<shared_ui::CardProbabilitySO>> _cardProbabilitySos;  // common, rare, epic chest
 
   // ---- chest card tables as read (chance, smallest count, count bound)
   float CommonChestCommonCardPossibility = 0.8f;

@@ -286,7 +286,7 @@ void ExpectUsable(const scenes::RemoteAssets& m) {
   for (float c : {eg.ChestPercentageCommon, eg.ChestPercentageRare, eg.ChestPercentageEpic}) ASSERT_TRUE(c >= 0 && c <= 1);
 
   for (const auto& so : m.sharedUi->_cardProbabilitySos)
-    for (const menu::CardProbability& row : so->cardProbability) {
+    for (const shared_ui::CardProbability& row : so->cardProbability) {
       ASSERT_TRUE(row.Percentage >= 0 && row.Percentage <= 1);
       ASSERT_GE(row.MinCount, 0);
       ASSERT_GT(row.MaxCount, row.MinCount);

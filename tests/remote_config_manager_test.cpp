@@ -381,7 +381,7 @@ TEST_F(RemoteConfigManagerTest, AfterAnInstallationEveryKeyAnswersItsRemoteValue
     EXPECT_FLOAT_EQ(*chances[n], chance);
     EXPECT_EQ(*mins[n], n);
     EXPECT_EQ(*maxes[n], n + 10);
-    const menu::CardProbability& row = m.sharedUi->_cardProbabilitySos[n / 3]->cardProbability[n % 3];
+    const shared_ui::CardProbability& row = m.sharedUi->_cardProbabilitySos[n / 3]->cardProbability[n % 3];
     EXPECT_FLOAT_EQ(row.Percentage, chance);
     EXPECT_EQ(row.MinCount, n);
     EXPECT_EQ(row.MaxCount, n + 10);

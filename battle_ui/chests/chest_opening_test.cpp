@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "battle_ui/chests/level_end_chests.h"
+#include "battle_ui/chests/mystery_chest_ui.h"
 #include "engine/core/game_object.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/canvas.h"
@@ -23,7 +25,6 @@
 #include "shared_ui/chests/chest_seq_show_cards.h"
 #include "shared_ui/chests/chest_sequence.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
-#include "shared_ui/chests/mystery_chest_ui.h"
 
 namespace battle_ui {
 namespace {
@@ -31,6 +32,18 @@ namespace {
 using battle::Rarity;
 using engine::platform::AdOutcome;
 using framework::TicketManager;
+using shared_ui::BuildChest;
+using shared_ui::BuildChestScreen;
+using shared_ui::ChestButton;
+using shared_ui::ChestContent;
+using shared_ui::ChestSeqFTUEOpenCards;
+using shared_ui::ChestSeqOpenCards;
+using shared_ui::ChestSeqShowCards;
+using shared_ui::ChestSequence;
+using shared_ui::ChestSequenceManager;
+using shared_ui::ChestStepKind;
+using shared_ui::ChestTapListener;
+using shared_ui::IBundleChestOpener;
 
 struct ChestWorld {
   tests::ServicesWorld w;
@@ -183,7 +196,7 @@ TEST(ChestOpening, ALevelChestCreditsItsCardsBeforeAnyRevealAndKeepsThemAcrossAR
   const std::string first = chest.RewardCards.front().WeaponStoreData->weaponName;
   framework::WeaponBlueprintSaver::Save(first, 7);
   std::vector<std::pair<std::string, int>> expected;
-  for (const menu::RewardCard& c : chest.RewardCards)
+  for (const shared_ui::RewardCard& c : chest.RewardCards)
     expected.emplace_back(c.WeaponStoreData->weaponName, (c.WeaponStoreData->weaponName == first ? 7 : 0) + c.Count);
   world.e.Step();
 
@@ -382,7 +395,7 @@ TEST(ChestKinds, TheTutorialChestShowsOneCardOfThreeAndTakesTapsOnlyAfterTwoSeco
   auto* reveal = world.Step<ChestSeqFTUEOpenCards>(chest);
   ASSERT_TRUE(reveal && reveal->weaponStoreData);
   ASSERT_TRUE(world.e.RunUntil([&] { return reveal->gameObject().activeSelf(); }, 60 * 5));
-  for (const menu::RewardCard& c : drawn)
+  for (const shared_ui::RewardCard& c : drawn)
     EXPECT_EQ(framework::WeaponBlueprintSaver::Load(c.WeaponStoreData->weaponName), 0) << "the tutorial credits nothing";
   ASSERT_EQ(chest.RewardCards.size(), 1u);
   EXPECT_EQ(reveal->openedCardPanel->count->text(), "X3");
@@ -406,7 +419,7 @@ TEST(ChestKinds, ADailyChestEndsInPlaceAndABundleChestMovesItsOpenerOn) {
   const std::string bundleWeapon = bundle.RewardCards.front().WeaponStoreData->weaponName;
   const int before = framework::WeaponBlueprintSaver::Load(bundleWeapon);
   std::vector<int> dailyBefore;
-  for (const menu::RewardCard& c : daily.RewardCards)
+  for (const shared_ui::RewardCard& c : daily.RewardCards)
     dailyBefore.push_back(framework::WeaponBlueprintSaver::Load(c.WeaponStoreData->weaponName));
   world.e.Step();
 

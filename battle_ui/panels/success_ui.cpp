@@ -36,7 +36,7 @@ void SuccessUI::OpenChestUI() {
       [screenRef] {
         InGameUI* s = screenRef.Get();
         if (!s) return;
-        if (menu::ChestRewardPanel* chests = s->ChestRewardPanel()) {
+        if (shared_ui::ChestRewardPanel* chests = s->ChestRewardPanel()) {
           chests->gameObject().SetActive(true);
         } else {
           // No chest screen in this level: the chests' own exit is the way on.

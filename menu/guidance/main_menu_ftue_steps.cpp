@@ -109,8 +109,8 @@ GameObject* MainMenuFtueStep::FindInScene(const char* name) const {
   return nullptr;
 }
 
-battle_ui::HandCursor* MainMenuFtueStep::RunnerHand() {
-  battle_ui::FTUEManager* m = ftueManager();
+shared_ui::HandCursor* MainMenuFtueStep::RunnerHand() {
+  shared_ui::FTUEManager* m = ftueManager();
   return m ? m->ftueHand.Get() : nullptr;
 }
 
@@ -123,7 +123,7 @@ static bool GuidedWeaponUnlocked() {
 void MainMenuFtueTouchWeaponTab::OnEnable() {
   if (GameObject* blocker = inputDenierBackground.Get())
     if (engine::Transform* p = blocker->transform().parent()) blockerParent_ = &p->gameObject();
-  if (battle_ui::HandCursor* hand = RunnerHand())
+  if (shared_ui::HandCursor* hand = RunnerHand())
     if (engine::Transform* p = hand->transform().parent()) handParent_ = &p->gameObject();
 }
 
@@ -132,7 +132,7 @@ engine::Routine MainMenuFtueTouchWeaponTab::Guide() {
     StopSequence();
     co_return;
   }
-  battle_ui::HandCursor* hand = RunnerHand();
+  shared_ui::HandCursor* hand = RunnerHand();
   GameObject* handObject = hand ? &hand->gameObject() : nullptr;
   Show(inputDenierBackground, true);
   Show(backgroundImage, true);
@@ -213,7 +213,7 @@ void MainMenuFtueTouchWeaponTab::SwitchToWeaponsTab() {
   pressed_ = true;
   if (onWeaponTabSwitch) onWeaponTabSwitch->Raise();
   StopAllRoutines();
-  battle_ui::HandCursor* hand = RunnerHand();
+  shared_ui::HandCursor* hand = RunnerHand();
   GameObject* handObject = hand ? &hand->gameObject() : nullptr;
   Show(weaponTabButton, false);
   if (handObject) handObject->SetActive(false);
@@ -452,7 +452,7 @@ void MainMenuFtueEquipWeapon::Finish() {
 // ---------------------------------------------------------------- the map's start
 
 engine::Routine MainMenuFtueStartMap::Guide() {
-  battle_ui::HandCursor* hand = RunnerHand();
+  shared_ui::HandCursor* hand = RunnerHand();
   GameObject* handObject = hand ? &hand->gameObject() : nullptr;
   Show(inputDenierBackground, true);
   Show(backgroundImage, true);

@@ -76,7 +76,7 @@ engine::ui::Text& Caption(GameObject& parent, const std::string& name, const std
 }
 
 template <class Step>
-Step& AddStep(GameObject& root, const char* name, bool checkpoint, battle_ui::FTUESequenceData& track) {
+Step& AddStep(GameObject& root, const char* name, bool checkpoint, shared_ui::FTUESequenceData& track) {
   GameObject& g = Fill(root, name);
   auto* step = g.AddComponent<Step>();
   step->isCheckpoint = checkpoint;
@@ -93,8 +93,8 @@ void Listen(GameObject& on, const char* channel, std::function<void()> response)
 }  // namespace
 
 void BuildMainMenuGuidance(MenuScreen& screen) {
-  battle_ui::FTUEManager* manager = screen.guidance;
-  battle_ui::FTUESequenceData* track =
+  shared_ui::FTUEManager* manager = screen.guidance;
+  shared_ui::FTUESequenceData* track =
       manager ? manager->GetFTUESequenceData(framework::FTUEType::MainMenu) : nullptr;
   if (!track || !screen.canvas || !screen.weaponsTab) return;
   GameObject& root = Fill(*screen.canvas, "MainMenuFtue");
@@ -192,14 +192,14 @@ void BuildMainMenuGuidance(MenuScreen& screen) {
   // The runner's hand, over every step.
   GameObject& hand = Rect(root, kFtueRunnerHandName, {0.5f, 0.5f}, {0, 0}, {150, 150});
   Picture(hand, "ftue_hand").SetRaycastTarget(false);
-  manager->ftueHand = hand.AddComponent<battle_ui::HandCursor>();
+  manager->ftueHand = hand.AddComponent<shared_ui::HandCursor>();
   tab.handImage = hand.GetComponent<engine::ui::Image>();
   hand.SetActive(false);
 
   for (auto& step : track->ftueSequences)
     if (step) step->gameObject().SetActive(false);
   // Last, so the whole menu is built when the track starts.
-  auto* initializer = screen.scene->CreateObject("MainMenuFtueInitializer").AddComponent<battle_ui::FTUEInitializer>();
+  auto* initializer = screen.scene->CreateObject("MainMenuFtueInitializer").AddComponent<shared_ui::FTUEInitializer>();
   initializer->ftueType = framework::FTUEType::MainMenu;
 }
 

@@ -33,7 +33,7 @@ class PiggyBankThreshold : public engine::Component {
   PiggyBankThresholdData thresholdData;
 };
 
-class PiggyBank : public battle_ui::GamePanel {
+class PiggyBank : public shared_ui::GamePanel {
  public:
   using PiggyBankThresholdData = menu::PiggyBankThresholdData;
   static constexpr int kThresholdSlots = 3;

@@ -54,16 +54,16 @@ RectTransform& Root(GameObject& g, Vector2 size) {
 
 // A menu popup: a full-screen catcher with the scaled box inside; `x` closes it by the menu's
 // rules.
-battle_ui::GamePanel& MenuPopup(GameObject& parent, const std::string& name, GameObject& overlay, GameObject*& box) {
+shared_ui::GamePanel& MenuPopup(GameObject& parent, const std::string& name, GameObject& overlay, GameObject*& box) {
   GameObject& g = Fill(parent, name);
   Picture(g, "", engine::Color{0, 0, 0, 0});
-  auto* panel = g.AddComponent<battle_ui::GamePanel>();
+  auto* panel = g.AddComponent<shared_ui::GamePanel>();
   box = &Rect(g, "Panel", {0.5f, 0.5f}, {0, 0}, {960, 1400});
   Picture(*box, "panel_background");
   panel->panelTransform = box;
   panel->overlayImage = &overlay;
   engine::ui::Button& x = MakeButton(Rect(*box, "X", {1, 1}, {-60, -60}, {100, 100}), "button_close");
-  engine::Ref<battle_ui::GamePanel> ref(panel);
+  engine::Ref<shared_ui::GamePanel> ref(panel);
   x.onClick.AddListener([ref] {
     if (ref) ref->ExitForMainMenu();
   });
@@ -416,7 +416,7 @@ ShopObjects BuildShop(GameObject& hub, const ShopBuildOptions& options) {
   BuildUnlockEverything(*out.bundles->bundleHolder, *out.bundles->bundleTitleBanner, out);
   BuildLegendaryBundle(content, out);
 
-  battle_ui::GamePanel* gemPrompt = options.gemPrompt;
+  shared_ui::GamePanel* gemPrompt = options.gemPrompt;
   GameObject* gemPromptRow = options.gemPromptRow;
   if (!gemPrompt || !gemPromptRow) {
     GameObject* gemPromptBox = nullptr;

@@ -11,7 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 
-namespace battle_ui {
+namespace shared_ui {
 class GamePanel;
 }
 
@@ -52,7 +52,7 @@ struct ShopObjects {
   ShopPromptManager* prompts = nullptr;
   PromptManager* promptManager = nullptr;
   OfferManager* offers = nullptr;
-  battle_ui::GamePanel* gemPrompt = nullptr;
+  shared_ui::GamePanel* gemPrompt = nullptr;
   LegendaryWeaponBundle* legendaryBundle = nullptr;   // the legendary weapon bundle's card
   UnlockEverything* unlockEverything = nullptr;       // the last card among the bundles
   LegendaryWeaponPanel* legendaryPanel = nullptr;     // the legendary weapon offer popup
@@ -67,7 +67,7 @@ struct ShopBuildOptions {
   engine::GameObject* piggyParent = nullptr;  // where the piggy bank's icon stands
   engine::GameObject* overlay = nullptr;      // the dimming image behind popups
   engine::GameObject* shopBadge = nullptr;    // the shop tab's badge for the free chest
-  battle_ui::GamePanel* gemPrompt = nullptr;  // the menu's gem popup, which holds the second gem row
+  shared_ui::GamePanel* gemPrompt = nullptr;  // the menu's gem popup, which holds the second gem row
   engine::GameObject* gemPromptRow = nullptr; // where in it that row goes
 };
 

@@ -33,13 +33,13 @@ bool GrantedId(const std::string& purchaseId) {
 std::vector<BundleData> ShopPromptManager::DefaultBundleDataList() { return BundleManager::DefaultBundleDataList(); }
 
 void ShopPromptManager::Awake() {
-  if (!battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) return;
+  if (!shared_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) return;
   shopPromptList_.clear();
   CreateShopPromptPanels();
 }
 
 void ShopPromptManager::Start() {
-  if (battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) StartRoutine(DisplayNextFrame());
+  if (shared_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) StartRoutine(DisplayNextFrame());
 }
 
 engine::Routine ShopPromptManager::DisplayNextFrame() {

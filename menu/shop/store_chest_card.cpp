@@ -110,7 +110,7 @@ void StoreChestCard::UpdateChestCard() {
   }
   Show(notificationIcon, freeOpen);
   if (freeOpen) {
-    if (battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) Show(shopNotification, true);
+    if (shared_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) Show(shopNotification, true);
   } else if (isFreeDaily) {
     Show(shopNotification, false);
   }

@@ -120,7 +120,7 @@ ShopObjects BuildStoreTab(MenuScreen& screen) {
     for (auto [name, slot] : {std::pair{kLegendaryWeaponDisplayPanelName, &shop.promptManager->legendaryWeaponDisplayPanel},
                               std::pair{kAllWeaponsDisplayPanelName, &shop.promptManager->allWeaponsDisplayPanel}})
       if (GameObject* g = FindBelow(*screen.popups, name))
-        if (auto* panel = g->GetComponent<battle_ui::GamePanel>()) *slot = engine::Ref<battle_ui::GamePanel>(panel);
+        if (auto* panel = g->GetComponent<shared_ui::GamePanel>()) *slot = engine::Ref<shared_ui::GamePanel>(panel);
   // The legendary weapon offer grants the weapons tab's legendary card.
   shop.legendaryGranter->tabSwitcher = screen.tabs;
   if (screen.weaponsTab)

@@ -45,7 +45,7 @@ void UnlockEverythingGranter::BuyUnlockEverything() {
   const int tickets = menu::RemoteValues::UnlockEverythingBundle().ticketAmount;
   if (tickets > 0) framework::TicketManager::EarnTicket(tickets);
   PromptManager* prompts = PromptManager::Instance();
-  battle_ui::GamePanel* reveal = prompts ? prompts->allWeaponsDisplayPanel.Get() : nullptr;
+  shared_ui::GamePanel* reveal = prompts ? prompts->allWeaponsDisplayPanel.Get() : nullptr;
   engine::Ref<UnlockEverythingGranter> self(this);
   if (reveal)
     framework::PanelManager::RequestQueueMainMenu(

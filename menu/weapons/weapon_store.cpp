@@ -48,7 +48,7 @@ std::string Hex8(engine::Color c) {
   return buf;
 }
 
-bool MainMenuGuidanceOver() { return battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu); }
+bool MainMenuGuidanceOver() { return shared_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu); }
 
 framework::CurrencyUI* Gems() {
   framework::UIManager* hub = framework::UIManager::Instance();

@@ -104,7 +104,7 @@ class DailyStripTest : public ::testing::Test {
     ASSERT_NE(opener, nullptr);
     for (int n = 0; n < 60 && opener->IsOpening(); ++n) {
       e->RunSeconds(1.f);
-      if (engine::GameObject* tap = e->Find(battle_ui::kChestTapButtonName)) engine::ui::Input::Of(*e).ClickObject(*tap);
+      if (engine::GameObject* tap = e->Find(shared_ui::kChestTapButtonName)) engine::ui::Input::Of(*e).ClickObject(*tap);
     }
     ASSERT_FALSE(opener->IsOpening());
   }

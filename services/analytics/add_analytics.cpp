@@ -23,7 +23,7 @@ void ConnectAnalyticsHooks() {
   Hooks::LevelSuccessAttributionEvent = [] {
     if (AttributionEventManager* a = AttributionEventManager::Instance()) a->LevelSuccessAttributionEvent();
   };
-  Hooks::IsFTUEOver = [](framework::FTUEType track) { return battle_ui::FTUEManager::IsFTUEOver(track); };
+  Hooks::IsFTUEOver = [](framework::FTUEType track) { return shared_ui::FTUEManager::IsFTUEOver(track); };
   Hooks::LogPromptOfferedEvent = [](const std::string& id) { AnalyticsManager::LogPromptOfferedEvent(id); };
   Hooks::LogPromptDeclinedEvent = [](const std::string& id) { AnalyticsManager::LogPromptDeclinedEvent(id); };
   battle_ui::LevelScreenLinks::LogLevelQuitFailEvent = [](const std::string& level) {

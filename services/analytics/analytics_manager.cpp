@@ -141,7 +141,7 @@ void AnalyticsManager::HandOver() {
     engine::log::Error("AnalyticsManager: no GameManager; the first scene is not left");
     return;
   }
-  if (battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::InGame)) {
+  if (shared_ui::FTUEManager::IsFTUEOver(framework::FTUEType::InGame)) {
     engine::log::Info("AnalyticsManager: in-battle tutorial over; loading the current level");
     gm->LoadCurrentLevelScene();
     return;

@@ -224,7 +224,7 @@ TEST(HandOverDestinations, TheTutorialStateAndTheSettingChooseTheScene) {
     for (const char* name : {"B_MainMenu", "B_LevelScene_FTUE", "B_LevelScene_2"})
       e.RegisterScene(name, [](engine::Scene& s) { s.CreateObject("root"); });
     services::AddBackend(*e.activeScene());
-    if (c.tutorialOver) e.settings().SetInt(battle_ui::FTUEManager::FinishedKey(framework::FTUEType::InGame), 1);
+    if (c.tutorialOver) e.settings().SetInt(shared_ui::FTUEManager::FinishedKey(framework::FTUEType::InGame), 1);
     framework::PlayerPrefKeys::SetCurrentLevel(3);  // the game list: the menu, where levels start
     w.managers().AddComponent<framework::GameManager>();
     AddAnalytics(w.managers(), {c.startFtueFromInGame});

@@ -20,6 +20,10 @@
 #include "engine/core/event.h"
 #include "services/remote/remote_key_registry.h"
 
+namespace shared_ui {
+struct CardProbabilitySO;
+}
+
 namespace services {
 
 class RemoteConfigManager : public engine::Component {

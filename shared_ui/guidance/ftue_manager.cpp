@@ -13,7 +13,7 @@
 #include "shared_ui/guidance/ftue_sequence.h"
 #include "shared_ui/guidance/hand_cursor.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 using framework::FTUEType;
 using framework::PlayerPrefKeys;
@@ -156,4 +156,4 @@ bool FTUEManager::IsFTUECompleted() const {
   return true;
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -65,7 +65,7 @@ struct ShopWorld {
     if (o.ads) services::AddAds(w.managers());
     w.managers().AddComponent<framework::HapticManager>();
     AddRemoteReader(w.managers());
-    if (o.mainMenuGuidanceOver) e.settings().SetInt(battle_ui::FTUEManager::FinishedKey(framework::FTUEType::MainMenu), 1);
+    if (o.mainMenuGuidanceOver) e.settings().SetInt(shared_ui::FTUEManager::FinishedKey(framework::FTUEType::MainMenu), 1);
     if (!o.randomPrompt) ShopPromptManager::shopPromptShown = true;
     if (o.beforeShop) o.beforeShop();
     e.Instantiate([&](engine::GameObject& canvas) { Build(canvas, o); }, nullptr, "MenuCanvas");

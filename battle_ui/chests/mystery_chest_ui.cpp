@@ -1,4 +1,4 @@
-#include "shared_ui/chests/mystery_chest_ui.h"
+#include "battle_ui/chests/mystery_chest_ui.h"
 
 #include <string>
 
@@ -18,6 +18,10 @@
 namespace battle_ui {
 
 using framework::QVDebug;
+using shared_ui::ChestButton;
+using shared_ui::ChestProbabilitySO;
+using shared_ui::ChestSequenceManager;
+using shared_ui::FTUEManager;
 
 ChestSequenceManager* MysteryChestUI::Manager() {
   if (!_chestSequenceManager) _chestSequenceManager = ChestSequenceManager::Instance();

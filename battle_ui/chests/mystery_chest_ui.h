@@ -12,23 +12,25 @@
 #include "engine/core/object.h"
 #include "shared_ui/chests/chest_properties.h"
 
-namespace battle_ui {
-
+namespace shared_ui {
 class ChestButton;
 class ChestSequenceManager;
+}  // namespace shared_ui
+
+namespace battle_ui {
 
 class MysteryChestUI : public engine::Component {
  public:
   static constexpr float kShrinkDuration = 0.5f;  // real time
   static constexpr int kRarityCount = 4;
 
-  std::vector<engine::Ref<ChestButton>> chestList;
+  std::vector<engine::Ref<shared_ui::ChestButton>> chestList;
 
-  ChestSequenceManager* Manager();
+  shared_ui::ChestSequenceManager* Manager();
 
   // The rarity a roll v gives: the first of at most kRarityCount entries whose running
   // share reaches v; Common when none does.
-  static battle::Rarity RollRarity(const ChestProbabilitySO* table, float v);
+  static battle::Rarity RollRarity(const shared_ui::ChestProbabilitySO* table, float v);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -36,9 +38,9 @@ class MysteryChestUI : public engine::Component {
   void OnChestFinished();
 
  private:
-  engine::Ref<ChestSequenceManager> _chestSequenceManager;
+  engine::Ref<shared_ui::ChestSequenceManager> _chestSequenceManager;
   engine::EventToken finishedToken_ = 0, initToken_ = 0;
-  engine::Ref<ChestSequenceManager> subscribedTo_;
+  engine::Ref<shared_ui::ChestSequenceManager> subscribedTo_;
 };
 
 }  // namespace battle_ui

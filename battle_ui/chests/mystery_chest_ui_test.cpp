@@ -1,5 +1,5 @@
 // The level-end chest choice on the real level screen.
-#include "shared_ui/chests/mystery_chest_ui.h"
+#include "battle_ui/chests/mystery_chest_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,10 @@ namespace {
 
 using battle::Rarity;
 using framework::TicketManager;
+using shared_ui::ChestButton;
+using shared_ui::ChestProbabilitySO;
+using shared_ui::ChestSequenceManager;
+using shared_ui::FTUEManager;
 
 TEST(MysteryChestRoll, ARollTakesTheFirstRarityWhoseRunningShareReachesIt) {
   ChestProbabilitySO table{{{Rarity::Common, 0.75f}, {Rarity::Rare, 0.225f}, {Rarity::Epic, 0.025f}}};
@@ -39,7 +43,7 @@ struct ChestLevel : testing::UiLevel {
   MysteryChestUI* choice = nullptr;
 
   void OpenChestScreen() {
-    menu::ChestRewardPanel* panel = Screen().ChestRewardPanel();
+    shared_ui::ChestRewardPanel* panel = Screen().ChestRewardPanel();
     ASSERT_TRUE(panel);
     panel->gameObject().SetActive(true);
     e->Step();
