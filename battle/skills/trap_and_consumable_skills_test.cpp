@@ -182,7 +182,7 @@ TEST(ConsumableSkills, RemoteListsThatDoNotParseKeepTheBuiltInOnes) {
 
 std::vector<FireWall*> Walls() {
   std::vector<FireWall*> out;
-  for (const auto& f : battle_ui::EnvironmentObjects::Instance()->FenceList) out.push_back(f->FireWall());
+  for (const auto& f : EnvironmentObjects::Instance()->FenceList) out.push_back(f->FireWall());
   return out;
 }
 

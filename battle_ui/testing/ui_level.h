@@ -11,15 +11,14 @@
 #include "battle/patrol_manager.h"
 #include "battle/patrol_movement.h"
 #include "battle/player.h"
+#include "battle/testing/battle_level.h"
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/level_screen_builder.h"
 #include "engine/core/engine.h"
 #include "engine/core/test_support.h"
 #include "engine/ui/input.h"
-#include "framework/effects/haptic_manager.h"
 #include "framework/flow/game_manager.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace battle_ui::testing {
 
@@ -31,14 +30,7 @@ inline engine::GameObject* FindDeep(engine::GameObject& root, const std::string&
   return nullptr;
 }
 
-// The first scene's managers that a level leans on (scene loads, haptics, the remote values
-// with their built-in defaults), on a keep-alive object, unless the scenes already have them.
-inline void EnsureRunManagers(engine::Engine& e) {
-  engine::GameObject& managers = e.persistentScene().CreateObject("TestManagers");
-  if (!framework::GameManager::Instance()) managers.AddComponent<framework::GameManager>();
-  if (!e.FindObjectOfType<framework::HapticManager>()) managers.AddComponent<framework::HapticManager>();
-  if (!e.FindObjectOfType<services::RemoteConfigManager>()) managers.AddComponent<services::RemoteConfigManager>();
-}
+using battle::testing::EnsureRunManagers;
 
 struct UiLevel {
   static constexpr const char* kSceneName = "TestLevel";
