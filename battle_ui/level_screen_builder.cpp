@@ -446,7 +446,7 @@ RewardPanel& BuildMergeRewardPanel(GameObject& screen, GameObject& overlay) {
 
 GameObject& BuildLevelScreen(engine::Scene& scene) {
   GameObject& camp = scene.CreateObject("EnvironmentObjects");
-  camp.AddComponent<EnvironmentObjects>();
+  camp.AddComponent<battle::EnvironmentObjects>();
 
   GameObject& root = scene.CreateObject("UISystems");
   auto* canvas = root.AddComponent<engine::ui::Canvas>();

@@ -69,11 +69,11 @@ void ReviveUI::SetRewardIcon() {
 
 void ReviveUI::CollapseMap() {
   if (battle::DollyManager* dolly = battle::DollyManager::Instance()) dolly->KillGuardians();
-  if (EnvironmentObjects* camp = EnvironmentObjects::Instance()) camp->CollapseEnvironment();
+  if (battle::EnvironmentObjects* camp = battle::EnvironmentObjects::Instance()) camp->CollapseEnvironment();
 }
 
 void ReviveUI::FixMap() {
-  if (EnvironmentObjects* camp = EnvironmentObjects::Instance()) camp->FixEnvironment();
+  if (battle::EnvironmentObjects* camp = battle::EnvironmentObjects::Instance()) camp->FixEnvironment();
 }
 
 void ReviveUI::ShowCountdown() {

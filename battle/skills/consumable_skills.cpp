@@ -101,7 +101,7 @@ float FireWallSkill::CurrentDamage() const { return EnumerableExtensions::ClampI
 void FireWallSkill::ActivateSkill() {
   SetIsActivated(true);
   engine::log::Info("Fire");
-  auto* camp = battle_ui::EnvironmentObjects::Instance();
+  auto* camp = EnvironmentObjects::Instance();
   if (!camp) {
     engine::log::Error("FireWallSkill: no camp in the level; no wall lit");
     return;

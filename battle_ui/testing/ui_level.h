@@ -11,6 +11,7 @@
 #include "battle/patrol_manager.h"
 #include "battle/patrol_movement.h"
 #include "battle/player.h"
+#include "battle/testing/battle_level.h"
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/level_screen_builder.h"
@@ -18,9 +19,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/test_support.h"
 #include "engine/ui/input.h"
-#include "framework/effects/haptic_manager.h"
 #include "framework/flow/game_manager.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace battle_ui::testing {
 
