@@ -132,7 +132,7 @@ ShopObjects BuildStoreTab(MenuScreen& screen) {
   EnsureRayBlocker(e, canvas);  // last: drawn over everything while it blocks
 
   auto* link = canvas.AddComponent<ShopTabLink>();
-  link->channel = framework::GameEventChannels::Get<framework::VoidEvent>(kShopTabSwitchChannel);
+  link->channel = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kShopTabSwitchChannel);
 
   PromptLinks::GemPromptPanel = []() -> framework::IPanel* {
     PromptManager* prompts = PromptManager::Instance();

@@ -263,7 +263,7 @@ TEST_F(StoreTabTest, TheLegendaryPopupShownTwiceGrantsOnceFromItsBuyButton) {
     EXPECT_EQ(Current(), nullptr);
   }
   int granted = 0;
-  auto channel = framework::GameEventChannels::Get<framework::VoidEvent>(kLegendaryWeaponGrantedChannel);
+  auto channel = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kLegendaryWeaponGrantedChannel);
   struct Counter : framework::IGameEventListener<framework::Void> {
     int* n;
     void OnEventRaised(const framework::Void&) override { ++*n; }

@@ -74,12 +74,12 @@ void BuildCard(GameObject& slot, const std::shared_ptr<battle::WeaponStoreData>&
   store->weaponStateHandler = handler;
   store->scrollIndex = index;
   store->OnEquippedEvent = onEquipped;
-  store->onNotificationUpdate = framework::GameEventChannels::Get<framework::VoidEvent>("onNotificationUpdate");
+  store->onNotificationUpdate = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kNotificationUpdateChannel);
   using framework::GameEventChannels;
   using framework::VoidEvent;
-  store->onFtueCardClickResponse = GameEventChannels::Get<VoidEvent>(kFtueCardClickResponseChannel);
-  store->onFtueUnlockClickResponse = GameEventChannels::Get<VoidEvent>(kFtueUnlockClickResponseChannel);
-  store->onFtueEquipClickResponse = GameEventChannels::Get<VoidEvent>(kFtueEquipClickResponseChannel);
+  store->onFtueCardClickResponse = GameEventChannels::Get<VoidEvent>(framework::kFtueCardClickResponseChannel);
+  store->onFtueUnlockClickResponse = GameEventChannels::Get<VoidEvent>(framework::kFtueUnlockClickResponseChannel);
+  store->onFtueEquipClickResponse = GameEventChannels::Get<VoidEvent>(framework::kFtueEquipClickResponseChannel);
   // The guidance's presses on its copies reach the card (only the guided weapon's answers).
   {
     engine::Ref<WeaponStore> self(store);
@@ -90,9 +90,9 @@ void BuildCard(GameObject& slot, const std::shared_ptr<battle::WeaponStoreData>&
         if (WeaponStore* s = self.Get()) (s->*answer)();
       });
     };
-    listen(kFtueCardClickedChannel, &WeaponStore::OnFtueCardClickResponse);
-    listen(kFtueUnlockClickedChannel, &WeaponStore::OnFtueUnlockClickResponse);
-    listen(kFtueEquipClickedChannel, &WeaponStore::OnFtueEquipClickResponse);
+    listen(framework::kFtueCardClickedChannel, &WeaponStore::OnFtueCardClickResponse);
+    listen(framework::kFtueUnlockClickedChannel, &WeaponStore::OnFtueUnlockClickResponse);
+    listen(framework::kFtueEquipClickedChannel, &WeaponStore::OnFtueEquipClickResponse);
   }
 
   WeaponElements& e = store->stateElements;
@@ -277,7 +277,7 @@ void BuildWeaponsTab(MenuScreen& screen) {
 
   // Equipping or upgrading refreshes the info card, the hero's weapon and the camera.
   auto* onEquip = page.AddComponent<framework::VoidListener>();
-  onEquip->gameEvent = framework::GameEventChannels::Get<framework::VoidEvent>("OnEquippedEvent");
+  onEquip->gameEvent = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kEquippedChannel);
   engine::Ref<CharacterEquipWeapon> heroRef(hero);
   engine::Ref<CharacterCameraDistance> distanceRef(distance);
   engine::Ref<GameObject> pageRef(&page);
@@ -302,7 +302,7 @@ void BuildWeaponsTab(MenuScreen& screen) {
   scrollRect->SetContent(content.GetComponent<engine::ui::RectTransform>());
   scrollRect->SetVertical(true);
   scrollRect->SetHorizontal(false);
-  auto onEquipped = framework::GameEventChannels::Get<framework::VoidEvent>("OnEquippedEvent");
+  auto onEquipped = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kEquippedChannel);
   for (int i = 0; i < count; ++i) {
     const auto& data = list->WeaponStoreDatas[static_cast<std::size_t>(i)];
     const auto& stats = list->WeaponInGameStatDataList[static_cast<std::size_t>(i)];
