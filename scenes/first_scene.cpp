@@ -13,6 +13,7 @@
 #include "framework/flow/game_manager.h"
 #include "framework/saving/save_manager.h"
 #include "scenes/screen_feedback.h"
+#include "scenes/wiring.h"
 #include "services/ads/add_ads.h"
 #include "services/analytics/add_analytics.h"
 #include "services/backend/add_backend.h"
@@ -54,6 +55,7 @@ void BuildFirstScene(engine::Scene& scene) {
   services::AddBackend(scene);
   services::AddAnalytics(managers);
   services::AddAds(managers);
+  ConnectServices();
   // What the player sees until the hand-over; it goes with this scene.
   AddSplashScreen(scene);
   if (framework::DeveloperSwitch::On()) {
