@@ -4,13 +4,13 @@
 #include "engine/core/engine.h"
 #include "framework/core/developer_switch.h"
 #include "menu/map/challenge_link.h"
-#include "menu/shop/piggy_bank.h"
 #include "scenes/first_scene.h"
 #include "scenes/level_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
 #include "scenes/screen_feedback.h"
 #include "scenes/tutorial_scene.h"
+#include "scenes/wiring.h"
 
 namespace scenes {
 
@@ -23,7 +23,7 @@ void RegisterAll(engine::Engine& engine) {
   // The level list opens any level: a developer tool only.
   if (framework::DeveloperSwitch::On()) engine.RegisterScene(kLevelSelectScene, BuildLevelSelectScene);
   RegisterTestScenes(engine);
-  menu::PiggyBank::ConnectLevelHooks();
+  ConnectScreens();
   menu::ChallengeLink::StartMapAsChallenge = [] {
     if (auto* challenge = battle::ChallengeMod::Instance()) challenge->StartMapAsChallenge();
   };

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "battle/level_screen_hooks.h"
 #include "battle_ui/level_screen_links.h"
 #include "framework/economy/ticket_icon.h"
 #include "framework/flow/guidance_progress.h"
 #include "framework/flow/level_reports.h"
 #include "framework/ui/prompt_reports.h"
 #include "framework/ui/text_links.h"
+#include "menu/shop/piggy_bank.h"
 #include "services/ads/add_ads.h"
 #include "services/analytics/add_analytics.h"
 #include "services/analytics/analytics_manager.h"
@@ -42,5 +44,7 @@ void ConnectServices() {
   framework::IGuidanceProgress::Connect(&guidance);
   battle_ui::ILevelScreenServices::Connect(&levelScreen);
 }
+
+void ConnectScreens() { battle::IPiggyBankEarning::Connect(&menu::PiggyBank::LevelEarning()); }
 
 }  // namespace scenes

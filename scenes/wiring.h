@@ -12,4 +12,9 @@ namespace scenes {
 // banner. Every fresh engine drops these, so the first scene of each run connects them again.
 void ConnectServices();
 
+// The screens' reach into each other, connected when the scenes are registered: the gems a
+// level earns go into the menu's piggy bank. This one is wiring, not state: it outlives engine
+// restarts.
+void ConnectScreens();
+
 }  // namespace scenes
