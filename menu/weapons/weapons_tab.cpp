@@ -24,9 +24,9 @@
 #include "menu/weapons/gem_panel.h"
 #include "menu/weapons/gem_panel_opener.h"
 #include "menu/weapons/menu_hero.h"
-#include "menu/weapons/prompt_links.h"
 #include "menu/weapons/weapon_display_panel.h"
 #include "menu/weapons/weapon_info_card.h"
+#include "menu/weapons/weapon_offers.h"
 #include "menu/weapons/weapon_scroll.h"
 #include "menu/weapons/weapon_state_handler.h"
 #include "menu/weapons/weapon_state_manager.h"
@@ -51,6 +51,15 @@ constexpr const char* kElementNames[kWeaponElementCount] = {
     "BlueprintFillbarMaxLevelText", "LevelText"};
 
 constexpr Vector2 kCardSize{1000, 300};
+
+// The menu's own gem popup as the gem offer, until the shop connects its offers.
+class OwnGemPanelOffers final : public IWeaponOffers {
+ public:
+  engine::Ref<GemPanel> panel;
+  framework::IPanel* GemPromptPanel() override { return panel.Get(); }
+  framework::IPanel* LegendaryWeaponPanel() override { return nullptr; }
+  bool LegendaryWeaponGranted() override { return false; }
+};
 
 // One price button variant: the button, its price text, and (for the short-of-something
 // variants) the gem offer opener.
@@ -211,9 +220,10 @@ void BuildGemPanel(GameObject& popups) {
   panel->gemHolderTransform = &holder;
   panel->panelTransform = &holder;
   panel->exitButton = &TextButton(holder, "ExitButton", "button_close", "X", {0.93f, 0.95f}, {0, 0}, {110, 110});
-  engine::Ref<GemPanel> ref(panel);
   // The menu's own gem popup until the shop's prompt holder names another.
-  PromptLinks::GemPromptPanel = [ref]() -> framework::IPanel* { return ref.Get(); };
+  static OwnGemPanelOffers own;
+  own.panel = engine::Ref<GemPanel>(panel);
+  IWeaponOffers::Connect(&own);
 }
 
 void BuildDisplayPanel(GameObject& popups, const char* name,
