@@ -208,7 +208,8 @@ void BuildDailyRewards(MenuScreen& screen) {
     return card;
   };
   manager->lockDisabledAnimScriptList = locks;
-  tracker->onDailyRewardRefresh = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kDailyRewardRefreshChannel);
+  tracker->onDailyRewardRefresh =
+      framework::GameEventChannels::Get<framework::VoidEvent>(framework::kDailyRewardRefreshChannel);
   manager->onFillbarLoad = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kFillbarLoadChannel);
   manager->onFillbarPlay = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kFillbarPlayChannel);
   manager->onLockRefresh = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kLockRefreshChannel);

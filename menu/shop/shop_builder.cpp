@@ -155,7 +155,8 @@ void BuildLegendaryBundle(GameObject& content, ShopObjects& out) {
   b->textPercentage = row.percent;
   b->percentageTransform = row.badge;
   b->offer = std::make_shared<LegendWeaponOfferSO>();
-  b->onLegendaryGranted = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kLegendaryWeaponGrantedChannel);
+  b->onLegendaryGranted =
+      framework::GameEventChannels::Get<framework::VoidEvent>(framework::kLegendaryWeaponGrantedChannel);
   out.legendaryBundle = b;
 }
 
@@ -458,7 +459,8 @@ ShopObjects BuildShop(GameObject& hub, const ShopBuildOptions& options) {
       framework::GameEventChannels::Get<framework::VoidEvent>(framework::kLegendaryWeaponGrantedChannel);
   out.unlockGranter = popups.AddComponent<UnlockEverythingGranter>();
   out.unlockGranter->bundleManager = out.bundles;
-  out.unlockGranter->OnUnlockEverything = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kUnlockEverythingChannel);
+  out.unlockGranter->OnUnlockEverything =
+      framework::GameEventChannels::Get<framework::VoidEvent>(framework::kUnlockEverythingChannel);
   return out;
 }
 

@@ -83,7 +83,8 @@ void BuildCard(GameObject& slot, const std::shared_ptr<battle::WeaponStoreData>&
   store->weaponStateHandler = handler;
   store->scrollIndex = index;
   store->OnEquippedEvent = onEquipped;
-  store->onNotificationUpdate = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kNotificationUpdateChannel);
+  store->onNotificationUpdate =
+      framework::GameEventChannels::Get<framework::VoidEvent>(framework::kNotificationUpdateChannel);
   using framework::GameEventChannels;
   using framework::VoidEvent;
   store->onFtueCardClickResponse = GameEventChannels::Get<VoidEvent>(framework::kFtueCardClickResponseChannel);
