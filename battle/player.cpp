@@ -46,7 +46,7 @@ void Player::Start() {
   if (reviveOff && framework::CurrentLevelSaver::Load() < battle::RemoteValues::RwReviveMinimumLevel())
     lifeCount_ -= 1;
   framework::GameEconomy::SetInGameMoney(0);
-  if (LevelHooks::ResetPiggyBankEarning) LevelHooks::ResetPiggyBankEarning();
+  if (IPiggyBankEarning* piggy = IPiggyBankEarning::Connected()) piggy->ResetPiggyBankEarning();
 }
 
 IHealthBar* Player::HealthBar() {

@@ -49,12 +49,17 @@ TEST_F(PlayerTest, StartsFromDefaultsWithFullBarsReset) {
 
 TEST_F(PlayerTest, LevelStartClearsTheLevelCoins) {
   framework::GameEconomy::SetInGameMoney(77);
-  int piggyResets = 0;
-  battle::LevelHooks::ResetPiggyBankEarning = [&] { ++piggyResets; };
+  struct PiggyResets final : battle::IPiggyBankEarning {
+    int count = 0;
+    void ResetPiggyBankEarning() override { ++count; }
+    void AddPiggyBankEarning(int) override {}
+  } piggyResets;
+  battle::IPiggyBankEarning* connected = battle::IPiggyBankEarning::Connected();
+  battle::IPiggyBankEarning::Connect(&piggyResets);
   Make();
-  battle::LevelHooks::ResetPiggyBankEarning = nullptr;
+  battle::IPiggyBankEarning::Connect(connected);
   EXPECT_EQ(framework::GameEconomy::InGameMoney(), 0);
-  EXPECT_EQ(piggyResets, 1);
+  EXPECT_EQ(piggyResets.count, 1);
 }
 
 TEST_F(PlayerTest, EmptyingHitLeavesHealthBelowZeroAndTheNextOpensTheReviveOnce) {

@@ -73,7 +73,7 @@ void InGameUI::Awake() {
 
 void InGameUI::Start() {
   framework::PanelManager::InitPanels();
-  if (LevelScreenLinks::SetBannerShown) LevelScreenLinks::SetBannerShown(true);
+  if (ILevelScreenServices* services = ILevelScreenServices::Connected()) services->SetBannerShown(true);
   if (engine::GameObject* bar = gameObject().Find("LevelBar")) levelText_ = bar->GetComponentInChildren<engine::ui::Text>(true);
   if (engine::GameObject* area = gameObject().Find("FullscreenTapToStart"))
     tapToStart_ = area->GetComponent<engine::ui::EventTrigger>();

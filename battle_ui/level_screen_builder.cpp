@@ -4,7 +4,6 @@
 
 #include "battle/environment_objects.h"
 #include "battle/skills/skill_catalog.h"
-#include "battle/wave_hooks.h"
 #include "battle_ui/add_button.h"
 #include "battle_ui/base_fill_bar.h"
 #include "battle_ui/chests/level_end_chests.h"
@@ -389,12 +388,6 @@ void BuildLevelUpPanel(GameObject& screen, GameObject& overlay) {
     panel.AllLevelUpButtons.emplace_back(card);
   }
   panel.gameObject().SetActive(false);
-  // The spawner asks every card for its skill when the level loads.
-  battle::WaveHooks::PickLevelUpSkills = [] {
-    if (InGameUIManager* manager = InGameUIManager::Instance())
-      if (InGameUI* s = manager->InGameUI())
-        if (auto* offer = dynamic_cast<LevelUpUI*>(s->LevelUpUI())) offer->SetSkills();
-  };
 }
 
 // The revive offer: the countdown, the wave reached, the revive button and the refusal.

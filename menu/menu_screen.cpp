@@ -102,7 +102,7 @@ MenuScreen BuildMenuFrame(engine::Scene& scene) {
   tabs->storeTab = s.storeTab;
   tabs->journeyTab = s.journeyTab;
   tabs->weaponsTab = s.weaponsTab;
-  tabs->OnChestOpen = framework::GameEventChannels::Get<framework::VoidEvent>("OnChestOpen");
+  tabs->OnChestOpen = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kChestOpenChannel);
   GameObject *storeLook = nullptr, *journeyLook = nullptr, *weaponsLook = nullptr;
   GameObject& store =
       FooterButton(*s.footer, kStoreFooterButtonName, "SHOP", 0.18f, &TabSwitching::SwitchToStoreTab, tabs, &storeLook);

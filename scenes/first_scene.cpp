@@ -10,6 +10,7 @@
 #include "framework/saving/save_manager.h"
 #include "scenes/remote_keys.h"
 #include "scenes/screen_feedback.h"
+#include "scenes/wiring.h"
 #include "services/ads/add_ads.h"
 #include "services/analytics/add_analytics.h"
 #include "services/backend/add_backend.h"
@@ -40,6 +41,7 @@ void BuildFirstScene(engine::Scene& scene) {
   services::AddBackend(scene);
   services::AddAnalytics(managers);
   services::AddAds(managers);
+  ConnectServices();
   // What the player sees until the hand-over; it goes with this scene.
   AddSplashScreen(scene);
   // The developer tools' kept screens (the creative panel, the debug console) come last.

@@ -11,7 +11,7 @@
 #include "engine/storage/settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
-#include "framework/core/hooks.h"
+#include "framework/economy/ticket_icon.h"
 #include "framework/economy/ticket_manager.h"
 #include "framework/saving/weapon_blueprint_saver.h"
 #include "services/ads/add_ads.h"
@@ -54,7 +54,10 @@ struct ChestWorld {
 
   explicit ChestWorld(bool withAds = true, bool adsFill = true) {
     w.network().fill = adsFill;
-    if (withAds) ads = &services::AddAds(w.managers());
+    if (withAds) {
+      ads = &services::AddAds(w.managers());
+      framework::ITicketIcon::Connect(&services::AdTicketIcon());
+    }
     engine::GameObject& canvas = e.CreateObject("Canvas");
     canvas.AddComponent<engine::ui::Canvas>()->SetReferenceResolution({1080, 1920});
     runner = &BuildChestScreen(canvas);

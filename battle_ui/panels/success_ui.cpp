@@ -28,7 +28,7 @@ void SuccessUI::OpenChestUI() {
   if (IsClicked && !CanClick()) return;
   IsClicked = true;
   DisableButtons();
-  if (LevelScreenLinks::SetBannerShown) LevelScreenLinks::SetBannerShown(false);
+  if (ILevelScreenServices* services = ILevelScreenServices::Connected()) services->SetBannerShown(false);
   InGameUI* screen = nullptr;
   if (InGameUIManager* manager = InGameUIManager::Instance()) screen = manager->InGameUI();
   engine::Ref<InGameUI> screenRef(screen);

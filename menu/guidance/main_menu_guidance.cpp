@@ -104,10 +104,10 @@ void BuildMainMenuGuidance(MenuScreen& screen) {
 
   // The tabs answer the guidance's channels.
   engine::Ref<TabSwitching> tabs(screen.tabs);
-  Listen(*screen.canvas, kFtueWeaponTabSwitchChannel, [tabs] {
+  Listen(*screen.canvas, framework::kFtueWeaponTabSwitchChannel, [tabs] {
     if (TabSwitching* t = tabs.Get()) t->SwitchToWeaponsTab();
   });
-  Listen(*screen.canvas, kFtueJourneyClickedChannel, [tabs] {
+  Listen(*screen.canvas, framework::kFtueJourneyClickedChannel, [tabs] {
     if (TabSwitching* t = tabs.Get()) t->SwitchToJourneyTab();
   });
 
@@ -123,7 +123,7 @@ void BuildMainMenuGuidance(MenuScreen& screen) {
     tab.textDialog = &Caption(g, "TextDialog", "LET'S GET YOU A WEAPON", 0.62f);
     tab.textTapOnWeaponMenu = &Caption(g, "TextTapOnWeaponMenu", "TAP ON THE WEAPONS MENU", 0.55f);
     tab.weaponTabButton = &Copy(g, "WeaponTabCopy", kTabButton);
-    tab.onWeaponTabSwitch = GameEventChannels::Get<VoidEvent>(kFtueWeaponTabSwitchChannel);
+    tab.onWeaponTabSwitch = GameEventChannels::Get<VoidEvent>(framework::kFtueWeaponTabSwitchChannel);
   }
 
   // The first weapon: tap, unlock, equip, then the journey tab.
@@ -157,19 +157,19 @@ void BuildMainMenuGuidance(MenuScreen& screen) {
     equip.handImage = &Picture(hand, "ftue_hand");
     equip.handImage->SetRaycastTarget(false);
     hand.SetActive(false);
-    equip.onWeaponTabSwitch = GameEventChannels::Get<VoidEvent>(kFtueWeaponTabSwitchChannel);
-    equip.onCardButtonClicked = GameEventChannels::Get<VoidEvent>(kFtueCardClickedChannel);
-    equip.onUnlockButtonClicked = GameEventChannels::Get<VoidEvent>(kFtueUnlockClickedChannel);
-    equip.onEquipButtonClicked = GameEventChannels::Get<VoidEvent>(kFtueEquipClickedChannel);
-    equip.onJourneyButtonClicked = GameEventChannels::Get<VoidEvent>(kFtueJourneyClickedChannel);
+    equip.onWeaponTabSwitch = GameEventChannels::Get<VoidEvent>(framework::kFtueWeaponTabSwitchChannel);
+    equip.onCardButtonClicked = GameEventChannels::Get<VoidEvent>(framework::kFtueCardClickedChannel);
+    equip.onUnlockButtonClicked = GameEventChannels::Get<VoidEvent>(framework::kFtueUnlockClickedChannel);
+    equip.onEquipButtonClicked = GameEventChannels::Get<VoidEvent>(framework::kFtueEquipClickedChannel);
+    equip.onJourneyButtonClicked = GameEventChannels::Get<VoidEvent>(framework::kFtueJourneyClickedChannel);
     engine::Ref<MainMenuFtueEquipWeapon> self(&equip);
-    Listen(g, kFtueCardClickResponseChannel, [self] {
+    Listen(g, framework::kFtueCardClickResponseChannel, [self] {
       if (auto* s = self.Get()) s->OnCardClickResponse();
     });
-    Listen(g, kFtueUnlockClickResponseChannel, [self] {
+    Listen(g, framework::kFtueUnlockClickResponseChannel, [self] {
       if (auto* s = self.Get()) s->OnUnlockClickResponse();
     });
-    Listen(g, kFtueEquipClickResponseChannel, [self] {
+    Listen(g, framework::kFtueEquipClickResponseChannel, [self] {
       if (auto* s = self.Get()) s->OnEquipClickResponse();
     });
   }
@@ -184,7 +184,7 @@ void BuildMainMenuGuidance(MenuScreen& screen) {
     start.buttonMask = start.backgroundImageMask;
     start.startMapButton = &Copy(g, "StartCopy", kStartButton);
     start.handTargetTransform = &Target(g, "HandTarget");
-    start.onStartMap = GameEventChannels::Get<VoidEvent>(kFtueStartMapChannel);
+    start.onStartMap = GameEventChannels::Get<VoidEvent>(framework::kFtueStartMapChannel);
   }
 
   AddStep<MainMenuDummySequence>(root, kFtueClosingStepName, true, *track);

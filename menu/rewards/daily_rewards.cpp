@@ -208,12 +208,13 @@ void BuildDailyRewards(MenuScreen& screen) {
     return card;
   };
   manager->lockDisabledAnimScriptList = locks;
-  tracker->onDailyRewardRefresh = framework::GameEventChannels::Get<framework::VoidEvent>("onDailyRewardRefresh");
-  manager->onFillbarLoad = framework::GameEventChannels::Get<framework::VoidEvent>("onFillbarLoad");
-  manager->onFillbarPlay = framework::GameEventChannels::Get<framework::VoidEvent>("onFillbarPlay");
-  manager->onLockRefresh = framework::GameEventChannels::Get<framework::VoidEvent>("onLockRefresh");
+  tracker->onDailyRewardRefresh =
+      framework::GameEventChannels::Get<framework::VoidEvent>(framework::kDailyRewardRefreshChannel);
+  manager->onFillbarLoad = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kFillbarLoadChannel);
+  manager->onFillbarPlay = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kFillbarPlayChannel);
+  manager->onLockRefresh = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kLockRefreshChannel);
   // The gem rewards' end resumes the strip's countdown.
-  auto chestEnd = framework::GameEventChannels::Get<framework::VoidEvent>("onDailyGemRewardEnd");
+  auto chestEnd = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kDailyGemRewardEndChannel);
   for (auto* slot : {&manager->rewardSlot0, &manager->rewardSlot1, &manager->rewardSlot2, &manager->rewardSlot3})
     for (auto& r : *slot)
       if (auto* gem = dynamic_cast<DailyRewardGemSO*>(r.get())) gem->onChestEnd = chestEnd;

@@ -56,11 +56,15 @@ void PiggyBankData::Print() const {
   engine::log::Info(j.dump());
 }
 
-void PiggyBank::ConnectLevelHooks() {
-  battle::LevelHooks::ResetPiggyBankEarning = [] { InGameEarning = 0; };
-  battle::LevelHooks::AddPiggyBankEarning = [](int gems) {
-    if (gems > 0) InGameEarning = SaturatingAdd(InGameEarning, gems);
+battle::IPiggyBankEarning& PiggyBank::LevelEarning() {
+  struct Earning final : battle::IPiggyBankEarning {
+    void ResetPiggyBankEarning() override { InGameEarning = 0; }
+    void AddPiggyBankEarning(int gems) override {
+      if (gems > 0) InGameEarning = SaturatingAdd(InGameEarning, gems);
+    }
   };
+  static Earning earning;
+  return earning;
 }
 
 ENGINE_STATIC_RESET([] { PiggyBank::InGameEarning = 0; });

@@ -22,6 +22,10 @@
 #include "menu/shop/piggy_bank_data.h"
 #include "shared_ui/game_panel.h"
 
+namespace battle {
+class IPiggyBankEarning;
+}
+
 namespace menu {
 
 class PiggyBankOfferSO;
@@ -45,8 +49,9 @@ class PiggyBank : public shared_ui::GamePanel {
 
   // Gems earned in the current or last battle (a level's start clears it).
   static int InGameEarning;
-  // Points the level's start at InGameEarning (wiring, kept across engines).
-  static void ConnectLevelHooks();
+  // The level's side of InGameEarning (its start clears it, paid gems raise it), which
+  // scenes/ connects (one instance for the whole program).
+  static battle::IPiggyBankEarning& LevelEarning();
 
   // ---- scene fields
   float gemMultiplier = 0.5f;

@@ -154,18 +154,17 @@ TEST(PiggyBankTest, MoreMarksThanSlotsAreLeftOutAndAnInactiveBankIsHidden) {
 
 TEST(PiggyBankTest, TheLevelStartClearsTheBattleEarningAndRewardsRaiseIt) {
   PiggyWorld p(Settings(0, 100, {}));
-  auto reset = battle::LevelHooks::ResetPiggyBankEarning;
-  auto add = battle::LevelHooks::AddPiggyBankEarning;
-  PiggyBank::ConnectLevelHooks();
+  battle::IPiggyBankEarning* connected = battle::IPiggyBankEarning::Connected();
+  battle::IPiggyBankEarning::Connect(&PiggyBank::LevelEarning());
   PiggyBank::InGameEarning = 70;
-  ASSERT_TRUE(battle::LevelHooks::ResetPiggyBankEarning);
-  battle::LevelHooks::ResetPiggyBankEarning();
+  battle::IPiggyBankEarning* earning = battle::IPiggyBankEarning::Connected();
+  ASSERT_TRUE(earning);
+  earning->ResetPiggyBankEarning();
   EXPECT_EQ(PiggyBank::InGameEarning, 0);
-  battle::LevelHooks::AddPiggyBankEarning(400);
-  battle::LevelHooks::AddPiggyBankEarning(2'147'483'500);
+  earning->AddPiggyBankEarning(400);
+  earning->AddPiggyBankEarning(2'147'483'500);
   EXPECT_EQ(PiggyBank::InGameEarning, 2'147'483'647);
-  battle::LevelHooks::ResetPiggyBankEarning = reset;
-  battle::LevelHooks::AddPiggyBankEarning = add;
+  battle::IPiggyBankEarning::Connect(connected);
 }
 
 }  // namespace

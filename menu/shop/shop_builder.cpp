@@ -155,7 +155,8 @@ void BuildLegendaryBundle(GameObject& content, ShopObjects& out) {
   b->textPercentage = row.percent;
   b->percentageTransform = row.badge;
   b->offer = std::make_shared<LegendWeaponOfferSO>();
-  b->onLegendaryGranted = framework::GameEventChannels::Get<framework::VoidEvent>(kLegendaryWeaponGrantedChannel);
+  b->onLegendaryGranted =
+      framework::GameEventChannels::Get<framework::VoidEvent>(framework::kLegendaryWeaponGrantedChannel);
   out.legendaryBundle = b;
 }
 
@@ -178,7 +179,7 @@ void BuildUnlockEverything(GameObject& bundleHolder, GameObject& banner, ShopObj
   u->textPercentage = row.percent;
   u->percentageTransform = row.badge;
   u->offer = std::make_shared<UnlockEverythingOfferSO>();
-  u->onUnlockEverything = framework::GameEventChannels::Get<framework::VoidEvent>(kUnlockEverythingChannel);
+  u->onUnlockEverything = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kUnlockEverythingChannel);
   out.unlockEverything = u;
 }
 
@@ -242,7 +243,7 @@ StoreTicketCard& TicketCard(GameObject& section, int id, bool video, float price
   card->canBeClaimedWithAd = video;
   card->price = price;
   card->ticketCount = 1;
-  card->onTicketChange = framework::GameEventChannels::Get<framework::VoidEvent>("onTicketChange");
+  card->onTicketChange = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kTicketChangeChannel);
   if (!video) {
     card->ticketOfferSo = std::make_shared<TicketOfferSO>();
     card->ticketOfferSo->onTicketChange = card->onTicketChange;
@@ -348,7 +349,7 @@ void BuildPrompts(GameObject& popups, GameObject& overlay, ShopObjects& out) {
   GameObject& g = Fill(popups, "ShopPrompts");
   auto* manager = g.AddComponent<ShopPromptManager>();
   manager->shopPromptParentTransform = &g;
-  manager->OnTabSwitch = framework::GameEventChannels::Get<framework::VoidEvent>(kShopTabSwitchChannel);
+  manager->OnTabSwitch = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kShopTabSwitchChannel);
   const engine::Color rows[] = {{0.35f, 0.6f, 0.95f, 1}, {0.6f, 0.4f, 0.9f, 1}, {0.95f, 0.7f, 0.3f, 1},
                                 {0.5f, 0.8f, 0.4f, 1},   {0.9f, 0.4f, 0.4f, 1}};
   const char* looks[] = {"welcome", "standard", "ticket", "chest", "unlock_all"};
@@ -410,7 +411,7 @@ ShopObjects BuildShop(GameObject& hub, const ShopBuildOptions& options) {
   scroll->SetContent(content.GetComponent<RectTransform>());
   out.shop = &shop;
   out.offers = shop.AddComponent<OfferManager>();
-  out.offers->onGemBought = framework::GameEventChannels::Get<framework::VoidEvent>("onGemBought");
+  out.offers->onGemBought = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kGemBoughtChannel);
 
   BuildBundles(content, out, *scroll);
   BuildUnlockEverything(*out.bundles->bundleHolder, *out.bundles->bundleTitleBanner, out);
@@ -455,10 +456,11 @@ ShopObjects BuildShop(GameObject& hub, const ShopBuildOptions& options) {
   // On the popup layer, which stays shown, so the offers find them while the shop is hidden.
   out.legendaryGranter = popups.AddComponent<LegendaryWeaponGranter>();
   out.legendaryGranter->OnLegendaryWeaponGranted =
-      framework::GameEventChannels::Get<framework::VoidEvent>(kLegendaryWeaponGrantedChannel);
+      framework::GameEventChannels::Get<framework::VoidEvent>(framework::kLegendaryWeaponGrantedChannel);
   out.unlockGranter = popups.AddComponent<UnlockEverythingGranter>();
   out.unlockGranter->bundleManager = out.bundles;
-  out.unlockGranter->OnUnlockEverything = framework::GameEventChannels::Get<framework::VoidEvent>(kUnlockEverythingChannel);
+  out.unlockGranter->OnUnlockEverything =
+      framework::GameEventChannels::Get<framework::VoidEvent>(framework::kUnlockEverythingChannel);
   return out;
 }
 

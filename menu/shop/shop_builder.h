@@ -17,15 +17,10 @@ class GamePanel;
 
 namespace menu {
 
-// The channel the bundle prompts raise to switch the menu to the store tab.
-inline constexpr const char* kShopTabSwitchChannel = "onShopTabSwitch";
 // Set once the legendary weapon offer has been granted.
 inline constexpr const char* kLegendaryWeaponGrantedKey = "legendary_weapon_granted";
 // Set once the unlock-everything offer has been granted.
 inline constexpr const char* kUnlockEverythingGrantedKey = "unlock_everything_granted";
-// The granters' channels, raised when their offer has been granted.
-inline constexpr const char* kLegendaryWeaponGrantedChannel = "OnLegendaryWeaponGranted";
-inline constexpr const char* kUnlockEverythingChannel = "OnUnlockEverything";
 
 class BundleManager;
 class LegendaryWeaponBundle;

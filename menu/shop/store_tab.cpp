@@ -19,7 +19,7 @@
 #include "menu/tabs/tab_notification.h"
 #include "menu/tabs/tab_switching.h"
 #include "menu/weapons/gem_panel.h"
-#include "menu/weapons/prompt_links.h"
+#include "menu/weapons/weapon_offers.h"
 #include "menu/weapons/weapon_store.h"
 #include "menu/weapons/weapons_tab.h"
 
@@ -90,6 +90,23 @@ void EnsureTicketCounter(GameObject& topBar) {
   gems->SetTicketUI(tickets);
 }
 
+// The weapon cards' offers: the shop's prompt holder of the menu that is loaded.
+class ShopWeaponOffers final : public IWeaponOffers {
+ public:
+  framework::IPanel* GemPromptPanel() override {
+    PromptManager* prompts = PromptManager::Instance();
+    return prompts && prompts->gemPromptPanel ? prompts->gemPromptPanel.Get() : nullptr;
+  }
+  framework::IPanel* LegendaryWeaponPanel() override {
+    PromptManager* prompts = PromptManager::Instance();
+    auto* panel = prompts ? dynamic_cast<menu::LegendaryWeaponPanel*>(prompts->legendaryWeaponPanel.Get()) : nullptr;
+    return panel && panel->CanOpen() ? panel : nullptr;
+  }
+  bool LegendaryWeaponGranted() override {
+    return engine::Engine::HasCurrent() && engine::Engine::Current().settings().GetInt(kLegendaryWeaponGrantedKey, 0) == 1;
+  }
+};
+
 }  // namespace
 
 ShopObjects BuildStoreTab(MenuScreen& screen) {
@@ -132,20 +149,10 @@ ShopObjects BuildStoreTab(MenuScreen& screen) {
   EnsureRayBlocker(e, canvas);  // last: drawn over everything while it blocks
 
   auto* link = canvas.AddComponent<ShopTabLink>();
-  link->channel = framework::GameEventChannels::Get<framework::VoidEvent>(kShopTabSwitchChannel);
+  link->channel = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kShopTabSwitchChannel);
 
-  PromptLinks::GemPromptPanel = []() -> framework::IPanel* {
-    PromptManager* prompts = PromptManager::Instance();
-    return prompts && prompts->gemPromptPanel ? prompts->gemPromptPanel.Get() : nullptr;
-  };
-  PromptLinks::LegendaryWeaponPanel = []() -> framework::IPanel* {
-    PromptManager* prompts = PromptManager::Instance();
-    auto* panel = prompts ? dynamic_cast<LegendaryWeaponPanel*>(prompts->legendaryWeaponPanel.Get()) : nullptr;
-    return panel && panel->CanOpen() ? panel : nullptr;
-  };
-  PromptLinks::LegendaryWeaponGranted = [] {
-    return engine::Engine::HasCurrent() && engine::Engine::Current().settings().GetInt(kLegendaryWeaponGrantedKey, 0) == 1;
-  };
+  static ShopWeaponOffers offers;
+  IWeaponOffers::Connect(&offers);
   return shop;
 }
 

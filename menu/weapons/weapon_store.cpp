@@ -18,7 +18,7 @@
 #include "framework/ui/panel_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "menu/weapons/character_equip_weapon.h"
-#include "menu/weapons/prompt_links.h"
+#include "menu/weapons/weapon_offers.h"
 #include "menu/weapons/weapon_scroll.h"
 #include "menu/weapons/weapon_state_handler.h"
 #include "menu/weapons/weapon_state_manager.h"
@@ -216,9 +216,10 @@ void WeaponStore::UpgradeFirstWeapon() {
 
 void WeaponStore::BuyLegendaryPrompt() {
   if (!weaponStoreData) return;
-  if (PromptLinks::LegendaryWeaponGranted && PromptLinks::LegendaryWeaponGranted()) return;
+  IWeaponOffers* offers = IWeaponOffers::Connected();
+  if (offers && offers->LegendaryWeaponGranted()) return;
   services::AnalyticsManager::CustomEventWithoutLevel("clicked-" + weaponStoreData->weaponName + "_buy_button");
-  framework::IPanel* panel = PromptLinks::LegendaryWeaponPanel ? PromptLinks::LegendaryWeaponPanel() : nullptr;
+  framework::IPanel* panel = offers ? offers->LegendaryWeaponPanel() : nullptr;
   if (!panel) {
     engine::log::Warning("WeaponStore: the legendary weapon offer is not in this menu");
     return;

@@ -24,9 +24,9 @@
 #include "menu/weapons/gem_panel.h"
 #include "menu/weapons/gem_panel_opener.h"
 #include "menu/weapons/menu_hero.h"
-#include "menu/weapons/prompt_links.h"
 #include "menu/weapons/weapon_display_panel.h"
 #include "menu/weapons/weapon_info_card.h"
+#include "menu/weapons/weapon_offers.h"
 #include "menu/weapons/weapon_scroll.h"
 #include "menu/weapons/weapon_state_handler.h"
 #include "menu/weapons/weapon_state_manager.h"
@@ -52,6 +52,15 @@ constexpr const char* kElementNames[kWeaponElementCount] = {
 
 constexpr Vector2 kCardSize{1000, 300};
 
+// The menu's own gem popup as the gem offer, until the shop connects its offers.
+class OwnGemPanelOffers final : public IWeaponOffers {
+ public:
+  engine::Ref<GemPanel> panel;
+  framework::IPanel* GemPromptPanel() override { return panel.Get(); }
+  framework::IPanel* LegendaryWeaponPanel() override { return nullptr; }
+  bool LegendaryWeaponGranted() override { return false; }
+};
+
 // One price button variant: the button, its price text, and (for the short-of-something
 // variants) the gem offer opener.
 engine::ui::Button& PriceButton(GameObject& parent, const std::string& name, const std::string& sprite,
@@ -74,12 +83,13 @@ void BuildCard(GameObject& slot, const std::shared_ptr<battle::WeaponStoreData>&
   store->weaponStateHandler = handler;
   store->scrollIndex = index;
   store->OnEquippedEvent = onEquipped;
-  store->onNotificationUpdate = framework::GameEventChannels::Get<framework::VoidEvent>("onNotificationUpdate");
+  store->onNotificationUpdate =
+      framework::GameEventChannels::Get<framework::VoidEvent>(framework::kNotificationUpdateChannel);
   using framework::GameEventChannels;
   using framework::VoidEvent;
-  store->onFtueCardClickResponse = GameEventChannels::Get<VoidEvent>(kFtueCardClickResponseChannel);
-  store->onFtueUnlockClickResponse = GameEventChannels::Get<VoidEvent>(kFtueUnlockClickResponseChannel);
-  store->onFtueEquipClickResponse = GameEventChannels::Get<VoidEvent>(kFtueEquipClickResponseChannel);
+  store->onFtueCardClickResponse = GameEventChannels::Get<VoidEvent>(framework::kFtueCardClickResponseChannel);
+  store->onFtueUnlockClickResponse = GameEventChannels::Get<VoidEvent>(framework::kFtueUnlockClickResponseChannel);
+  store->onFtueEquipClickResponse = GameEventChannels::Get<VoidEvent>(framework::kFtueEquipClickResponseChannel);
   // The guidance's presses on its copies reach the card (only the guided weapon's answers).
   {
     engine::Ref<WeaponStore> self(store);
@@ -90,9 +100,9 @@ void BuildCard(GameObject& slot, const std::shared_ptr<battle::WeaponStoreData>&
         if (WeaponStore* s = self.Get()) (s->*answer)();
       });
     };
-    listen(kFtueCardClickedChannel, &WeaponStore::OnFtueCardClickResponse);
-    listen(kFtueUnlockClickedChannel, &WeaponStore::OnFtueUnlockClickResponse);
-    listen(kFtueEquipClickedChannel, &WeaponStore::OnFtueEquipClickResponse);
+    listen(framework::kFtueCardClickedChannel, &WeaponStore::OnFtueCardClickResponse);
+    listen(framework::kFtueUnlockClickedChannel, &WeaponStore::OnFtueUnlockClickResponse);
+    listen(framework::kFtueEquipClickedChannel, &WeaponStore::OnFtueEquipClickResponse);
   }
 
   WeaponElements& e = store->stateElements;
@@ -211,9 +221,10 @@ void BuildGemPanel(GameObject& popups) {
   panel->gemHolderTransform = &holder;
   panel->panelTransform = &holder;
   panel->exitButton = &TextButton(holder, "ExitButton", "button_close", "X", {0.93f, 0.95f}, {0, 0}, {110, 110});
-  engine::Ref<GemPanel> ref(panel);
   // The menu's own gem popup until the shop's prompt holder names another.
-  PromptLinks::GemPromptPanel = [ref]() -> framework::IPanel* { return ref.Get(); };
+  static OwnGemPanelOffers own;
+  own.panel = engine::Ref<GemPanel>(panel);
+  IWeaponOffers::Connect(&own);
 }
 
 void BuildDisplayPanel(GameObject& popups, const char* name,
@@ -277,7 +288,7 @@ void BuildWeaponsTab(MenuScreen& screen) {
 
   // Equipping or upgrading refreshes the info card, the hero's weapon and the camera.
   auto* onEquip = page.AddComponent<framework::VoidListener>();
-  onEquip->gameEvent = framework::GameEventChannels::Get<framework::VoidEvent>("OnEquippedEvent");
+  onEquip->gameEvent = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kEquippedChannel);
   engine::Ref<CharacterEquipWeapon> heroRef(hero);
   engine::Ref<CharacterCameraDistance> distanceRef(distance);
   engine::Ref<GameObject> pageRef(&page);
@@ -302,7 +313,7 @@ void BuildWeaponsTab(MenuScreen& screen) {
   scrollRect->SetContent(content.GetComponent<engine::ui::RectTransform>());
   scrollRect->SetVertical(true);
   scrollRect->SetHorizontal(false);
-  auto onEquipped = framework::GameEventChannels::Get<framework::VoidEvent>("OnEquippedEvent");
+  auto onEquipped = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kEquippedChannel);
   for (int i = 0; i < count; ++i) {
     const auto& data = list->WeaponStoreDatas[static_cast<std::size_t>(i)];
     const auto& stats = list->WeaponInGameStatDataList[static_cast<std::size_t>(i)];

@@ -18,7 +18,7 @@ namespace shared_ui {
 using framework::FTUEType;
 using framework::PlayerPrefKeys;
 
-std::string FTUEManager::FinishedKey(FTUEType type) { return "FTUE_Finished_" + framework::ToString(type); }
+std::string FTUEManager::FinishedKey(FTUEType type) { return PlayerPrefKeys::FTUEFinishedKey(type); }
 
 void FTUEManager::NoteFinished(FTUEType type) {
   engine::Settings& s = engine::Engine::Current().settings();
