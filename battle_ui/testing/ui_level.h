@@ -24,12 +24,7 @@
 namespace battle_ui::testing {
 
 // Any object below `root` by name, inactive ones included.
-inline engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name) {
-  if (root.name() == name) return &root;
-  for (auto& c : root.children())
-    if (engine::GameObject* g = FindDeep(*c, name)) return g;
-  return nullptr;
-}
+inline engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name) { return root.FindDeep(name); }
 
 // The first scene's managers that a level leans on (scene loads, haptics, the remote values
 // with their built-in defaults), on a keep-alive object, unless the scenes already have them.

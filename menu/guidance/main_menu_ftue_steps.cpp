@@ -23,12 +23,7 @@ using engine::GameObject;
 
 namespace {
 
-GameObject* FindDeep(GameObject& root, std::string_view name) {
-  if (root.name() == name) return &root;
-  for (auto& c : root.children())
-    if (GameObject* g = FindDeep(*c, name)) return g;
-  return nullptr;
-}
+GameObject* FindDeep(GameObject& root, std::string_view name) { return root.FindDeep(name); }
 
 template <class T>
 GameObject* ObjectOf(const engine::Ref<T>& ref) {
