@@ -153,5 +153,25 @@ TEST_F(TabsTest, AFullPiggyBankAtTheMenuStartStaysCurrentAndItsCloseFreesTheMenu
   EXPECT_EQ(TabSwitching::Instance()->currentMenuTab, MenuTabType::WEAPONS);
 }
 
+TEST_F(TabsTest, ThePiggyBanksButtonShowsOnTheJourneyTabOnly) {
+  ShopPromptManager::shopPromptShown = true;
+  framework::GameEconomy::AdjustPlayerMoney(100);  // a player with gems has the piggy icon
+  OpenMenu();
+  PiggyBank* bank = e->FindObjectOfType<PiggyBank>();
+  ASSERT_TRUE(bank && bank->iconButton);
+  TabSwitching* tabs = TabSwitching::Instance();
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_TRUE(tabs->piggyButton);
+  engine::GameObject& icon = bank->iconButton->gameObject();
+  EXPECT_TRUE(icon.activeInHierarchy()) << "journey";
+  Press(kWeaponsFooterButtonName);
+  EXPECT_FALSE(icon.activeInHierarchy()) << "weapons";
+  Press(kStoreFooterButtonName);
+  EXPECT_FALSE(icon.activeInHierarchy()) << "store";
+  EXPECT_TRUE(bank->isActiveAndEnabled()) << "the bank itself stays on: its popup and payout run from it";
+  Press(kJourneyFooterButtonName);
+  EXPECT_TRUE(icon.activeInHierarchy()) << "journey again";
+}
+
 }  // namespace
 }  // namespace menu

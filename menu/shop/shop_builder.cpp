@@ -294,7 +294,9 @@ void BuildPiggyBank(GameObject& parent, GameObject& hub, GameObject& popups, Gam
   GameObject& root = Rect(parent, "PiggyBank", {0, 1}, {160, -320}, {200, 200});
   auto* bank = root.AddComponent<PiggyBank>();
   bank->piggyBankData = engine::Engine::Current().assets().Load<PiggyBankData>(kPiggyBankAsset);
-  GameObject& container = Rect(root, "IconContainer", {0.5f, 0.5f}, {0, 0}, {200, 200});
+  // The menu's tabs show and hide the button; the bank shows its container once it is unlocked.
+  GameObject& button = Rect(root, "PiggyButton", {0.5f, 0.5f}, {0, 0}, {200, 200});
+  GameObject& container = Rect(button, "IconContainer", {0.5f, 0.5f}, {0, 0}, {200, 200});
   GameObject& icon = Rect(container, "Icon", {0.5f, 0.5f}, {0, 0}, {180, 180});
   bank->iconButton = &MakeButton(icon, "piggy_icon");
   bank->iconAmountLabel = &Label(container, "Amount", "0", {0.5f, 0}, {0, -30}, {200, 50}, 36);
@@ -343,6 +345,7 @@ void BuildPiggyBank(GameObject& parent, GameObject& hub, GameObject& popups, Gam
   bank->closeButton = &MakeButton(Rect(panel, "X", {1, 1}, {-60, -60}, {100, 100}), "button_close");
   panel.SetActive(false);
   out.piggyBank = bank;
+  out.piggyButton = &button;
 }
 
 void BuildPrompts(GameObject& popups, GameObject& overlay, ShopObjects& out) {

@@ -44,6 +44,7 @@ struct ShopObjects {
   std::vector<StoreTicketCard*> tickets;  // video card first, then the offer cards
   std::vector<StoreChestCard*> chests;    // the free daily card first
   PiggyBank* piggyBank = nullptr;
+  engine::GameObject* piggyButton = nullptr;  // the piggy bank's icon side, shown on one tab only
   ShopPromptManager* prompts = nullptr;
   PromptManager* promptManager = nullptr;
   OfferManager* offers = nullptr;

@@ -138,6 +138,8 @@ ShopObjects BuildStoreTab(MenuScreen& screen) {
                               std::pair{kAllWeaponsDisplayPanelName, &shop.promptManager->allWeaponsDisplayPanel}})
       if (GameObject* g = FindBelow(*screen.popups, name))
         if (auto* panel = g->GetComponent<shared_ui::GamePanel>()) *slot = engine::Ref<shared_ui::GamePanel>(panel);
+  // The piggy bank's button shows on the journey tab only.
+  if (screen.tabs) screen.tabs->piggyButton = shop.piggyButton;
   // The legendary weapon offer grants the weapons tab's legendary card.
   shop.legendaryGranter->tabSwitcher = screen.tabs;
   if (screen.weaponsTab)

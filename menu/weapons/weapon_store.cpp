@@ -121,6 +121,7 @@ void WeaponStore::Store() {
 
 bool WeaponStore::LevelUp() {
   if (!weaponStoreData || IsMaxLevel()) return false;
+  const LevellingUp levelling(levellingUp_);
   framework::CurrencyUI* gems = Gems();
   if (!gems) {
     engine::log::Error("WeaponStore: no gem counter in the menu; " + weaponStoreData->weaponName + " is not levelled");
@@ -294,6 +295,9 @@ void WeaponStore::OnEnable() {
   moneySub_ = engine::Subscription<>(framework::GameEconomy::OnPlayerMoneyUpdate, [this] {
     UpdateWeaponCard();
     UpdateUpgradable();
+    // The card's own spend is followed by its unlock or upgrade event, which picks the state
+    // for the new level; moving it on the old level's prices first would strand it.
+    if (!levellingUp_) SwitchStateOnGemChange();
   });
   if (!initialized_) {
     initialized_ = true;

@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/path/camera.h"
 #include "engine/path/smooth_path.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/builders.h"
@@ -24,6 +25,7 @@
 #include "menu/weapons/gem_panel.h"
 #include "menu/weapons/gem_panel_opener.h"
 #include "menu/weapons/menu_hero.h"
+#include "menu/weapons/weapon_card_ui.h"
 #include "menu/weapons/weapon_display_panel.h"
 #include "menu/weapons/weapon_info_card.h"
 #include "menu/weapons/weapon_offers.h"
@@ -59,6 +61,80 @@ class OwnGemPanelOffers final : public IWeaponOffers {
   framework::IPanel* GemPromptPanel() override { return panel.Get(); }
   framework::IPanel* LegendaryWeaponPanel() override { return nullptr; }
   bool LegendaryWeaponGranted() override { return false; }
+};
+
+// The hero's animator: one looping state per phase of its cycle, each loop ending with the
+// event that counts it.
+constexpr const char* kHeroAttackingState = "Attacking";
+constexpr const char* kHeroLoopEvent = "IncreaseLoopCount";
+
+void BuildHeroAnimator(engine::Animator& animator, WeaponMenuCharacterAnimation& cycle) {
+  using engine::AnimatorConditionMode;
+  using engine::AnimatorControllerParameterType;
+  for (const char* trigger : {WeaponMenuCharacterAnimation::TriggerAttackingToIdle,
+                              WeaponMenuCharacterAnimation::TriggerIdleToPrepared,
+                              WeaponMenuCharacterAnimation::TriggerPreparedToAttacking})
+    animator.AddParameter(trigger, AnimatorControllerParameterType::Trigger);
+  struct Phase {
+    const char* state;
+    const char* clip;
+    float length;
+    const char* next;
+    const char* trigger;
+  };
+  const Phase phases[] = {
+      {kHeroAttackingState, "HeroAttack", 1.0f, "Idle", WeaponMenuCharacterAnimation::TriggerAttackingToIdle},
+      {"Idle", "HeroIdle", 1.5f, "Prepared", WeaponMenuCharacterAnimation::TriggerIdleToPrepared},
+      {"Prepared", "HeroPrepared", 1.2f, kHeroAttackingState, WeaponMenuCharacterAnimation::TriggerPreparedToAttacking},
+  };
+  for (const Phase& p : phases) {
+    engine::AnimationEvent loopEnd;
+    loopEnd.time = p.length;
+    loopEnd.functionName = kHeroLoopEvent;
+    animator.AddState(p.state, engine::AnimationClip{p.clip, p.length, true, {loopEnd}});
+    animator.AddTransition({p.state, p.next, {{AnimatorConditionMode::If, p.trigger, 0}}, false, 1});
+  }
+  animator.SetDefaultState(kHeroAttackingState);
+  engine::Ref<WeaponMenuCharacterAnimation> ref(&cycle);
+  animator.AddEventListener(kHeroLoopEvent, [ref](const engine::AnimationEvent&) {
+    if (WeaponMenuCharacterAnimation* c = ref.Get(); c && c->isActiveAndEnabled()) c->IncreaseLoopCount();
+  });
+}
+
+// The stage's camera stands on the camera target that CharacterCameraDistance moves along the
+// camera path, and looks at the hero. It is not tagged as the main camera: the interface's
+// screen points are not taken through it.
+class StageCamera : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> target, lookAt;
+  void LateUpdate() override {
+    engine::GameObject* t = target.Get();
+    if (!t) return;
+    const engine::Vector3 at = t->transform().position();
+    transform().SetPosition(at);
+    if (engine::GameObject* hero = lookAt.Get()) {
+      const engine::Vector3 d = hero->transform().position() - at;
+      if (d.SqrMagnitude() > 1e-10f) transform().SetRotation(engine::Quaternion::LookRotation(d));
+    }
+  }
+};
+
+// Each time the stage shows: the hero's cycle starts again at its attacking phase (its
+// counters do), and the camera frames the weapon equipped meanwhile.
+class StageShown : public engine::Component {
+ public:
+  engine::Ref<engine::Animator> heroAnimator;
+  engine::Ref<CharacterCameraDistance> distance;
+  void OnEnable() override {
+    if (engine::Animator* a = heroAnimator.Get()) {
+      for (const char* trigger : {WeaponMenuCharacterAnimation::TriggerAttackingToIdle,
+                                  WeaponMenuCharacterAnimation::TriggerIdleToPrepared,
+                                  WeaponMenuCharacterAnimation::TriggerPreparedToAttacking})
+        a->ResetTrigger(trigger);
+      a->Play(kHeroAttackingState);
+    }
+    if (CharacterCameraDistance* d = distance.Get(); d && d->isActiveAndEnabled()) d->ChangeTargetPosition();
+  }
 };
 
 // One price button variant: the button, its price text, and (for the short-of-something
@@ -180,6 +256,23 @@ void BuildCard(GameObject& slot, const std::shared_ptr<battle::WeaponStoreData>&
                                          "button_equip", "EQUIP", {0.85f, 0.3f}, {0, 0}, {260, 110});
   store->buyButton =
       &TextButton(el(WeaponElement::buyButton), "Buy", "button_buy", "BUY", {0.85f, 0.3f}, {0, 0}, {260, 110});
+
+  auto* view = card.AddComponent<WeaponCardUI>();
+  view->weaponNameText = store->weaponNameText;
+  view->weaponLevelText = store->weaponLevelText;
+  view->weaponPowerText = store->weaponPowerText;
+  view->weaponLengthText = store->weaponLengthText;
+  view->weaponIcon = store->weaponImage;
+  view->weaponSkillIcon = store->skillImage;
+  view->blueprintImage = store->blueprintFillbar;
+  view->blueprintCard = &el(WeaponElement::blueprintFillbarCardSprite);
+  view->blueprintLevelUpArrow = store->blueprintUpgradeArrow;
+  view->blueprintBarFullFillColor = store->blueprintFillbarFullFillColor;
+  view->blueprintBarPartialFillColor = store->blueprintFillbarPartialFillColor;
+
+  // A press on any of the card's buttons is a press on the card (it ends a running scroll).
+  for (engine::ui::Button* b : card.GetComponentsInChildren<engine::ui::Button>(true))
+    b->gameObject().AddComponent<WeaponCardPress>()->card = store;
 }
 
 void BuildInfoCard(GameObject& page) {
@@ -267,6 +360,7 @@ void BuildWeaponsTab(MenuScreen& screen) {
   heroObject.AddComponent<CharacterRotation>()->characterTransform = &heroObject;
   auto* cycle = heroObject.AddComponent<WeaponMenuCharacterAnimation>();
   cycle->animator = heroObject.AddComponent<engine::Animator>();
+  BuildHeroAnimator(*cycle->animator, *cycle);
   GameObject& dolly = stage.CreateChild("CameraPath");
   auto* path = dolly.AddComponent<engine::SmoothPath>();
   path->SetWaypoints({{0, 1.6f, -6.5f}, {0, 1.4f, -3.5f}});
@@ -275,6 +369,14 @@ void BuildWeaponsTab(MenuScreen& screen) {
   distance->dollyScript = path;
   distance->cameraTargetTransform = &cameraTarget;
   distance->weaponStoreDataList = list;
+  GameObject& camera = stage.CreateChild(kStageCameraName);
+  camera.AddComponent<engine::Camera>();
+  auto* follow = camera.AddComponent<StageCamera>();
+  follow->target = &cameraTarget;
+  follow->lookAt = &heroObject;
+  auto* shown = stage.AddComponent<StageShown>();
+  shown->heroAnimator = cycle->animator;
+  shown->distance = distance;
   stage.SetActive(false);
   screen.renderScene = &stage;
   if (screen.tabs) screen.tabs->renderScene = &stage;

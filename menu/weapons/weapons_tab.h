@@ -23,6 +23,8 @@ inline constexpr const char* kCardEquipMediumName = "EquipMedium";
 inline constexpr const char* kLegendaryWeaponDisplayPanelName = "LegendaryWeaponDisplayPanel";
 inline constexpr const char* kAllWeaponsDisplayPanelName = "AllWeaponsDisplayPanel";
 inline constexpr const char* kGemPanelName = "GemPanel";
+// The camera of the hero's stage (it follows the camera target of CharacterCameraDistance).
+inline constexpr const char* kStageCameraName = "StageCamera";
 // The main-menu guidance's weapon and its card (the weapon the cards' guidance answers are for).
 inline constexpr const char* kGuidedWeaponName = "BAT";
 inline constexpr const char* kGuidedWeaponCardName = "WeaponCard_Baseball_Common";
