@@ -83,7 +83,6 @@ struct RemoteKey {
   std::string key;  // empty for a step
   RemoteReadMode mode;
   bool keepsCurrent;  // no per-key default: an absent or refused value changes nothing
-                     // (a JSON record becomes none instead)
   std::function<void()> read;
 };
 
