@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -168,20 +169,25 @@ std::shared_ptr<RemoteAssets> RegisterRemoteKeys(services::RemoteKeyRegistry& ke
            RemoteValues::SetRwReviveMinimumLevel);
 
   keys.Json<EnemyStatsList>(RemoteGroup::EnemyStats, "enemy-stat-list", CheckEnemies,
-                            [assets](EnemyStatsList& list) { ApplyEnemyStats(*assets, list); });
+                            [assets](std::optional<EnemyStatsList> list) {
+                              // Without a list the enemy assets keep their values.
+                              if (list) ApplyEnemyStats(*assets, *list);
+                              else assets->SetEnemyStatList(nullptr);
+                            });
 
   RegisterSkillEffects(keys);
   RegisterPrompts(keys);
 
   keys.Json<WeaponStatDatas>(RemoteGroup::WeaponStats, "weapon-ingame-data-list", CheckWeaponStats,
-                             [assets](WeaponStatDatas& remote) {
-                               if (assets->_weaponStoreDataList) assets->_weaponStoreDataList->ApplyRemoteStats(remote);
+                             [assets](std::optional<WeaponStatDatas> remote) {
+                               if (remote && assets->_weaponStoreDataList)
+                                 assets->_weaponStoreDataList->ApplyRemoteStats(*remote);
                              });
   keys.Json<WeaponPriceDatas>(RemoteGroup::WeaponPrices, "weapon-price-data-list", CheckWeaponPrices,
-                              [assets](WeaponPriceDatas& remote) {
-                                // An empty remote list leaves the prices as they are.
-                                if (assets->_weaponStoreDataList && !remote.WeaponPriceDataList.empty())
-                                  assets->_weaponStoreDataList->ApplyRemotePrices(remote);
+                              [assets](std::optional<WeaponPriceDatas> remote) {
+                                // No list, or an empty one, leaves the prices as they are.
+                                if (remote && assets->_weaponStoreDataList && !remote->WeaponPriceDataList.empty())
+                                  assets->_weaponStoreDataList->ApplyRemotePrices(*remote);
                               });
   return assets;
 }

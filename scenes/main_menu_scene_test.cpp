@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "battle/equipped_weapon.h"
 #include "battle_ui/guidance/ftue_ui.h"
@@ -49,6 +50,7 @@
 #include "scenes/scenes.h"
 #include "scenes/testing/main_menu.h"
 #include "services/remote/remote_config_manager.h"
+#include "services/remote/remote_configs.h"
 
 namespace {
 
@@ -217,6 +219,22 @@ TEST_F(MapCardsTest, TheChallengeCardReplaysTheCardOfTheChallengesWon) {
   Click(menu::kMapStartButtonName);
   ASSERT_TRUE(e->RunUntil([&] { return Active() == "B_LevelScene_3"; }, 120));
   EXPECT_EQ(framework::CurrentLevelSaver::Load(), 3);
+}
+
+// The remote order reaches the map as sent; the map repairs it (no digits in the word, 0 and
+// 25 out of range, the rest filled with 1) and card 0 plays level 3.
+TEST_F(MapCardsTest, ARemoteOrderWithUnusableEntriesIsRepairedByTheMap) {
+  services::RemoteConfigs::SetRemoteConfigs({{"level_order", "3,word,0,25"}});
+  OpenMenu();
+  EquipFirstWeapon();
+  std::vector<int> want(21, 1);
+  want[0] = 3;
+  EXPECT_EQ(Start()->remoteConfigLevelList, want);
+  ShowCard(0);
+  e->RunSeconds(1.1f);
+  Click(menu::kMapStartButtonName);
+  ASSERT_TRUE(e->RunUntil([&] { return Active() == "B_LevelScene_2"; }, 120));
+  EXPECT_EQ(framework::CurrentLevelSaver::Load(), 0);
 }
 
 TEST_F(MapCardsTest, TheClosingCardHasNoStartAndLockedCardsStartNothing) {

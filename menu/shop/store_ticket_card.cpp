@@ -46,9 +46,9 @@ void StoreTicketCard::Awake() {
 }
 
 void StoreTicketCard::Init() {
-  const auto& list = menu::RemoteValues::TicketDataList().storeTicketDataList;
-  if (ticketId >= 0 && ticketId < static_cast<int>(list.size())) {
-    ticketData_ = list[ticketId];
+  const auto& holder = menu::RemoteValues::TicketDataList();
+  if (holder && ticketId >= 0 && ticketId < static_cast<int>(holder->storeTicketDataList.size())) {
+    ticketData_ = holder->storeTicketDataList[static_cast<std::size_t>(ticketId)];
   } else {
     ticketData_ = {};
     ticketData_.productKey = "store_ticket_" + std::to_string(ticketId);
