@@ -19,6 +19,7 @@
 #include "engine/platform/analytics_log.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_snap.h"
@@ -31,6 +32,7 @@
 #include "framework/saving/player_pref_keys.h"
 #include "framework/saving/weapon_blueprint_saver.h"
 #include "framework/saving/weapon_level_saver.h"
+#include "framework/ui/message_sender.h"
 #include "framework/ui/panel_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "menu/effects/menu_ui.h"
@@ -184,6 +186,26 @@ TEST_F(MainMenuTest, TheTopBarsSettingsButtonOpensTheVibrationSwitchAndItsCloseH
   EXPECT_NE(framework::HapticManager::HapticActivation(), vibration) << "the stored switch turned";
   Click(menu::kMenuSettingsExitName);
   EXPECT_FALSE(settings.activeSelf());
+}
+
+TEST_F(MainMenuTest, AToastFadesOutAsAWholeBeforeItsBoxHides) {
+  OpenMenu();
+  framework::MessageSender* sender = framework::MessageSender::Instance();
+  ASSERT_TRUE(sender);
+  sender->SpawnMessage("Ad Is Not Ready");
+  const framework::MessageSender::MessageHolder& box = sender->holders().front();
+  ASSERT_TRUE(box.alphaGroup) << "a box without its fader vanishes at once";
+  auto* background = box.rect->gameObject().GetComponent<engine::ui::Image>();
+  ASSERT_TRUE(background && box.text);
+  e->RunSeconds(sender->scaleUpDuration + sender->waitTime + sender->alphaDuration / 2);
+  ASSERT_TRUE(box.rect->gameObject().activeSelf());
+  EXPECT_NEAR(box.text->alpha(), 0.5f, 0.1f);
+  EXPECT_NEAR(background->alpha(), 0.5f, 0.1f) << "the background fades with its text";
+  e->RunSeconds(sender->alphaDuration);
+  EXPECT_FALSE(box.rect->gameObject().activeSelf());
+  for (const char* m : {"second", "third", "first again"}) sender->SpawnMessage(m);  // round the ring
+  EXPECT_EQ(box.text->text(), "first again");
+  EXPECT_FLOAT_EQ(box.text->alpha(), 1) << "a box used again shows at full alpha";
 }
 
 }  // namespace

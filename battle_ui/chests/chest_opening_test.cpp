@@ -8,11 +8,13 @@
 #include "battle_ui/chests/level_end_chests.h"
 #include "battle_ui/chests/mystery_chest_ui.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/haptics.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "framework/economy/ticket_icon.h"
 #include "framework/economy/ticket_manager.h"
+#include "framework/effects/haptic_manager.h"
 #include "framework/saving/weapon_blueprint_saver.h"
 #include "services/ads/add_ads.h"
 #include "services/ads/rw_manager.h"
@@ -241,6 +243,33 @@ TEST(ChestOpening, TheRevealShowsOneCardPerTapAndATapDuringARevealIsIgnored) {
   world.Tap();  // the tap after the last card
   EXPECT_FALSE(reveal->gameObject().activeSelf());
   EXPECT_TRUE(world.Step<ChestSeqShowCards>(chest)->gameObject().activeSelf());
+}
+
+TEST(ChestOpening, EveryTapOfTheRevealIsFeltAlsoWhileItsCardIsStillComing) {
+  ChestWorld world;
+  world.e.CreateObject("Haptics").AddComponent<framework::HapticManager>();  // frees the haptic lock
+  ChestButton& chest = world.Chest("Chest", Rarity::Rare);
+  while (chest.RewardCards.size() < 4) chest.RewardCards.push_back(chest.RewardCards.front());
+  world.e.Step();
+  world.Press(chest);
+  ChestSeqOpenCards* reveal = world.Step<ChestSeqOpenCards>(chest);
+  ASSERT_TRUE(world.e.RunUntil([&] { return reveal->gameObject().activeSelf(); }, 60 * 5));
+  world.e.RunSeconds(0.3f);
+  auto softImpacts = [&] {
+    int n = 0;
+    for (const auto& h : engine::platform::Haptics::Of(world.e).events())
+      n += h.pattern == engine::platform::HapticPattern::SoftImpact;
+    return n;
+  };
+  const int before = softImpacts();
+  world.Tap();
+  ASSERT_TRUE(reveal->RevealPending());
+  world.e.RunFrames(7);  // past the haptic lock, the card not yet up
+  ASSERT_TRUE(reveal->RevealPending());
+  world.Tap();
+  EXPECT_EQ(softImpacts(), before + 2) << "the tap during the reveal is felt too";
+  world.e.RunSeconds(0.3f);
+  EXPECT_EQ(reveal->OpenCardCount(), 2) << "and reveals nothing more";
 }
 
 TEST(ChestOpening, TheCardViewTakesTapsOnlyAfterASecondThenTheChestFliesBackOpened) {
