@@ -1,15 +1,16 @@
 #include "battle_ui/free_offer_buttons.h"
 
 #include "battle/patrol_manager.h"
+#include "battle/remote_values.h"
 #include "battle_ui/add_button.h"
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/merge_button.h"
+#include "battle_ui/remote_values.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
 #include "framework/economy/game_economy.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace battle_ui {
 
@@ -34,6 +35,7 @@ void FreeOfferButton::OnDisable() {
 
 void FreeOfferButton::Appear(std::function<void()> onComplete, float duration, engine::Ease ease) {
   WriteAppearLine();
+  pressTaken_ = false;  // a new showing
   engine::GameObject* panel = appearingButtonPanel.Get();
   engine::Ref<FreeOfferButton> self(this);
   auto done = [self, onComplete = std::move(onComplete)] {
@@ -75,7 +77,9 @@ void FreeOfferButton::Disappear(std::function<void()> onComplete, float duration
 }
 
 void FreeOfferButton::ClickFunc() {
-  if (!CanClick()) return;
+  // Pressable from the moment it shows, slide-in included; one payment per showing.
+  if (pressTaken_) return;
+  pressTaken_ = true;
   SetCanClick(false);
   RewardButton::ClickFunc();
   SlideOut();  // whatever the payment's outcome
@@ -90,8 +94,8 @@ AddFellowFreeRewardButton::AddFellowFreeRewardButton() {
 
 void AddFellowFreeRewardButton::OnEnable() {
   Patrol();
-  isRewarded = services::RemoteConfigManager::PromptRemoteValues().valueOneMoreFellowOn;
-  timer.CountdownTime = services::RemoteConfigManager::RwAddButtonDuration();
+  isRewarded = battle::RemoteValues::PromptRemoteValues().valueOneMoreFellowOn;
+  timer.CountdownTime = battle_ui::RemoteValues::RwAddButtonDuration();
   FreeOfferButton::OnEnable();
 }
 
@@ -126,7 +130,7 @@ MergeFellowFreeRewardButton::MergeFellowFreeRewardButton() {
 }
 
 void MergeFellowFreeRewardButton::OnEnable() {
-  timer.CountdownTime = services::RemoteConfigManager::RwMergeButtonDuration();
+  timer.CountdownTime = battle_ui::RemoteValues::RwMergeButtonDuration();
   FreeOfferButton::OnEnable();
 }
 

@@ -29,7 +29,7 @@ void RewardButton::EarnGem(int count) {
     counter->AddMoneyDirectly(count);
   else
     framework::GameEconomy::AdjustPlayerMoney(count);  // no counter on this screen: the gems still count
-  if (battle::LevelHooks::AddPiggyBankEarning) battle::LevelHooks::AddPiggyBankEarning(count);
+  if (battle::IPiggyBankEarning* piggy = battle::IPiggyBankEarning::Connected()) piggy->AddPiggyBankEarning(count);
 }
 
 void RewardButton::OnEnable() {
@@ -86,7 +86,7 @@ void RewardButton::Pay() {
         if (RewardButton* b = self.Get()) b->GetReward(nullptr);
       },
       [self] {
-        if (RewardButton* b = self.Get()) b->SetCanClick(true);
+        if (RewardButton* b = self.Get()) b->PaymentFailed();
       },
       ClaimRewardTag(), FailRewardTag());
 }

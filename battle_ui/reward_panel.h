@@ -23,7 +23,7 @@ class AddMergedFellowRewardButton : public TaggedRewardButton<AppearingRewardBut
   void GetReward(std::function<void()> onComplete) override;
 };
 
-class RewardPanel : public GamePanel, public IMergeRewardPanel {
+class RewardPanel : public shared_ui::GamePanel, public IMergeRewardPanel {
  public:
   static constexpr float kExitButtonsDelay = 1;  // real time, after the appear
   static constexpr float kCloseDuration = 0.5f;
@@ -43,7 +43,7 @@ class RewardPanel : public GamePanel, public IMergeRewardPanel {
   void Disappear(std::function<void()> onComplete, float duration, engine::Ease ease) override;
   // Through the scheduler; hides the overlay and drops this popup's waiting requests.
   void ClosePanel();
-  // The refusal, only while the popup takes presses.
+  // The refusal ("refused_" + fail tag), the interstitial's chance, then the base exit.
   void Exit() override;
 
  private:

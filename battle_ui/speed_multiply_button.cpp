@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "battle/patrol_movement.h"
+#include "battle/remote_values.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/tween/tweens.h"
 #include "framework/core/qv_debug.h"
 #include "framework/extensions/to_text.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace battle_ui {
 
@@ -27,7 +27,7 @@ engine::ui::RectTransform* SpeedMultiplyButton::PanelRect() {
 void SpeedMultiplyButton::OnEnable() {
   if (engine::ui::Text* text = timer.CountdownText.Get()) text->gameObject().SetActive(true);
   if (engine::GameObject* radial = radialHolder.Get()) radial->SetActive(false);
-  const services::PromptRemoteValues& remote = services::RemoteConfigManager::PromptRemoteValues();
+  const battle::PromptRemoteValues& remote = battle::RemoteValues::PromptRemoteValues();
   isRewarded = remote.valueDoubleSpeedButtonOn;
   timer.CountdownTime = remote.valueDoubleSpeedButtonRemainTime;
   EffectDuration = remote.valueDoubleSpeedEffectDuration;
@@ -49,6 +49,7 @@ void SpeedMultiplyButton::OnDisable() {
 
 void SpeedMultiplyButton::Appear(std::function<void()> onComplete, float duration, engine::Ease ease) {
   engine::log::Info("Appear");
+  paying_ = false;  // a new showing
   if (engine::GameObject* panel = appearingButtonPanel.Get()) panel->SetActive(true);
   if (engine::GameObject* image = rewardImage.Get()) image->SetActive(true);
   if (engine::ui::Text* text = timer.CountdownText.Get()) {
@@ -61,6 +62,9 @@ void SpeedMultiplyButton::Appear(std::function<void()> onComplete, float duratio
   engine::ui::RectTransform* rect = PanelRect();
   engine::Ref<SpeedMultiplyButton> self(this);
   auto done = [self, onComplete = std::move(onComplete)] {
+    // Paid during the slide-in: the effect's countdown runs and must not be restarted as the
+    // offer's.
+    if (SpeedMultiplyButton* b = self.Get(); b && b->IsStarted) return;
     if (onComplete) onComplete();
     if (SpeedMultiplyButton* b = self.Get()) {
       b->SetCanClick(true);
@@ -118,9 +122,16 @@ void SpeedMultiplyButton::Update() {
 }
 
 void SpeedMultiplyButton::ClickFunc() {
-  if (IsStarted || !CanClick()) return;
+  // Pressable from the moment it shows, slide-in included; one payment at a time.
+  if (IsStarted || paying_) return;
+  paying_ = true;
   SetCanClick(false);
   RewardButton::ClickFunc();
+}
+
+void SpeedMultiplyButton::PaymentFailed() {
+  paying_ = false;
+  RewardButton::PaymentFailed();
 }
 
 void SpeedMultiplyButton::GetReward(std::function<void()> onComplete) {

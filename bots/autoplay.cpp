@@ -30,6 +30,7 @@
 #include "menu/weapons/weapon_store.h"
 #include "scenes/level_scene.h"
 #include "scenes/main_menu_scene.h"
+#include "scenes/remote_keys.h"
 #include "scenes/scenes.h"
 #include "scenes/tutorial_scene.h"
 #include "services/analytics/analytics_manager.h"
@@ -119,7 +120,7 @@ bool Autoplay::Boot() {
   engine::GameObject& managers = engine_.persistentScene().CreateObject("AutoplayManagers");
   if (!framework::GameManager::Instance()) managers.AddComponent<framework::GameManager>();
   if (!engine_.FindObjectOfType<services::RemoteConfigManager>())
-    managers.AddComponent<services::RemoteConfigManager>();
+    scenes::AddRemoteConfigManager(managers);
   // The hand-over goes to the tutorial level (a new player) or the menu; the levels lead on
   // to the menu themselves. A first scene still waiting for its backend is left for the
   // menu, as a player would be let through once the handshake gives up.
@@ -155,7 +156,7 @@ bool Autoplay::StartFromMenu(LevelResult& result) {
   }
   // The shop first (its popups may stand over the menu), then the weapons and the map; a new
   // player's guidance comes before both (it leads straight to the map's first level).
-  if (battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) {
+  if (shared_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) {
     ShopBot shop(engine_);
     const long long shopUntil = engine_.time().frameCount + kMenuFrames;
     while (!shop.Act() && InMenu() && engine_.time().frameCount <= shopUntil) engine_.Step();

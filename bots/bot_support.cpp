@@ -10,12 +10,7 @@
 
 namespace bots {
 
-engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name) {
-  if (root.name() == name) return &root;
-  for (auto& c : root.children())
-    if (engine::GameObject* g = FindDeep(*c, name)) return g;
-  return nullptr;
-}
+engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name) { return root.FindDeep(name); }
 
 bool Pressable(engine::GameObject* g) {
   if (!g || !g->activeInHierarchy()) return false;

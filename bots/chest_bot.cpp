@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "battle_ui/chests/mystery_chest_ui.h"
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "bots/bot_support.h"
@@ -12,15 +13,17 @@
 #include "framework/economy/ticket_manager.h"
 #include "shared_ui/chests/chest_button.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
-#include "shared_ui/chests/mystery_chest_ui.h"
 
 namespace bots {
 
-using battle_ui::ChestButton;
-using battle_ui::ChestSequenceManager;
+using shared_ui::ChestButton;
+using shared_ui::ChestSequenceManager;
 using battle_ui::InGameUI;
 using battle_ui::InGameUIManager;
 using battle_ui::MysteryChestUI;
+
+using shared_ui::ChestButton;
+using shared_ui::ChestSequenceManager;
 
 namespace {
 

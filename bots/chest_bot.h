@@ -13,7 +13,7 @@
 namespace engine {
 class Engine;
 }
-namespace battle_ui {
+namespace shared_ui {
 class ChestButton;
 }
 
@@ -38,7 +38,7 @@ class ChestBot {
   Draws draws_;
   long long nextActionFrame_ = -1;
   long long waitingSince_ = -1;
-  engine::Ref<battle_ui::ChestButton> videoChest_;  // the chest whose video was asked for
+  engine::Ref<shared_ui::ChestButton> videoChest_;  // the chest whose video was asked for
   bool videoShown_ = false;              // that video was seen under way
   bool refused_ = false;
   int pressed_ = 0;

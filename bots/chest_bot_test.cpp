@@ -12,12 +12,13 @@
 #include "shared_ui/chests/chest_builder.h"
 #include "shared_ui/chests/chest_button.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
-#include "shared_ui/chests/mystery_chest_ui.h"
+#include "battle_ui/chests/level_end_chests.h"
+#include "battle_ui/chests/mystery_chest_ui.h"
 
 namespace bots {
 namespace {
 
-using battle_ui::ChestSequenceManager;
+using shared_ui::ChestSequenceManager;
 using battle_ui::MysteryChestUI;
 using engine::platform::AdOutcome;
 using framework::TicketManager;

@@ -11,17 +11,17 @@
 
 namespace bots {
 
-battle_ui::FTUESequence* PlayingStep(framework::FTUEType track) {
-  battle_ui::FTUEManager* m = battle_ui::FTUEManager::Instance();
-  battle_ui::FTUESequenceData* steps = m ? m->GetFTUESequenceData(track) : nullptr;
+shared_ui::FTUESequence* PlayingStep(framework::FTUEType track) {
+  shared_ui::FTUEManager* m = shared_ui::FTUEManager::Instance();
+  shared_ui::FTUESequenceData* steps = m ? m->GetFTUESequenceData(track) : nullptr;
   if (!steps) return nullptr;
   for (auto& ref : steps->ftueSequences)
-    if (battle_ui::FTUESequence* s = ref.Get(); s && s->gameObject().activeInHierarchy() && s->IsGuiding()) return s;
+    if (shared_ui::FTUESequence* s = ref.Get(); s && s->gameObject().activeInHierarchy() && s->IsGuiding()) return s;
   return nullptr;
 }
 
 engine::ui::Button* GuidedCopy() {
-  battle_ui::FTUESequence* step = PlayingStep(framework::FTUEType::MainMenu);
+  shared_ui::FTUESequence* step = PlayingStep(framework::FTUEType::MainMenu);
   auto shown = [](const engine::Ref<engine::ui::Button>& b) -> engine::ui::Button* {
     engine::ui::Button* button = b.Get();
     return button && button->gameObject().activeInHierarchy() && button->IsInteractable() ? button : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The guidance as a player reads it off the screen: the step of a track that is guiding now,
 // and on the main menu the copy its hand asks the player to press.
-namespace battle_ui {
+namespace shared_ui {
 class FTUESequence;
 }
 namespace engine::ui {
@@ -14,7 +14,7 @@ enum class FTUEType;
 namespace bots {
 
 // The step of the track that is guiding now; null when none is.
-battle_ui::FTUESequence* PlayingStep(framework::FTUEType track);
+shared_ui::FTUESequence* PlayingStep(framework::FTUEType track);
 
 // The copy the main menu's guiding step asks to be pressed now; null when there is none yet
 // (it is still fading in, scrolling or waiting).

@@ -27,12 +27,14 @@ namespace bots {
 
 using battle_ui::AddButton;
 using battle_ui::ButtonHandler;
-using battle_ui::GamePanel;
+using shared_ui::GamePanel;
 using battle_ui::IncomeButton;
 using battle_ui::InGameUI;
 using battle_ui::InGameUIManager;
 using battle_ui::LevelOutcome;
 using battle_ui::MergeButton;
+
+using shared_ui::GamePanel;
 
 namespace {
 

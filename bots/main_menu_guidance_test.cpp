@@ -24,12 +24,12 @@
 #include "menu/menu_screen.h"
 #include "menu/shop/shop_prompt_manager.h"
 #include "menu/tabs/tab_switching.h"
+#include "menu/testing/remote_reader.h"
 #include "menu/weapons/weapon_state_handler.h"
 #include "menu/weapons/weapon_store.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
 #include "services/analytics/attribution_event_manager.h"
-#include "services/remote/remote_config_manager.h"
 #include "shared_ui/guidance/ftue_manager.h"
 
 namespace {
@@ -46,7 +46,7 @@ class MainMenuGuidanceTest : public ::testing::Test {
     scenes::RegisterAll(*e);
     engine::GameObject& managers = e->persistentScene().CreateObject("Managers");
     managers.AddComponent<framework::GameManager>();
-    managers.AddComponent<services::RemoteConfigManager>();
+    menu::testing::AddRemoteReader(managers);
     managers.AddComponent<framework::HapticManager>();
     managers.AddComponent<services::AttributionEventManager>();
   }
@@ -120,7 +120,7 @@ class MainMenuGuidanceTest : public ::testing::Test {
 TEST_F(MainMenuGuidanceTest, ANewPlayerIsLedToUnlockAndEquipTheFirstWeaponAndToStartTheFirstLevel) {
   framework::CurrentLevelSaver::Save(1);
   OpenMenu();
-  EXPECT_FALSE(battle_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
+  EXPECT_FALSE(shared_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
 
   // The weapons tab: only the hand's copy takes a press; the real tab waits for it.
   ASSERT_TRUE(e->RunUntil([] { return bots::GuidedCopy() != nullptr; }, 60 * 10));
@@ -158,7 +158,7 @@ TEST_F(MainMenuGuidanceTest, ANewPlayerIsLedToUnlockAndEquipTheFirstWeaponAndToS
   EXPECT_EQ(framework::CurrentLevelSaver::Load(), 0) << "the first menu start plays the map's first card";
   ASSERT_TRUE(e->RunUntil([&] { return Active() == "B_LevelScene_0"; }, 600));
   EXPECT_EQ(Stored(), menu::kMainMenuGuidanceStepCount);
-  EXPECT_TRUE(battle_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
+  EXPECT_TRUE(shared_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
 
   // The next opening plays nothing of it.
   OpenMenu();
@@ -185,7 +185,7 @@ TEST_F(MainMenuGuidanceTest, ARestartAfterTheUnlockSkipsToTheEquipWhichIsSentAtO
   EXPECT_TRUE(Playing<menu::MainMenuFtueStartMap>());
   PressGuided<menu::MainMenuFtueStartMap>("StartCopy");
   ASSERT_TRUE(e->RunUntil([&] { return Active() == "B_LevelScene_0"; }, 600));
-  EXPECT_TRUE(battle_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
+  EXPECT_TRUE(shared_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
 }
 
 TEST_F(MainMenuGuidanceTest, ARestartBeforeTheUnlockPlaysTheWholeTrackAgain) {

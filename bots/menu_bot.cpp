@@ -213,7 +213,7 @@ bool MenuBot::DailyStep() {
 
   // A chest won: tapped through its opening, as a player taps the screen.
   if (DailyRewardChestOpeningUI* opener = DailyRewardChestOpeningUI::Find(); opener && opener->IsOpening()) {
-    battle_ui::ChestSequenceManager* runner = opener->chestSequenceManager();
+    shared_ui::ChestSequenceManager* runner = opener->chestSequenceManager();
     engine::ui::Button* tap = runner ? runner->TapButton.Get() : nullptr;
     if (tap && Press(&tap->gameObject())) waitUntil_ = frame + kChestTapFrames;
     return true;
@@ -272,7 +272,7 @@ bool MenuBot::ClosePopup() {
   // A popup's buttons can sit on a panel kept apart from its component (the piggy bank's
   // panel lives in the popup layer): look in both.
   std::vector<engine::GameObject*> roots{&component->gameObject()};
-  if (auto* game = dynamic_cast<battle_ui::GamePanel*>(panel); game && game->panelTransform)
+  if (auto* game = dynamic_cast<shared_ui::GamePanel*>(panel); game && game->panelTransform)
     roots.push_back(game->panelTransform.Get());
   // Its close button, as a player would; a reveal is clicked through; a full piggy bank, whose
   // close is locked, is broken (or let go); else the background.
@@ -301,7 +301,7 @@ bool MenuBot::Act() {
   if (!tabs) return false;
   // A new player's guidance comes before anything of the bot's own: the copy its hand points
   // at is pressed once it shows; its last press starts the map's card.
-  if (battle_ui::FTUESequence* step = PlayingStep(framework::FTUEType::MainMenu)) {
+  if (shared_ui::FTUESequence* step = PlayingStep(framework::FTUEType::MainMenu)) {
     engine::ui::Button* copy = GuidedCopy();
     const bool starts = dynamic_cast<MainMenuFtueStartMap*>(step) != nullptr;
     if (!copy || !Press(&copy->gameObject())) return false;

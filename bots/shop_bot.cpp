@@ -52,7 +52,7 @@ bool ShopBot::Press(engine::GameObject* g) {
 }
 
 bool ShopBot::ChestScreenShown() const {
-  auto* runner = engine_.FindObjectOfType<battle_ui::ChestSequenceManager>(true);
+  auto* runner = engine_.FindObjectOfType<shared_ui::ChestSequenceManager>(true);
   return runner && runner->gameObject().activeInHierarchy();
 }
 
@@ -184,7 +184,7 @@ bool ShopBot::Act() {
           if (claim_ == Claim::Video) ++videos_;
           if (claim_ == Claim::Gems) gemsSpent_ += std::max(0, gemsBefore_ - framework::GameEconomy::PlayerMoney());
         }
-        Press(engine_.Find(battle_ui::kChestTapButtonName));
+        Press(engine_.Find(shared_ui::kChestTapButtonName));
         waitUntil_ = frame + 20;
         return false;
       }

@@ -21,15 +21,20 @@ namespace bots {
 using battle_ui::AddButton;
 using battle_ui::ButtonHandler;
 using battle_ui::FTUEInGameSequence;
-using battle_ui::FTUEManager;
-using battle_ui::FTUESequence;
+using shared_ui::FTUEManager;
+using shared_ui::FTUESequence;
 using battle_ui::FTUESequenceClickAddButton;
 using battle_ui::FTUESequenceClickMergeButton;
 using battle_ui::FTUESequenceTapToTurn;
-using battle_ui::HandCursor;
+using shared_ui::HandCursor;
 using battle_ui::InGameUI;
 using battle_ui::InGameUIManager;
 using battle_ui::MergeButton;
+
+using shared_ui::FTUEManager;
+using shared_ui::FTUESequence;
+using shared_ui::FTUESequenceData;
+using shared_ui::HandCursor;
 
 namespace {
 

@@ -13,7 +13,7 @@
 namespace engine {
 class Engine;
 }
-namespace battle_ui {
+namespace shared_ui {
 class FTUESequence;
 }
 
@@ -35,7 +35,7 @@ class TutorialBot {
  private:
   engine::Engine& engine_;
   Draws draws_;
-  const battle_ui::FTUESequence* seenStep_ = nullptr;
+  const shared_ui::FTUESequence* seenStep_ = nullptr;
   long long pressAt_ = -1;
   int presses_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/economy/currency_ui.h"
+#include "framework/ui/alpha_group.h"
 #include "framework/ui/message_sender.h"
 #include "framework/ui/ui_manager.h"
 #include "menu/tabs/tab_notification.h"
@@ -44,6 +45,8 @@ void BuildMessages(GameObject& canvas) {
     GameObject& box = Rect(holder, "Message" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {900, 120});
     Picture(box, "message_background", Presses::PassThrough);  // a toast is read, not pressed
     Label(box, "Text", "", {0.5f, 0.5f}, {0, 0}, {880, 110}, 44);
+    // The toast fades out as a whole, its background with it.
+    box.AddComponent<framework::AlphaGroup>()->includeSelf = true;
     box.SetActive(false);
     sender->messageHolders.emplace_back(box.GetComponent<engine::ui::RectTransform>());
   }
@@ -76,8 +79,8 @@ MenuScreen BuildMenuFrame(engine::Scene& scene) {
   // The guidance runner with the main-menu track; its steps come with the guidance's own
   // builder (a menu built without them counts the track as over).
   GameObject& guidance = scene.CreateObject("FTUEManager");
-  auto* ftue = guidance.AddComponent<battle_ui::FTUEManager>();
-  auto track = std::make_shared<battle_ui::FTUESequenceData>();
+  auto* ftue = guidance.AddComponent<shared_ui::FTUEManager>();
+  auto track = std::make_shared<shared_ui::FTUESequenceData>();
   track->ftueType = framework::FTUEType::MainMenu;
   ftue->FTUESequenceDataList.push_back(track);
   s.guidance = ftue;
@@ -105,7 +108,7 @@ MenuScreen BuildMenuFrame(engine::Scene& scene) {
   tabs->storeTab = s.storeTab;
   tabs->journeyTab = s.journeyTab;
   tabs->weaponsTab = s.weaponsTab;
-  tabs->OnChestOpen = framework::GameEventChannels::Get<framework::VoidEvent>("OnChestOpen");
+  tabs->OnChestOpen = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kChestOpenChannel);
   GameObject *storeLook = nullptr, *journeyLook = nullptr, *weaponsLook = nullptr;
   GameObject& store =
       FooterButton(*s.footer, kStoreFooterButtonName, "SHOP", 0.18f, &TabSwitching::SwitchToStoreTab, tabs, &storeLook);

@@ -99,10 +99,10 @@ TEST_F(DailyStripTest, AChestClaimCreditsItsCardsAtOnceAndItsEndStartsTheCooldow
   ClaimWithTicket(1);
   auto* opener = DailyRewardChestOpeningUI::Find();
   ASSERT_TRUE(opener && opener->IsOpening());
-  battle_ui::ChestButton* chest = opener->CurrentChest.Get();
+  shared_ui::ChestButton* chest = opener->CurrentChest.Get();
   ASSERT_NE(chest, nullptr);
   ASSERT_FALSE(chest->RewardCards.empty());
-  for (const menu::RewardCard& c : chest->RewardCards)
+  for (const shared_ui::RewardCard& c : chest->RewardCards)
     EXPECT_GE(framework::WeaponBlueprintSaver::Load(c.WeaponStoreData->weaponName), c.Count) << "credited at the draw";
   EXPECT_FALSE(Manager()->IsCountingDown()) << "the cooldown waits for the chest";
 
@@ -249,7 +249,7 @@ TEST_F(DailyStripVideoTest, AVideoChestClaimCreditsTheChestsCardsAndItsEndStarts
   auto* opener = DailyRewardChestOpeningUI::Find();
   ASSERT_TRUE(opener && opener->IsOpening());
   ASSERT_NE(opener->CurrentChest.Get(), nullptr);
-  for (const menu::RewardCard& c : opener->CurrentChest->RewardCards)
+  for (const shared_ui::RewardCard& c : opener->CurrentChest->RewardCards)
     EXPECT_GE(framework::WeaponBlueprintSaver::Load(c.WeaponStoreData->weaponName), c.Count) << "credited at the draw";
   OpenChestThrough();
   EXPECT_EQ(LookOf(Card(2)), Look::Cooldown);

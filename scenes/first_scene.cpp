@@ -8,7 +8,9 @@
 #include "framework/effects/haptic_manager.h"
 #include "framework/flow/game_manager.h"
 #include "framework/saving/save_manager.h"
+#include "scenes/remote_keys.h"
 #include "scenes/screen_feedback.h"
+#include "scenes/wiring.h"
 #include "services/ads/add_ads.h"
 #include "services/analytics/add_analytics.h"
 #include "services/backend/add_backend.h"
@@ -22,7 +24,7 @@ void BuildFirstScene(engine::Scene& scene) {
   engine::GameObject& managers = scene.CreateObject("Managers");
   managers.AddComponent<framework::KeepAlive>();
   // A QA build's panel is a developer tool: shown only while the tools are on.
-  managers.AddComponent<services::RemoteConfigManager>()->initQaButtons = [] {
+  AddRemoteConfigManager(managers)->initQaButtons = [] {
     if (framework::DeveloperTools* tools = framework::DeveloperTools::Active())
       tools->ShowQAPanel();
     else
@@ -39,6 +41,7 @@ void BuildFirstScene(engine::Scene& scene) {
   services::AddBackend(scene);
   services::AddAnalytics(managers);
   services::AddAds(managers);
+  ConnectServices();
   // What the player sees until the hand-over; it goes with this scene.
   AddSplashScreen(scene);
   // The developer tools' kept screens (the creative panel, the debug console) come last.

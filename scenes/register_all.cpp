@@ -2,13 +2,13 @@
 #include "engine/core/engine.h"
 #include "framework/core/developer_tools.h"
 #include "menu/map/challenge_link.h"
-#include "menu/shop/piggy_bank.h"
 #include "scenes/first_scene.h"
 #include "scenes/level_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
 #include "scenes/screen_feedback.h"
 #include "scenes/tutorial_scene.h"
+#include "scenes/wiring.h"
 
 namespace scenes {
 
@@ -20,7 +20,7 @@ void RegisterAll(engine::Engine& engine) {
   RegisterLevelScenes(engine, kLevelCount);
   // The level list and the test scenes open any level: developer tools only.
   if (framework::DeveloperTools* tools = framework::DeveloperTools::Active()) tools->RegisterScenes(engine);
-  menu::PiggyBank::ConnectLevelHooks();
+  ConnectScreens();
   menu::ChallengeLink::StartMapAsChallenge = [] {
     if (auto* challenge = battle::ChallengeMod::Instance()) challenge->StartMapAsChallenge();
   };

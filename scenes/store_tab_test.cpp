@@ -25,6 +25,7 @@
 #include "framework/ui/ui_manager.h"
 #include "menu/guidance/main_menu_guidance.h"
 #include "menu/menu_screen.h"
+#include "menu/remote_values.h"
 #include "menu/rewards/bundle_chest_opening_ui.h"
 #include "menu/rewards/daily_reward_chest_opening_ui.h"
 #include "menu/rewards/daily_rewards.h"
@@ -41,7 +42,7 @@
 #include "menu/shop/unlock_everything.h"
 #include "menu/shop/unlock_everything_granter.h"
 #include "menu/tabs/tab_switching.h"
-#include "menu/weapons/prompt_links.h"
+#include "menu/weapons/weapon_offers.h"
 #include "menu/weapons/weapon_state_manager.h"
 #include "menu/weapons/weapon_store.h"
 #include "scenes/main_menu_scene.h"
@@ -187,8 +188,9 @@ TEST_F(StoreTabTest, TheLegendaryCardGrantsTheLegendaryWeaponOnceAndLeadsToIt) {
   const int tickets = framework::TicketManager::TicketCount();
   card.offer->Grant();
   EXPECT_EQ(framework::TicketManager::TicketCount(), tickets);
-  ASSERT_TRUE(PromptLinks::LegendaryWeaponGranted && PromptLinks::LegendaryWeaponGranted());
-  EXPECT_EQ(PromptLinks::LegendaryWeaponPanel(), nullptr);
+  IWeaponOffers* offers = IWeaponOffers::Connected();
+  ASSERT_TRUE(offers && offers->LegendaryWeaponGranted());
+  EXPECT_EQ(offers->LegendaryWeaponPanel(), nullptr);
 }
 
 TEST_F(StoreTabTest, TheLegendaryPopupShownTwiceGrantsOnceFromItsBuyButton) {
@@ -206,7 +208,7 @@ TEST_F(StoreTabTest, TheLegendaryPopupShownTwiceGrantsOnceFromItsBuyButton) {
     EXPECT_EQ(Current(), nullptr);
   }
   int granted = 0;
-  auto channel = framework::GameEventChannels::Get<framework::VoidEvent>(kLegendaryWeaponGrantedChannel);
+  auto channel = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kLegendaryWeaponGrantedChannel);
   struct Counter : framework::IGameEventListener<framework::Void> {
     int* n;
     void OnEventRaised(const framework::Void&) override { ++*n; }
@@ -276,8 +278,8 @@ TEST_F(StoreTabTest, UnlockEverythingSurvivesAKillDuringItsReveal) {
 
 class StoreTabWithoutBigOfferRecordsTest : public StoreTabTest {
   void BeforeMenu() override {
-    services::RemoteConfigManager::SetLegendaryWeaponBundle({});
-    services::RemoteConfigManager::SetUnlockEverythingBundle({});
+    menu::RemoteValues::SetLegendaryWeaponBundle({});
+    menu::RemoteValues::SetUnlockEverythingBundle({});
   }
 };
 

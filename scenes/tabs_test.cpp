@@ -26,11 +26,11 @@
 #include "menu/shop/shop_prompt_manager.h"
 #include "menu/tabs/tab_notification.h"
 #include "menu/tabs/tab_switching.h"
+#include "menu/testing/remote_reader.h"
 #include "menu/weapons/weapons_tab.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
 #include "services/backend/wexlo.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace menu {
 namespace {
@@ -44,7 +44,7 @@ class TabsTest : public ::testing::Test {
     scenes::RegisterAll(*e);
     engine::GameObject& managers = e->persistentScene().CreateObject("Managers");
     managers.AddComponent<framework::GameManager>();
-    managers.AddComponent<services::RemoteConfigManager>();
+    menu::testing::AddRemoteReader(managers);
     managers.AddComponent<framework::HapticManager>();
     // The backend client, not started: it logs each progression record it is given.
     auto* wexlo = managers.AddComponent<services::Wexlo>();
@@ -151,6 +151,26 @@ TEST_F(TabsTest, AFullPiggyBankAtTheMenuStartStaysCurrentAndItsCloseFreesTheMenu
   EXPECT_FALSE(framework::PanelManager::CurrentPanel());
   Press(kWeaponsFooterButtonName);
   EXPECT_EQ(TabSwitching::Instance()->currentMenuTab, MenuTabType::WEAPONS);
+}
+
+TEST_F(TabsTest, ThePiggyBanksButtonShowsOnTheJourneyTabOnly) {
+  ShopPromptManager::shopPromptShown = true;
+  framework::GameEconomy::AdjustPlayerMoney(100);  // a player with gems has the piggy icon
+  OpenMenu();
+  PiggyBank* bank = e->FindObjectOfType<PiggyBank>();
+  ASSERT_TRUE(bank && bank->iconButton);
+  TabSwitching* tabs = TabSwitching::Instance();
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_TRUE(tabs->piggyButton);
+  engine::GameObject& icon = bank->iconButton->gameObject();
+  EXPECT_TRUE(icon.activeInHierarchy()) << "journey";
+  Press(kWeaponsFooterButtonName);
+  EXPECT_FALSE(icon.activeInHierarchy()) << "weapons";
+  Press(kStoreFooterButtonName);
+  EXPECT_FALSE(icon.activeInHierarchy()) << "store";
+  EXPECT_TRUE(bank->isActiveAndEnabled()) << "the bank itself stays on: its popup and payout run from it";
+  Press(kJourneyFooterButtonName);
+  EXPECT_TRUE(icon.activeInHierarchy()) << "journey again";
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST(MenuGuidanceScenario, AFreshInstallIsLedFromTheTutorialToTheFirstLevelAndRe
   scenes::RegisterAll(e);
   ASSERT_TRUE(tests::OpenFirstSceneAndHandOver(e));
   ASSERT_EQ(Active(e), scenes::kMainMenuScene) << "the tutorial is over";
-  EXPECT_FALSE(battle_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
+  EXPECT_FALSE(shared_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
   e.RunFrames(2);
   EXPECT_EQ(framework::EquippedWeaponSaver::Load(), menu::kGuidedWeaponName) << "the equip step only sent its equip";
   EXPECT_TRUE(dynamic_cast<menu::MainMenuFtueStartMap*>(bots::PlayingStep(FTUEType::MainMenu)));
@@ -122,7 +122,7 @@ TEST(MenuGuidanceScenario, AFreshInstallIsLedFromTheTutorialToTheFirstLevelAndRe
   EXPECT_EQ(bot.unlocks(), 0) << "the guidance's start comes before the bot's own spending";
   EXPECT_EQ(framework::CurrentLevelSaver::Load(), 0) << "the first menu start plays the map's first card";
   ASSERT_TRUE(e.RunUntil([&] { return Active(e) == "B_LevelScene_0"; }, 600));
-  EXPECT_TRUE(battle_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
+  EXPECT_TRUE(shared_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
 }
 
 }  // namespace

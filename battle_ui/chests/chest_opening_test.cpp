@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "battle_ui/chests/level_end_chests.h"
+#include "battle_ui/chests/mystery_chest_ui.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/haptics.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
-#include "framework/core/hooks.h"
+#include "framework/economy/ticket_icon.h"
 #include "framework/economy/ticket_manager.h"
+#include "framework/effects/haptic_manager.h"
 #include "framework/saving/weapon_blueprint_saver.h"
 #include "services/ads/add_ads.h"
 #include "services/ads/rw_manager.h"
@@ -23,7 +27,6 @@
 #include "shared_ui/chests/chest_seq_show_cards.h"
 #include "shared_ui/chests/chest_sequence.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
-#include "shared_ui/chests/mystery_chest_ui.h"
 
 namespace battle_ui {
 namespace {
@@ -31,6 +34,18 @@ namespace {
 using battle::Rarity;
 using engine::platform::AdOutcome;
 using framework::TicketManager;
+using shared_ui::BuildChest;
+using shared_ui::BuildChestScreen;
+using shared_ui::ChestButton;
+using shared_ui::ChestContent;
+using shared_ui::ChestSeqFTUEOpenCards;
+using shared_ui::ChestSeqOpenCards;
+using shared_ui::ChestSeqShowCards;
+using shared_ui::ChestSequence;
+using shared_ui::ChestSequenceManager;
+using shared_ui::ChestStepKind;
+using shared_ui::ChestTapListener;
+using shared_ui::IBundleChestOpener;
 
 struct ChestWorld {
   tests::ServicesWorld w;
@@ -41,7 +56,10 @@ struct ChestWorld {
 
   explicit ChestWorld(bool withAds = true, bool adsFill = true) {
     w.network().fill = adsFill;
-    if (withAds) ads = &services::AddAds(w.managers());
+    if (withAds) {
+      ads = &services::AddAds(w.managers());
+      framework::ITicketIcon::Connect(&services::AdTicketIcon());
+    }
     engine::GameObject& canvas = e.CreateObject("Canvas");
     canvas.AddComponent<engine::ui::Canvas>()->SetReferenceResolution({1080, 1920});
     runner = &BuildChestScreen(canvas);
@@ -183,7 +201,7 @@ TEST(ChestOpening, ALevelChestCreditsItsCardsBeforeAnyRevealAndKeepsThemAcrossAR
   const std::string first = chest.RewardCards.front().WeaponStoreData->weaponName;
   framework::WeaponBlueprintSaver::Save(first, 7);
   std::vector<std::pair<std::string, int>> expected;
-  for (const menu::RewardCard& c : chest.RewardCards)
+  for (const shared_ui::RewardCard& c : chest.RewardCards)
     expected.emplace_back(c.WeaponStoreData->weaponName, (c.WeaponStoreData->weaponName == first ? 7 : 0) + c.Count);
   world.e.Step();
 
@@ -225,6 +243,33 @@ TEST(ChestOpening, TheRevealShowsOneCardPerTapAndATapDuringARevealIsIgnored) {
   world.Tap();  // the tap after the last card
   EXPECT_FALSE(reveal->gameObject().activeSelf());
   EXPECT_TRUE(world.Step<ChestSeqShowCards>(chest)->gameObject().activeSelf());
+}
+
+TEST(ChestOpening, EveryTapOfTheRevealIsFeltAlsoWhileItsCardIsStillComing) {
+  ChestWorld world;
+  world.e.CreateObject("Haptics").AddComponent<framework::HapticManager>();  // frees the haptic lock
+  ChestButton& chest = world.Chest("Chest", Rarity::Rare);
+  while (chest.RewardCards.size() < 4) chest.RewardCards.push_back(chest.RewardCards.front());
+  world.e.Step();
+  world.Press(chest);
+  ChestSeqOpenCards* reveal = world.Step<ChestSeqOpenCards>(chest);
+  ASSERT_TRUE(world.e.RunUntil([&] { return reveal->gameObject().activeSelf(); }, 60 * 5));
+  world.e.RunSeconds(0.3f);
+  auto softImpacts = [&] {
+    int n = 0;
+    for (const auto& h : engine::platform::Haptics::Of(world.e).events())
+      n += h.pattern == engine::platform::HapticPattern::SoftImpact;
+    return n;
+  };
+  const int before = softImpacts();
+  world.Tap();
+  ASSERT_TRUE(reveal->RevealPending());
+  world.e.RunFrames(7);  // past the haptic lock, the card not yet up
+  ASSERT_TRUE(reveal->RevealPending());
+  world.Tap();
+  EXPECT_EQ(softImpacts(), before + 2) << "the tap during the reveal is felt too";
+  world.e.RunSeconds(0.3f);
+  EXPECT_EQ(reveal->OpenCardCount(), 2) << "and reveals nothing more";
 }
 
 TEST(ChestOpening, TheCardViewTakesTapsOnlyAfterASecondThenTheChestFliesBackOpened) {
@@ -382,7 +427,7 @@ TEST(ChestKinds, TheTutorialChestShowsOneCardOfThreeAndTakesTapsOnlyAfterTwoSeco
   auto* reveal = world.Step<ChestSeqFTUEOpenCards>(chest);
   ASSERT_TRUE(reveal && reveal->weaponStoreData);
   ASSERT_TRUE(world.e.RunUntil([&] { return reveal->gameObject().activeSelf(); }, 60 * 5));
-  for (const menu::RewardCard& c : drawn)
+  for (const shared_ui::RewardCard& c : drawn)
     EXPECT_EQ(framework::WeaponBlueprintSaver::Load(c.WeaponStoreData->weaponName), 0) << "the tutorial credits nothing";
   ASSERT_EQ(chest.RewardCards.size(), 1u);
   EXPECT_EQ(reveal->openedCardPanel->count->text(), "X3");
@@ -406,7 +451,7 @@ TEST(ChestKinds, ADailyChestEndsInPlaceAndABundleChestMovesItsOpenerOn) {
   const std::string bundleWeapon = bundle.RewardCards.front().WeaponStoreData->weaponName;
   const int before = framework::WeaponBlueprintSaver::Load(bundleWeapon);
   std::vector<int> dailyBefore;
-  for (const menu::RewardCard& c : daily.RewardCards)
+  for (const shared_ui::RewardCard& c : daily.RewardCards)
     dailyBefore.push_back(framework::WeaponBlueprintSaver::Load(c.WeaponStoreData->weaponName));
   world.e.Step();
 

@@ -8,12 +8,12 @@
 #include "engine/storage/settings.h"
 #include "framework/ui/panel_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "menu/remote_values.h"
 #include "menu/shop/bundle_data_list.h"
 #include "menu/shop/bundle_manager.h"
 #include "menu/shop/shop_prices.h"
 #include "menu/shop/shop_prompt.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/remote/remote_config_manager.h"
 #include "shared_ui/guidance/ftue_manager.h"
 
 namespace menu {
@@ -22,26 +22,24 @@ bool ShopPromptManager::shopPromptShown = false;
 ENGINE_STATIC_RESET([] { ShopPromptManager::shopPromptShown = false; });
 
 namespace {
+// A granted one-time bundle has no card in the shop to take the player to.
 bool Granted(const BundleData& b) {
   return b.isOneTimePurchase &&
          engine::Engine::Current().settings().GetInt(BundleManager::OneTimeKey(b.purchaseId), 0) == 1;
-}
-// A prompt built this visit whose bundle was granted since (one-time keys only exist for those).
-bool GrantedId(const std::string& purchaseId) {
-  return engine::Engine::Current().settings().GetInt(BundleManager::OneTimeKey(purchaseId), 0) == 1;
 }
 }  // namespace
 
 std::vector<BundleData> ShopPromptManager::DefaultBundleDataList() { return BundleManager::DefaultBundleDataList(); }
 
 void ShopPromptManager::Awake() {
-  if (!battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) return;
+  if (!shared_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) return;
   shopPromptList_.clear();
+  promptBundles_.clear();
   CreateShopPromptPanels();
 }
 
 void ShopPromptManager::Start() {
-  if (battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) StartRoutine(DisplayNextFrame());
+  if (shared_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) StartRoutine(DisplayNextFrame());
 }
 
 engine::Routine ShopPromptManager::DisplayNextFrame() {
@@ -50,16 +48,15 @@ engine::Routine ShopPromptManager::DisplayNextFrame() {
 }
 
 void ShopPromptManager::CreateShopPromptPanels() {
-  const BundleDataList& holder = services::RemoteConfigManager::BundleDataList();
-  const std::vector<BundleData> bundles = holder.bundleDataList ? *holder.bundleDataList : DefaultBundleDataList();
+  const std::optional<BundleDataList>& holder = menu::RemoteValues::BundleDataList();
+  const std::vector<BundleData> bundles =
+      holder && holder->bundleDataList ? *holder->bundleDataList : DefaultBundleDataList();
   if (!promptTemplate) {
     engine::log::Error("ShopPromptManager: no prompt template");
     return;
   }
   engine::GameObject* parent = shopPromptParentTransform ? shopPromptParentTransform.Get() : &gameObject();
   for (const BundleData& data : bundles) {
-    // A granted one-time bundle has no card in the shop to take the player to.
-    if (Granted(data)) continue;
     engine::GameObject& g = engine().Instantiate(promptTemplate, parent, "ShopPrompt_" + data.purchaseId);
     ShopPrompt* prompt = g.GetComponent<ShopPrompt>();
     if (!prompt) prompt = g.AddComponent<ShopPrompt>();
@@ -81,6 +78,7 @@ void ShopPromptManager::CreateShopPromptPanels() {
     }
     g.SetActive(false);
     shopPromptList_.emplace_back(prompt);
+    promptBundles_.push_back(data);
     engine::Ref<ShopPromptManager> self(this);
     engine::Ref<ShopPrompt> promptRef(prompt);
     const std::string id = data.purchaseId;
@@ -132,8 +130,8 @@ void ShopPromptManager::CreateBundleContent(const BundleData& b, engine::GameObj
 void ShopPromptManager::DisplayRandomPrompt() {
   if (shopPromptShown) return;
   std::vector<ShopPrompt*> open;
-  for (const auto& p : shopPromptList_)
-    if (p && !GrantedId(p->BundleOfferId())) open.push_back(p.Get());
+  for (std::size_t i = 0; i < shopPromptList_.size() && i < promptBundles_.size(); ++i)
+    if (shopPromptList_[i] && !Granted(promptBundles_[i])) open.push_back(shopPromptList_[i].Get());
   if (open.empty()) return;
   const int index = engine().random().Range(0, static_cast<int>(open.size()));
   shopPromptShown = true;

@@ -5,10 +5,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "framework/core/qv_debug.h"
+#include "menu/remote_values.h"
 #include "menu/shop/offer_product_so.h"
 #include "menu/shop/shop_prices.h"
 #include "menu/shop/store_gem.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace menu {
 
@@ -22,12 +22,15 @@ std::vector<StoreGemData> StoreGemManager::DefaultGemDataList() {
 void StoreGemManager::Awake() { CreateStoreGemCards(); }
 
 void StoreGemManager::CreateStoreGemCards() {
-  storeGemDataList_ = services::RemoteConfigManager::GemDataList();
-  std::vector<StoreGemData> offers = storeGemDataList_.storeGemDataList;
-  if (offers.empty()) {
+  storeGemDataList_ = menu::RemoteValues::GemDataList();
+  std::vector<StoreGemData> offers;
+  if (!storeGemDataList_)
+    framework::QVDebug::Log("ERR (Remote): Could not retrieve shop gem data");
+  else if (storeGemDataList_->storeGemDataList.empty())
     framework::QVDebug::Log("ERR (Remote): Gem data list is null");
-    offers = DefaultGemDataList();
-  }
+  else
+    offers = storeGemDataList_->storeGemDataList;
+  if (offers.empty()) offers = DefaultGemDataList();
   for (auto& c : shopCards_)
     if (c) engine().Destroy(&c->gameObject());
   for (auto& c : promptCards_)

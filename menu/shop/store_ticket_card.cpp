@@ -14,12 +14,12 @@
 #include "framework/effects/haptic_manager.h"
 #include "framework/ui/ray_blocker.h"
 #include "framework/ui/ui_manager.h"
+#include "menu/remote_values.h"
 #include "menu/shop/offer_product_so.h"
 #include "menu/shop/shop_clock.h"
 #include "menu/shop/shop_prices.h"
 #include "menu/shop/store_ticket_data_list.h"
 #include "services/ads/rewarded_video_request.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace menu {
 
@@ -46,9 +46,9 @@ void StoreTicketCard::Awake() {
 }
 
 void StoreTicketCard::Init() {
-  const auto& list = services::RemoteConfigManager::TicketDataList().storeTicketDataList;
-  if (ticketId >= 0 && ticketId < static_cast<int>(list.size())) {
-    ticketData_ = list[ticketId];
+  const auto& holder = menu::RemoteValues::TicketDataList();
+  if (holder && ticketId >= 0 && ticketId < static_cast<int>(holder->storeTicketDataList.size())) {
+    ticketData_ = holder->storeTicketDataList[static_cast<std::size_t>(ticketId)];
   } else {
     ticketData_ = {};
     ticketData_.productKey = "store_ticket_" + std::to_string(ticketId);

@@ -30,7 +30,7 @@
 #include "services/ads/rw_status_handler.h"
 #include "services/backend/wexlo.h"
 #include "services/clock/device_clock.h"
-#include "services/remote/remote_config_manager.h"
+#include "scenes/remote_keys.h"
 #include "shared_ui/chests/chest_builder.h"
 
 namespace scenes::testing {
@@ -64,7 +64,7 @@ class DailyStripTest : public ::testing::Test {
     engine::GameObject& managers = e->persistentScene().CreateObject("Managers");
     managers_ = &managers;
     managers.AddComponent<framework::GameManager>();
-    managers.AddComponent<services::RemoteConfigManager>();
+    scenes::AddRemoteConfigManager(managers);
     managers.AddComponent<framework::HapticManager>();
     auto* wexlo = managers.AddComponent<services::Wexlo>();
     wexlo->initManually = true;
@@ -104,7 +104,7 @@ class DailyStripTest : public ::testing::Test {
     ASSERT_NE(opener, nullptr);
     for (int n = 0; n < 60 && opener->IsOpening(); ++n) {
       e->RunSeconds(1.f);
-      if (engine::GameObject* tap = e->Find(battle_ui::kChestTapButtonName)) engine::ui::Input::Of(*e).ClickObject(*tap);
+      if (engine::GameObject* tap = e->Find(shared_ui::kChestTapButtonName)) engine::ui::Input::Of(*e).ClickObject(*tap);
     }
     ASSERT_FALSE(opener->IsOpening());
   }

@@ -23,7 +23,7 @@
 #include "menu/weapons/weapons_tab.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
-#include "services/remote/remote_config_manager.h"
+#include "scenes/remote_keys.h"
 
 namespace scenes::testing {
 
@@ -35,7 +35,7 @@ class MainMenuTest : public ::testing::Test {
     scenes::RegisterAll(*e);
     engine::GameObject& managers = e->persistentScene().CreateObject("Managers");
     managers.AddComponent<framework::GameManager>();
-    managers.AddComponent<services::RemoteConfigManager>();
+    scenes::AddRemoteConfigManager(managers);
   }
 
   std::string Active() { return e->activeScene() ? e->activeScene()->name() : ""; }

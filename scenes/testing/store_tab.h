@@ -26,7 +26,7 @@
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
 #include "services/clock/device_clock.h"
-#include "services/remote/remote_config_manager.h"
+#include "scenes/remote_keys.h"
 #include "shared_ui/chests/chest_builder.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
 
@@ -45,7 +45,7 @@ class StoreTabTest : public ::testing::Test {
     scenes::RegisterAll(*e);
     engine::GameObject& managers = e->persistentScene().CreateObject("Managers");
     managers.AddComponent<framework::GameManager>();
-    managers.AddComponent<services::RemoteConfigManager>();
+    scenes::AddRemoteConfigManager(managers);
     menu::ShopPromptManager::shopPromptShown = true;
     // A player past the menu's guidance (it has its own tests).
     framework::PlayerPrefKeys::SetCurrentFTUESequence(framework::FTUEType::MainMenu, menu::kMainMenuGuidanceStepCount);
@@ -59,8 +59,8 @@ class StoreTabTest : public ::testing::Test {
   }
   void TearDown() override { services::DeviceClock::UseDevice(); }
 
-  battle_ui::ChestSequenceManager& runner() {
-    return *e->FindObjectOfType<battle_ui::ChestSequenceManager>(true);
+  shared_ui::ChestSequenceManager& runner() {
+    return *e->FindObjectOfType<shared_ui::ChestSequenceManager>(true);
   }
   menu::BundleChestOpeningUI& opener() { return *menu::BundleChestOpeningUI::Find(); }
   menu::BundleManager& shop() { return *e->FindObjectOfType<menu::BundleManager>(); }
@@ -83,7 +83,7 @@ class StoreTabTest : public ::testing::Test {
     engine::EventToken token = runner().OnChestOpeningInitialized.Subscribe([&] { ++openings; });
     for (int f = 0; f < maxFrames && ScreenShown(); ++f) {
       if (f % 20 == 0)
-        if (engine::GameObject* tap = e->Find(battle_ui::kChestTapButtonName)) engine::ui::Input::Of(*e).ClickObject(*tap);
+        if (engine::GameObject* tap = e->Find(shared_ui::kChestTapButtonName)) engine::ui::Input::Of(*e).ClickObject(*tap);
       e->Step();
     }
     runner().OnChestOpeningInitialized.Unsubscribe(token);

@@ -15,7 +15,7 @@
 #include "shared_ui/chests/chest_sequence.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 // ---------------------------------------------------------------- lifecycle
 
@@ -129,17 +129,17 @@ void ChestButton::SetChestOpeningAnimController(const std::string& controller) {
 // ---------------------------------------------------------------- cards
 
 void ChestButton::SetRewardCards() {
-  std::vector<menu::RewardCard> drawn;
-  if (menu::ChestRewardPanel* panel = menu::ChestRewardPanel::Instance()) drawn = panel->SetCards(*this);
+  std::vector<RewardCard> drawn;
+  if (ChestRewardPanel* panel = ChestRewardPanel::Instance()) drawn = panel->SetCards(*this);
   else engine::log::Error("ChestButton: no card draw in the scene; " + name() + " has no cards");
-  std::stable_sort(drawn.begin(), drawn.end(), [](const menu::RewardCard& a, const menu::RewardCard& b) {
+  std::stable_sort(drawn.begin(), drawn.end(), [](const RewardCard& a, const RewardCard& b) {
     return static_cast<int>(a.WeaponStoreData->rarity) < static_cast<int>(b.WeaponStoreData->rarity);
   });
   RewardCards = std::move(drawn);
 }
 
 void ChestButton::EarnRewardCards() {
-  for (const menu::RewardCard& card : RewardCards) {
+  for (const RewardCard& card : RewardCards) {
     battle::WeaponStoreData* weapon = card.WeaponStoreData.get();
     if (!weapon) continue;
     framework::QVDebug::Log(weapon->weaponName, "green");
@@ -181,4 +181,4 @@ void ChestButton::SetChestOpened() {
   engine::KillTweens(transform());
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

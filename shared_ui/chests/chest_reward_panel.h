@@ -3,8 +3,9 @@
 // weighted roll per card over the chest's card table; no weapon comes twice in one chest and
 // the first card of a rare or epic chest with a fixed rarity takes that rarity's row.
 //
-// Every card returned names a weapon: a roll that lands on no row, or a row whose rarity has
-// no weapon left and no Common weapon to fall back on, gives no card (logged).
+// A rarity with no weapon left falls back to a Common weapon, else to the lowest other rarity
+// left below Legendary, with its row's count. Every card returned names a weapon: a roll that
+// lands on no row, or a pool with nothing left to fall back on, gives no card (logged).
 #include <memory>
 #include <vector>
 
@@ -14,11 +15,9 @@
 #include "shared_ui/chests/card_probability_so.h"
 #include "shared_ui/chests/reward_card.h"
 
-namespace battle_ui {
-class ChestButton;
-}
+namespace shared_ui {
 
-namespace menu {
+class ChestButton;
 
 class ChestRewardPanel : public framework::Singleton<ChestRewardPanel> {
  public:
@@ -31,11 +30,12 @@ class ChestRewardPanel : public framework::Singleton<ChestRewardPanel> {
   void Awake() override;
 
   // The cards of one chest in draw order (the chest's cardCount, table and rarity).
-  std::vector<RewardCard> SetCards(const battle_ui::ChestButton& chest);
+  std::vector<RewardCard> SetCards(const ChestButton& chest);
   // One card; its weapon is left in the pool (SetCards takes it out).
   RewardCard CreateCard(std::vector<std::shared_ptr<battle::WeaponStoreData>>& pool,
-                        const battle_ui::ChestButton& chest, bool canCreateRarerCard);
-  // A weapon of that rarity from the (shuffled) pool, else the first Common one, else null.
+                        const ChestButton& chest, bool canCreateRarerCard);
+  // A weapon of that rarity from the (shuffled) pool, else the first Common one, else the first
+  // Rare, then Epic one; else null.
   static std::shared_ptr<battle::WeaponStoreData> GetCardStoreData(
       battle::Rarity rarity, std::vector<std::shared_ptr<battle::WeaponStoreData>>& pool);
 
@@ -47,4 +47,4 @@ class ChestRewardPanel : public framework::Singleton<ChestRewardPanel> {
   static int DrawCount(const CardProbability& row);
 };
 
-}  // namespace menu
+}  // namespace shared_ui

@@ -13,7 +13,7 @@
 #include "engine/core/test_support.h"
 #include "shared_ui/chests/chest_button.h"
 
-namespace menu {
+namespace shared_ui {
 namespace {
 
 using battle::Rarity;
@@ -54,13 +54,13 @@ std::shared_ptr<CardProbabilitySO> RareChestTable() {
 struct Draw {
   engine::test::TestEngine e;
   ChestRewardPanel* panel = nullptr;
-  battle_ui::ChestButton* chest = nullptr;
+  ChestButton* chest = nullptr;
 
   explicit Draw(std::uint64_t seed, std::shared_ptr<battle::WeaponStoreDataList> pool = WidePool()) : e(seed) {
     engine::GameObject& root = e->CreateObject("Chests");
     panel = root.AddComponent<ChestRewardPanel>();
     panel->weaponStoreDataList = std::move(pool);
-    chest = root.CreateChild("Chest").AddComponent<battle_ui::ChestButton>();
+    chest = root.CreateChild("Chest").AddComponent<ChestButton>();
     e->Step();
   }
   void Seed(std::uint64_t seed) {
@@ -205,6 +205,50 @@ TEST(ChestCardDraw, CardsWithoutAWeaponAreLeftOut) {
     EXPECT_EQ(cards.size(), 3u) << "more cards than weapons";
     for (const RewardCard& c : cards) EXPECT_TRUE(c.WeaponStoreData);
   }
+  {
+    auto pool = std::make_shared<battle::WeaponStoreDataList>();
+    pool->WeaponStoreDatas = {Weapon("L1", Rarity::Legendary), Weapon("R1", Rarity::Rare)};
+    Draw d(3, pool);
+    std::vector<RewardCard> cards = d.Cards(Table({{Rarity::Common, 1, 4, 6}}), 2);
+    ASSERT_EQ(cards.size(), 1u) << "a Legendary weapon never stands in for another rarity";
+    EXPECT_EQ(cards[0].WeaponStoreData->weaponName, "R1");
+    EXPECT_GE(cards[0].Count, 4) << "the Common row's count";
+    EXPECT_LE(cards[0].Count, 5);
+  }
+}
+
+// The game's weapon list holds two Common weapons, two Rare, one Epic and one Legendary: every
+// chest still draws its four cards, four different weapons, never the Legendary one.
+TEST(ChestCardDraw, EveryChestDrawsItsFullCountFromTheBuiltInWeaponList) {
+  Draw d(1, nullptr);
+  d.panel->Awake();
+  ASSERT_TRUE(d.panel->weaponStoreDataList);
+  struct Case {
+    const char* name;
+    std::shared_ptr<CardProbabilitySO> table;
+    bool specific;
+    Rarity rarity;
+  };
+  const Case cases[] = {{"common", CommonChestTable(), false, Rarity::Common},
+                        {"rare", RareChestTable(), true, Rarity::Rare},
+                        {"epic", EpicChestTable(), true, Rarity::Epic},
+                        {"epic, rolled", EpicChestTable(), false, Rarity::Epic}};
+  for (const Case& c : cases)
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+      SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
+      d.Seed(seed);
+      d.chest->hasSpecificRarity = c.specific;
+      d.chest->ChestRarity = c.rarity;
+      std::vector<RewardCard> cards = d.Cards(c.table);
+      ASSERT_EQ(cards.size(), 4u);
+      std::set<std::string> names;
+      for (const RewardCard& card : cards) {
+        ASSERT_TRUE(card.WeaponStoreData);
+        EXPECT_NE(card.WeaponStoreData->rarity, Rarity::Legendary);
+        names.insert(card.WeaponStoreData->weaponName);
+      }
+      EXPECT_EQ(names.size(), 4u);
+    }
 }
 
 TEST(ChestCardDraw, AChestKeepsItsCardsSortedByRarityInDrawOrderWithinARarity) {
@@ -241,4 +285,4 @@ TEST(ChestCardDraw, TheBuiltInWeaponListIsTheDrawPool) {
 }
 
 }  // namespace
-}  // namespace menu
+}  // namespace shared_ui

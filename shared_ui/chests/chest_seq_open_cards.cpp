@@ -9,7 +9,7 @@
 #include "shared_ui/chests/chest_button.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 using engine::TimeStream;
 
@@ -63,14 +63,15 @@ int ChestSeqOpenCards::RevealCount() const {
 }
 
 void ChestSeqOpenCards::ShowCard() {
-  if (revealPending_) return;
+  // Every tap is felt; a tap while the last one's card is still coming reveals nothing more.
   if (PlaysHaptic()) framework::HapticManager::Haptic(framework::HapticType::SoftImpact);
+  if (revealPending_) return;
   ChestButton* chest = Chest();
   if (!chest || openCardCount_ >= RevealCount()) {
     StopSequence();
     return;
   }
-  const menu::RewardCard& card = chest->RewardCards[static_cast<std::size_t>(openCardCount_)];
+  const RewardCard& card = chest->RewardCards[static_cast<std::size_t>(openCardCount_)];
   if (OpenedCardPanel* view = openedCardPanel.Get()) {
     view->SetProp(card);
     view->gameObject().SetActive(false);
@@ -120,7 +121,7 @@ engine::Routine ChestSeqFTUEOpenCards::ListenLater() {
 engine::Routine ChestSeqFTUEOpenCards::Guide() {
   if (ChestButton* chest = Chest()) {
     chest->RewardCards.clear();
-    if (weaponStoreData) chest->RewardCards.push_back(menu::RewardCard{kCardCount, weaponStoreData});
+    if (weaponStoreData) chest->RewardCards.push_back(RewardCard{kCardCount, weaponStoreData});
   }
   ShowCard();
   engine::Routine base = BaseGuide();
@@ -132,4 +133,4 @@ int ChestSeqFTUEOpenCards::RevealCount() const {
   return chest ? static_cast<int>(chest->RewardCards.size()) : 0;
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -57,7 +57,7 @@
 #include "menu/shop/prompt_manager.h"
 #include "menu/shop/shop_prompt.h"
 #include "menu/tabs/tab_switching.h"
-#include "menu/weapons/prompt_links.h"
+#include "menu/weapons/weapon_offers.h"
 #include "menu/weapons/weapon_display_panel.h"
 #include "menu/weapons/weapons_tab.h"
 #include "scenes/main_menu_scene.h"
@@ -96,7 +96,7 @@ std::string ScreenName(engine::Engine& e) {
         case menu::MenuTabType::NONE: break;
       }
     }
-    if (battle_ui::FTUESequence* step = bots::PlayingStep(framework::FTUEType::MainMenu)) {
+    if (shared_ui::FTUESequence* step = bots::PlayingStep(framework::FTUEType::MainMenu)) {
       name += "-guide-" + step->gameObject().name();
       if (engine::ui::Button* copy = bots::GuidedCopy()) name += "-" + copy->gameObject().name();
     }
@@ -106,9 +106,9 @@ std::string ScreenName(engine::Engine& e) {
     battle_ui::InGameUI* screen = manager ? manager->InGameUI() : nullptr;
     if (!screen) return "loading";
     if (!screen->isStarted()) name += "-start";
-    if (battle_ui::FTUESequence* step = bots::PlayingStep(framework::FTUEType::InGame)) {
+    if (shared_ui::FTUESequence* step = bots::PlayingStep(framework::FTUEType::InGame)) {
       name += "-guide-" + step->gameObject().name();
-      battle_ui::FTUEManager* guide = battle_ui::FTUEManager::Instance();
+      shared_ui::FTUEManager* guide = shared_ui::FTUEManager::Instance();
       if (guide && guide->ftueHand && guide->ftueHand->gameObject().activeInHierarchy()) name += "-hand";
     }
     for (auto* offer : e.FindObjectsOfType<battle_ui::AppearingRewardButton>())
@@ -117,15 +117,15 @@ std::string ScreenName(engine::Engine& e) {
   } else {
     return "loading";  // the first scene, or between scenes
   }
-  for (auto* panel : e.FindObjectsOfType<battle_ui::GamePanel>()) {
+  for (auto* panel : e.FindObjectsOfType<shared_ui::GamePanel>()) {
     engine::GameObject* shown = panel->panelTransform.Get();
     if (!shown || shown->activeInHierarchy()) name += "-" + panel->gameObject().name();
   }
   if (engine::GameObject* leave = e.Find("SubMainMenu"); leave && leave->activeInHierarchy()) name += "-leave";
   if (engine::platform::AdNetwork::Of(e).showing()) name += "-video";
-  if (auto* chests = battle_ui::ChestSequenceManager::Instance(); chests && chests->gameObject().activeInHierarchy()) {
+  if (auto* chests = shared_ui::ChestSequenceManager::Instance(); chests && chests->gameObject().activeInHierarchy()) {
     name += "-chests";
-    for (auto* step : e.FindObjectsOfType<battle_ui::ChestSequence>())
+    for (auto* step : e.FindObjectsOfType<shared_ui::ChestSequence>())
       if (!step->isConditionOver) name += "-" + step->gameObject().name();
   }
   return name;
@@ -238,7 +238,7 @@ class Screens : public ::testing::TestWithParam<WindowSize> {
 
   // The menu visit the bots make between levels, until the next level is loading.
   bool VisitMenu() {
-    bool shopDone = !battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu);
+    bool shopDone = !shared_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu);
     bots::ShopBot shop(*e);
     bots::MenuBot menu(*e);
     bool started = false;
@@ -287,7 +287,7 @@ class Screens : public ::testing::TestWithParam<WindowSize> {
 
   // As its close button does (the popup's overlay goes with it).
   static void Close(framework::IPanel* panel) {
-    if (auto* popup = dynamic_cast<battle_ui::GamePanel*>(panel)) popup->ExitForMainMenu();
+    if (auto* popup = dynamic_cast<shared_ui::GamePanel*>(panel)) popup->ExitForMainMenu();
     else framework::PanelManager::ClosePanelMainMenu(panel);
   }
 
@@ -331,8 +331,8 @@ TEST_P(Screens, AFreshInstallFromTheTutorialIntoTheLevels) {
 // pause popup and its question, a revive by video (the video's own panel) and the lost level.
 TEST_P(Screens, EveryPopupOfTheMenuAndTheLevel) {
   framework::PlayerPrefKeys::SetCurrentFTUESequence(framework::FTUEType::MainMenu, menu::kMainMenuGuidanceStepCount);
-  e->settings().SetInt(battle_ui::FTUEManager::FinishedKey(framework::FTUEType::InGame), 1);
-  e->settings().SetInt(battle_ui::FTUEManager::FinishedKey(framework::FTUEType::MainMenu), 1);
+  e->settings().SetInt(shared_ui::FTUEManager::FinishedKey(framework::FTUEType::InGame), 1);
+  e->settings().SetInt(shared_ui::FTUEManager::FinishedKey(framework::FTUEType::MainMenu), 1);
   framework::GameEconomy::AdjustPlayerMoney(3000);
   ASSERT_TRUE(tests::OpenFirstSceneAndHandOver(*e));
   ASSERT_EQ(Active(*e), scenes::kMainMenuScene);
@@ -368,7 +368,7 @@ TEST_P(Screens, EveryPopupOfTheMenuAndTheLevel) {
 
   Press(menu::kWeaponsFooterButtonName);
   SettleAndLook();
-  LookAtMenuPopup(menu::PromptLinks::GemPromptPanel ? menu::PromptLinks::GemPromptPanel() : nullptr);
+  LookAtMenuPopup(menu::IWeaponOffers::Connected() ? menu::IWeaponOffers::Connected()->GemPromptPanel() : nullptr);
   // The reveal popups, as a grant shows them: the weapons it gave marked bought.
   for (menu::WeaponDisplayPanel* reveal : e->FindObjectsOfType<menu::WeaponDisplayPanel>(true)) {
     for (std::size_t i = 0; i < reveal->weaponStoreDataList.size() && i < 2; ++i)
