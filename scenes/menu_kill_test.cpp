@@ -99,10 +99,11 @@ TEST_F(MenuKillTest, AFreeStoreChestKilledBeforeItsCardsLeavesTheClaimOpen) {
 TEST_F(MenuKillTest, AStoreChestBoughtAndKilledBeforeItsCardsKeepsTheGems) {
   StoreChestCard* card = ChestCard(false);
   ASSERT_NE(card, nullptr);
-  SetGems(card->price + 7);
+  const int gems = card->price + 7;
+  SetGems(gems);
   const auto before = Blueprints();
   KillInside([] { engine::test::KillAtLogLine("<color=green>"); }, [&] { card->OpenChest(); });
-  EXPECT_EQ(framework::GameEconomy::PlayerMoney(), card->price + 7);
+  EXPECT_EQ(framework::GameEconomy::PlayerMoney(), gems);
   ExpectBlueprints(before);
 }
 
@@ -141,12 +142,13 @@ TEST_F(MenuKillTest, AWeaponLevelKilledAfterItsGemsKeepsGemsBlueprintsAndLevel) 
   data.SetBlueprintCount(required + 2);
   SetGems(price + 5);
   ASSERT_TRUE(card->CanBuy());
+  const std::string weapon = data.weaponName;
   KillInside([] { KillAtMoneyUpdate(); },  // raised once the gems are stored
              [&] { card->OnClickUpgradeButton(); });
-  const int gems = price + 5;
-  EXPECT_EQ(framework::GameEconomy::PlayerMoney(), gems);
-  EXPECT_EQ(framework::WeaponBlueprintSaver::Load(data.weaponName), required + 2);
-  EXPECT_EQ(framework::WeaponLevelSaver::Load(data.weaponName), level);
+  // The card and its records went with the engine that the restart replaced.
+  EXPECT_EQ(framework::GameEconomy::PlayerMoney(), price + 5);
+  EXPECT_EQ(framework::WeaponBlueprintSaver::Load(weapon), required + 2);
+  EXPECT_EQ(framework::WeaponLevelSaver::Load(weapon), level);
 }
 
 TEST_F(MenuKillTest, ABundleKilledAfterItsGemsIsNeitherGrantedNorRetired) {
