@@ -9,6 +9,7 @@
 #include "framework/flow/level_reports.h"
 #include "framework/saving/current_level_saver.h"
 #include "framework/saving/player_pref_keys.h"
+#include "framework/saving/save_group.h"
 
 namespace framework {
 
@@ -63,6 +64,8 @@ void LevelManager::StartLevel() {
 
 void LevelManager::InitLevelComplete(std::optional<int> /*score*/) {
   IsLevelPlaying = false;
+  // The counters a win raises (the challenge's too, from LevelComplete) go to the store together.
+  SaveGroup won;
   const int c = PlayerPrefKeys::CurrentLevel();
   ReportProgress(&ILevelReports::LogLevelCompleteEvent, "_level_complete", "level_tutorial_complete");
   if (ILevelReports* reports = ILevelReports::Connected()) {
