@@ -8,6 +8,7 @@
 #include "framework/core/qv_debug.h"
 #include "framework/saving/current_level_saver.h"
 #include "framework/saving/player_pref_keys.h"
+#include "framework/saving/stored_values.h"
 
 namespace framework {
 
@@ -64,8 +65,8 @@ void LevelManager::InitLevelComplete(std::optional<int> /*score*/) {
   if (Hooks::LevelSuccessAttributionEvent) Hooks::LevelSuccessAttributionEvent();
   LevelComplete.Raise();
   // Replaying an earlier level from the level list leaves the reached level where it was.
-  if (PlayerPrefKeys::CurrentLevel() >= PlayerPrefKeys::ReachedLevel()) PlayerPrefKeys::SetReachedLevel(c + 1);
-  PlayerPrefKeys::SetCurrentLevel(c + 1);
+  if (PlayerPrefKeys::CurrentLevel() >= PlayerPrefKeys::ReachedLevel()) PlayerPrefKeys::SetReachedLevel(SaturatingAdd(c, 1));
+  PlayerPrefKeys::SetCurrentLevel(SaturatingAdd(c, 1));
 }
 
 void LevelManager::InitLevelFail(std::optional<int> /*score*/) {
