@@ -196,7 +196,10 @@ void RegisterMainMenu(services::RemoteKeyRegistry& keys) {
   // Level numbers pick the scene "B_LevelScene_{n-1}"; cooldowns are waits in seconds.
   keys.KeepListText(g, "level_order", RemoteListKind::Int, kRemotePositive,
                     [&m]() -> std::string& { return m.mapLevelOrder; });
-  keys.KeepListText(g, "daily_rw_cooldown_times", RemoteListKind::Int, kRemoteNonNegative,
+  // A wait longer than a day would outlast the strip itself, which renews at each new day.
+  constexpr services::RemoteRule kAtMostADay{"must be within 0..86400 seconds (a day)",
+                                             [](double v) { return v >= 0 && v <= 86400; }};
+  keys.KeepListText(g, "daily_rw_cooldown_times", RemoteListKind::Int, kAtMostADay,
                     [&m]() -> std::string& { return m.dailyRewardCooldownTimes; });
 
   keys.Step(g, [&m] {
