@@ -279,6 +279,8 @@ SkillTemplate Make(engine::Engine& engine, const Kind& kind) {
         data = &*it;
       else
         engine::log::Warning(std::string("SkillCatalog: no data for ") + kind.name + "; built-in values used");
+    } else {
+      engine.assets().Unusable(SkillCatalog::kAsset, "holds no \"Skills\" object; the built-in skill values are used");
     }
   }
   return {kind.name, kind.type, kind.make(*data)};
