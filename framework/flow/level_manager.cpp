@@ -10,6 +10,7 @@
 #include "framework/saving/current_level_saver.h"
 #include "framework/saving/player_pref_keys.h"
 #include "framework/saving/save_group.h"
+#include "framework/saving/stored_values.h"
 
 namespace framework {
 
@@ -74,8 +75,8 @@ void LevelManager::InitLevelComplete(std::optional<int> /*score*/) {
   }
   LevelComplete.Raise();
   // Replaying an earlier level from the level list leaves the reached level where it was.
-  if (PlayerPrefKeys::CurrentLevel() >= PlayerPrefKeys::ReachedLevel()) PlayerPrefKeys::SetReachedLevel(c + 1);
-  PlayerPrefKeys::SetCurrentLevel(c + 1);
+  if (PlayerPrefKeys::CurrentLevel() >= PlayerPrefKeys::ReachedLevel()) PlayerPrefKeys::SetReachedLevel(SaturatingAdd(c, 1));
+  PlayerPrefKeys::SetCurrentLevel(SaturatingAdd(c, 1));
 }
 
 void LevelManager::InitLevelFail(std::optional<int> /*score*/) {

@@ -11,6 +11,7 @@
 #include "framework/saving/daily_reward_saver.h"
 #include "framework/saving/last_unlocked_map_index_saver.h"
 #include "framework/saving/save_group.h"
+#include "framework/saving/stored_values.h"
 #include "menu/effects/disabled_button_click_animation.h"
 #include "menu/remote_values.h"
 #include "menu/rewards/daily_reward_card.h"
@@ -358,7 +359,7 @@ void DailyRewardManager::Renew(bool manual) {
   StopCountdown();
   // A claim still presenting belongs to the old set; its end must not start a cooldown here.
   rewardProcessing = false;
-  ++rewardSlotIndex;
+  rewardSlotIndex = framework::SaturatingAdd(rewardSlotIndex, 1);
   SaveRewardData();
   framework::DailyRewardSaver::ResetData();
   LoadRewardData();

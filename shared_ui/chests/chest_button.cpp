@@ -10,6 +10,7 @@
 #include "framework/core/qv_debug.h"
 #include "framework/economy/ticket_manager.h"
 #include "framework/saving/save_group.h"
+#include "framework/saving/stored_values.h"
 #include "services/ads/rewarded_video_request.h"
 #include "services/analytics/analytics_manager.h"
 #include "shared_ui/chests/chest_reward_panel.h"
@@ -150,7 +151,7 @@ void ChestButton::EarnRewardCards() {
     // The stored count is the truth: the record in memory may not have been loaded in this
     // scene, and adding to a stale count would overwrite blueprints already earned.
     weapon->LoadBlueprintData();
-    weapon->SetBlueprintCount(weapon->BlueprintCount() + card.Count);
+    weapon->SetBlueprintCount(framework::SaturatingAdd(weapon->BlueprintCount(), card.Count));
   }
 }
 
