@@ -62,7 +62,11 @@ std::string CheckWeaponPrices(const WeaponPriceDatas& d) {
 // The enemy stat assets in enemy order, as the order asset lists them.
 void LoadEnemyStatAssets(engine::Engine& e, std::vector<std::shared_ptr<EnemyStats>>& out) {
   const nlohmann::json* order = e.assets().Json(RemoteAssets::kEnemyStatOrderAsset);
-  if (!order || !order->is_object() || !order->contains("Assets") || !(*order)["Assets"].is_array()) return;
+  if (!order) return;  // said by the loader
+  if (!order->is_object() || !order->contains("Assets") || !(*order)["Assets"].is_array()) {
+    e.assets().Unusable(RemoteAssets::kEnemyStatOrderAsset, "holds no \"Assets\" list; remote enemy stats reach no enemy");
+    return;
+  }
   for (const nlohmann::json& name : (*order)["Assets"]) {
     if (!name.is_string()) continue;
     if (auto stats = e.assets().Load<EnemyStats>("enemies/" + name.get<std::string>()))

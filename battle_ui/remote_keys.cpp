@@ -37,9 +37,15 @@ ENGINE_STATIC_RESET([] { holders = Holders{}; });
 
 std::string CheckNothing(const RewardChoices&) { return {}; }
 
-template <class T>
-std::shared_ptr<T> LoadIfMissing(std::shared_ptr<T> current, const char* name, engine::Engine& e) {
-  return current ? current : e.assets().Load<T>(name);
+// A gem amount whose file cannot be used (it says so itself) gets a stand-in under its name, so
+// the end panels read what this reader writes into it: its default until a list says otherwise.
+std::shared_ptr<framework::IntSO> LoadIfMissing(std::shared_ptr<framework::IntSO> current, const char* name,
+                                                engine::Engine& e) {
+  if (current) return current;
+  if (auto loaded = e.assets().Load<framework::IntSO>(name)) return loaded;
+  auto standIn = std::make_shared<framework::IntSO>();
+  e.assets().Put<framework::IntSO>(name, standIn);
+  return standIn;
 }
 
 // The remote rules replace the rules of the assets with the same key, the later record winning.

@@ -197,8 +197,11 @@ void RegisterMainMenu(services::RemoteKeyRegistry& keys) {
   keys.KeepInt(g, "shop_epic-chest_price", kRemotePositive, [&m]() -> int& { return m.epicChestPrice; });
   // Level numbers pick the scene "B_LevelScene_{n-1}"; the map repairs entries it cannot use.
   keys.KeepText(g, "level_order", [&m]() -> std::string& { return m.mapLevelOrder; });
-  // Cooldowns are waits in seconds.
-  keys.KeepListText(g, "daily_rw_cooldown_times", RemoteListKind::Int, kRemoteNonNegative,
+  // Cooldowns are waits in seconds. A wait longer than a day would outlast the strip itself,
+  // which renews at each new day.
+  constexpr services::RemoteRule kAtMostADay{"must be within 0..86400 seconds (a day)",
+                                             [](double v) { return v >= 0 && v <= 86400; }};
+  keys.KeepListText(g, "daily_rw_cooldown_times", RemoteListKind::Int, kAtMostADay,
                     [&m]() -> std::string& { return m.dailyRewardCooldownTimes; });
 
   keys.Step(g, [&m] {

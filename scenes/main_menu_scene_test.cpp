@@ -280,6 +280,20 @@ TEST_F(MapCardsTest, TheClosingCardHasNoStartAndLockedCardsStartNothing) {
   EXPECT_TRUE(Find(menu::kMapStartButtonName).GetComponent<engine::ui::Button>()->interactable());
 }
 
+TEST_F(MapCardsTest, AStoredCardIndexThatNoCardHasIsSaidAndTheFirstCardStarts) {
+  e->settings().SetInt("Map_Level", 1'000'000'000);
+  engine::log::Capture log;
+  OpenMenu();
+  EquipFirstWeapon();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'Map_Level' = 1000000000"));
+  EXPECT_EQ(Find(menu::kMapScrollName).GetComponent<engine::ui::ScrollSnap>()->currentPage(), 0);
+  EXPECT_TRUE(Cards().mapCardList[0]->IsUnlocked);
+  EXPECT_FALSE(Cards().mapCardList[1]->IsUnlocked);
+  e->RunSeconds(1.1f);
+  Click(menu::kMapStartButtonName);
+  ASSERT_TRUE(e->RunUntil([&] { return Active() == "B_LevelScene_0"; }, 120));
+}
+
 TEST_F(MapCardsTest, TheStartButtonWaitsASecondAtFirstAndNotWhenTheMapReopens) {
   OpenMenu();
   auto* button = Find(menu::kMapStartButtonName).GetComponent<engine::ui::Button>();

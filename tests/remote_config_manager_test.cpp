@@ -557,6 +557,8 @@ TEST_F(RemoteConfigManagerTest, OutOfRangeValuesAreRejectedAndTheFallbackKept) {
       {"shop_common-chest_price", "0", [] { return Menu::MainMenuRemoteValues().commonChestPrice == 1000; }},
       {"shop_epic-chest_price", "-5000", [] { return Menu::MainMenuRemoteValues().epicChestPrice == 5000; }},
       {"daily_rw_cooldown_times", "5,-60,300,600", [] { return Menu::MainMenuRemoteValues().dailyRewardCooldownTimes == "5,60,300,600"; }},
+      {"daily_rw_cooldown_times", "5,60,300,2147483647", [] { return Menu::MainMenuRemoteValues().dailyRewardCooldownTimes == "5,60,300,600"; }},
+      {"daily_rw_cooldown_times", "5,60,86401,600", [] { return Menu::MainMenuRemoteValues().dailyRewardCooldownTimes == "5,60,300,600"; }},
       {"xp_amount", "350,0,2500", [] { return Battle::PromptRemoteValues().valueXpAmount == "350,1000,2500,4000,5600,10000,50000"; }},
       {"skill_coin_amount", "four hundred", [] { return Battle::PromptRemoteValues().valueCoinAmount == "400, 400, 600, 1500, 2000, 4500"; }},
       {"rate-us-timer-duration", "0", [] { return UserJourneyTimings::RateUsTimerDuration() == 60; }},
@@ -609,6 +611,33 @@ TEST_F(RemoteConfigManagerTest, RewardRuleWithoutMatchingAssetIsSkipped) {
   EXPECT_TRUE(log.Contains("NULL SO"));
   EXPECT_EQ(m.battleUi->rewardChoiceSoList[0]->RewardChoice.MinimumWaveAppear, 2);
   EXPECT_EQ(m.battleUi->rewardChoiceSoList[1]->RewardChoice.MinimumWaveAppear, 6);  // the later record wins
+}
+
+TEST_F(RemoteConfigManagerTest, AChestWhosePossibilitiesSumToZeroKeepsItsBuiltInShares) {
+  scenes::RemoteAssets& m = Start();
+  const char* kChests[3] = {"common", "rare", "epic"};
+  List zeros;
+  for (const char* chest : kChests)
+    for (const char* card : kChests) zeros.push_back({std::string(chest) + "_chest_" + card + "_card_possibility", "0"});
+  zeros.push_back({"rare_chest_rare_card_range_max", "9"});
+  engine::log::Capture log;
+  Install(zeros);
+  const float builtIn[3][3] = {{0.8f, 0.15f, 0.05f}, {0.15f, 0.7f, 0.15f}, {0.1f, 0.3f, 0.6f}};
+  for (std::size_t chest = 0; chest < 3; ++chest) {
+    for (std::size_t row = 0; row < 3; ++row)
+      EXPECT_FLOAT_EQ(m.sharedUi->_cardProbabilitySos[chest]->cardProbability[row].Percentage, builtIn[chest][row]);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             std::string("the ") + kChests[chest] + " chest's card possibilities sum to 0"));
+  }
+  EXPECT_EQ(m.sharedUi->_cardProbabilitySos[1]->cardProbability[1].MaxCount, 9) << "only the shares fall back";
+
+  // A chest with one share left draws from it.
+  log.Clear();
+  Install({{"epic_chest_common_card_possibility", "0"}, {"epic_chest_rare_card_possibility", "0"},
+           {"epic_chest_epic_card_possibility", "0.2"}});
+  EXPECT_FLOAT_EQ(m.sharedUi->_cardProbabilitySos[2]->cardProbability[0].Percentage, 0);
+  EXPECT_FLOAT_EQ(m.sharedUi->_cardProbabilitySos[2]->cardProbability[2].Percentage, 0.2f);
+  EXPECT_FALSE(log.Contains("sum to 0"));
 }
 
 TEST_F(RemoteConfigManagerTest, ARareChestChanceReachesItsAsset) {

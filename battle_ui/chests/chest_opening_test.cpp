@@ -8,6 +8,7 @@
 #include "battle_ui/chests/level_end_chests.h"
 #include "battle_ui/chests/mystery_chest_ui.h"
 #include "engine/core/game_object.h"
+#include "engine/core/test_support.h"
 #include "engine/platform/haptics.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/canvas.h"
@@ -328,6 +329,31 @@ TEST(ChestPayment, ATicketOpensAPaidChestAtOnceWithoutAVideo) {
   ASSERT_TRUE(world.OpenThrough());
   paid.SetChestAsReward();
   EXPECT_EQ(paid.RewardIcon->sprite(), "RewardIcon") << "no ticket left: the video badge again";
+}
+
+// The ticket and the cards it opens are one write: a program killed between them keeps both.
+TEST(ChestPayment, APaidChestKilledBetweenItsTicketAndItsCardsKeepsTheTicket) {
+  ChestWorld world;
+  ChestButton& free = world.Chest("Free", Rarity::Common, -300);
+  ChestButton& paid = world.Chest("Paid", Rarity::Epic, 300);
+  world.e.Step();
+  world.Press(free);
+  ASSERT_TRUE(world.OpenThrough());
+  TicketManager::SetTicketCount(1);
+  paid.SetChestAsReward();
+  ASSERT_FALSE(paid.RewardCards.empty());
+  std::vector<std::pair<std::string, int>> before;
+  for (const shared_ui::RewardCard& c : paid.RewardCards)
+    before.emplace_back(c.WeaponStoreData->weaponName, framework::WeaponBlueprintSaver::Load(c.WeaponStoreData->weaponName));
+  const int status = engine::test::RunInKilledChild([&] {
+    engine::test::KillAtLogLine("<color=green>");  // the first card's weapon, before its count is added
+    world.Press(paid);
+    _exit(4);
+  });
+  ASSERT_TRUE(engine::test::KilledOutright(status)) << status;
+  world.w.e.Restart();
+  EXPECT_EQ(world.w.e->settings().GetInt(TicketManager::TicketCountKey), 1);
+  for (const auto& [name, count] : before) EXPECT_EQ(framework::WeaponBlueprintSaver::Load(name), count) << name;
 }
 
 TEST(ChestPayment, AVideoPaysAPaidChestAndAFailedOneLetsItBePressedAgain) {

@@ -23,6 +23,7 @@
 #include "menu/shop/store_gem_manager.h"
 #include "menu/shop/unlock_everything.h"
 #include "menu/shop/testing/shop_world.h"
+#include "services/ads/rewarded_video_request.h"
 #include "services/clock/device_clock.h"
 #include "services/remote/remote_configs.h"
 
@@ -110,6 +111,27 @@ TEST_F(StoreChestTest, AVideoClaimOpensOneChestAndSendsItsRarityEvents) {
   EXPECT_EQ(opened().back(), battle::Rarity::Rare);
   EXPECT_EQ(ShopWorld::Gems(), 2000);
   EXPECT_TRUE(tests::ServicesWorld::HasBackendEvent("claimed-Rare_chest"));
+}
+
+// The chest screen took another chest while the video played: the claim stays open for later.
+TEST_F(StoreChestTest, AVideoThatEndsWhileAnotherChestOpensKeepsTheSecondClaim) {
+  ASSERT_TRUE(world.w.Start());
+  ASSERT_TRUE(ShopWorld::Press(daily().chestButton.Get()));  // free
+  ASSERT_TRUE(world.e.RunUntil([&] { return ShopWorld::Press(daily().chestButton.Get()); }, 60));  // no ticket: video
+  ASSERT_TRUE(world.e.RunUntil([] { return services::IsRewardedVideoShowing(); }, 60));
+  world.screens->busy = true;
+  ASSERT_TRUE(world.e.RunUntil([] { return !services::IsRewardedVideoShowing(); }, 600));
+  world.e.RunFrames(5);
+  EXPECT_FALSE(daily().claimedAd());
+  EXPECT_EQ(world.e.settings().GetInt(StoreChestCard::prefKeyClaimedAd), 0);
+  EXPECT_EQ(opened().size(), 1u);
+  EXPECT_TRUE(daily().adImage->activeSelf()) << "the second claim is still offered";
+  EXPECT_TRUE(daily().chestButton->IsInteractable());
+
+  world.screens->busy = false;
+  ASSERT_TRUE(world.e.RunUntil([&] { return ShopWorld::Press(daily().chestButton.Get()); }, 60));
+  ASSERT_TRUE(world.e.RunUntil([&] { return daily().claimedAd(); }, 600));
+  EXPECT_EQ(opened().size(), 2u);
 }
 
 TEST(StoreChestNoScreenTest, WithoutAChestScreenNothingIsClaimedOrSpent) {

@@ -12,6 +12,7 @@
 #include "framework/economy/currency_ui.h"
 #include "framework/economy/ticket_manager.h"
 #include "framework/effects/haptic_manager.h"
+#include "framework/saving/save_group.h"
 #include "framework/ui/ray_blocker.h"
 #include "framework/ui/ui_manager.h"
 #include "menu/remote_values.h"
@@ -193,6 +194,7 @@ void StoreTicketCard::OpenTicket() {
     return;
   }
   if (ticketOfferSo) {
+    framework::SaveGroup grant;
     ticketOfferSo->Grant();
   } else {
     engine::log::Error("StoreTicketCard: no ticket offer asset; nothing granted", gameObject().name());
@@ -207,6 +209,8 @@ void StoreTicketCard::PlayAd() {
 }
 
 void StoreTicketCard::OnSuccessfulAd() {
+  // The claim and its tickets go to the store together.
+  framework::SaveGroup claim;
   claimedAd_ = true;
   SaveClaimAd(true);
   SaveClaimTime(ShopClock::CurrentTime());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -11,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/test_support.h"
+#include "engine/storage/settings.h"
 #include "shared_ui/chests/chest_button.h"
 
 namespace shared_ui {
@@ -273,6 +275,23 @@ TEST(ChestCardDraw, AChestKeepsItsCardsSortedByRarityInDrawOrderWithinARarity) {
                                               drawn[2].WeaponStoreData->weaponName, drawn[3].WeaponStoreData->weaponName};
   }
   EXPECT_GT(mixed, 0) << "some draws came out of order";
+}
+
+TEST(ChestCardDraw, CreditedBlueprintsStopAtTheIntegerLimit) {
+  // A remote bound of 2147483647 only has to be above the smallest count.
+  auto pool = std::make_shared<battle::WeaponStoreDataList>();
+  pool->WeaponStoreDatas.push_back(Weapon("Axe", Rarity::Common));
+  Draw d(3, pool);
+  d.e->settings().SetInt("Axe_Blueprint", INT_MAX - 10);
+  d.chest->_cardProbabilitySo = Table({{Rarity::Common, 1.0f, INT_MAX - 1, INT_MAX}});
+  d.chest->cardCount = 1;
+  d.chest->SetRewardCards();
+  ASSERT_EQ(d.chest->RewardCards.size(), 1u);
+  EXPECT_EQ(d.chest->RewardCards[0].Count, INT_MAX - 1);
+  d.chest->EarnRewardCards();
+  EXPECT_EQ(d.e->settings().GetInt("Axe_Blueprint"), INT_MAX);
+  d.chest->EarnRewardCards();
+  EXPECT_EQ(d.e->settings().GetInt("Axe_Blueprint"), INT_MAX);
 }
 
 TEST(ChestCardDraw, TheBuiltInWeaponListIsTheDrawPool) {
