@@ -352,11 +352,16 @@ void BuildPiggyBank(GameObject& parent, GameObject& hub, GameObject& popups, Gam
   // The bonus the gems are multiplied by (not how full the bank is).
   Label(panel, "MultiplierCaption", "GEM BONUS", {0.5f, 0.245f}, {0, 0}, {300, 40}, 30);
   bank->multiplyLabel = &Label(panel, "Multiplier", "", {0.5f, 0.195f}, {0, 0}, {300, 70}, 52);
+  GameObject& breakButton = Rect(panel, "Break", {0.5f, 0.1f}, {0, 0}, {420, 130});
+  bank->breakButton = &MakeButton(breakButton, "button_buy");
+  Label(breakButton, "Text", "BREAK", {0.5f, 0.5f}, {0, 0}, {400, 110}, 56);
+  // Over the button: an empty bank has nothing to break.
   GameObject& breakOverlay = Rect(panel, "BreakOverlay", {0.5f, 0.1f}, {0, 0}, {440, 140});
   Picture(breakOverlay, "", engine::Color{0, 0, 0, 0.5f});
   bank->breakOverlay = &breakOverlay;
-  bank->breakButton = &MakeButton(Rect(panel, "Break", {0.5f, 0.1f}, {0, 0}, {420, 130}), "button_buy");
-  bank->loseButton = &MakeButton(Rect(panel, "Lose", {0.5f, 0.02f}, {0, 0}, {300, 70}), "button_plain");
+  GameObject& lose = Rect(panel, "Lose", {0.5f, 0.02f}, {0, 0}, {300, 70});
+  bank->loseButton = &MakeButton(lose, "button_plain");
+  Label(lose, "Text", "NO THANKS", {0.5f, 0.5f}, {0, 0}, {290, 60}, 34);
   bank->closeButton = &MakeButton(Rect(panel, "X", {1, 1}, {-60, -60}, {100, 100}), "button_close");
   panel.SetActive(false);
   out.piggyBank = bank;
