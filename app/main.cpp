@@ -31,6 +31,8 @@
 
 namespace {
 
+constexpr const char* kLogFile = "camp-patrol.log";  // in the data folder
+
 // How long a clean exit waits, in wall time, for the answers to the posts still out.
 constexpr double kExitWaitSeconds = 2;
 
@@ -93,6 +95,11 @@ int main(int argc, char** argv) {
   eo.dataFolder = engine::ResolveDataFolder(opt.dataDir);
   eo.seed = opt.seed;
   engine::Engine engine(eo);
+  // The engine's lines go to the log file; the terminal shows warnings and errors (and more
+  // when the environment asks: CAMP_PATROL_INFO_LOG, CAMP_PATROL_DEBUG_LOG).
+  const std::filesystem::path logFile = engine.dataFolder() / kLogFile;
+  if (!engine::log::SetFile(logFile.string()))
+    std::fprintf(stderr, "camp-patrol: cannot write the log file %s\n", logFile.string().c_str());
   // A data file the game cannot run without stops it here, as a wrong assets folder does; the
   // loader has said what is wrong with each file.
   if (const std::vector<engine::AssetFailure> broken = scenes::RequiredAssetFailures(engine); !broken.empty()) {

@@ -230,6 +230,7 @@ ItemDrop* BuildItemDrop(engine::GameObject& root, const BattleSettings& settings
 }
 
 constexpr float kCampCameraFieldOfView = 56;
+constexpr float kCampCameraAspect = 9.f / 16;  // the screen the camera's angle is chosen for
 
 // With the developer tools the camp camera is driven by a framing camera of the rig, so the
 // tools can move it. It starts where the fixed camera stands: framed on the point the camera
@@ -259,7 +260,9 @@ void BuildCamera(engine::GameObject& root, const CampLayout& layout) {
   o.SetTag(engine::Camera::kMainCameraTag);
   o.transform().SetPosition(layout.TentPosition + engine::Vector3{0, 33, -20});
   o.transform().LookAt(layout.TentPosition + engine::Vector3{0, 0, -1.5f});
-  o.AddComponent<engine::Camera>()->fieldOfView = kCampCameraFieldOfView;
+  auto* camera = o.AddComponent<engine::Camera>();
+  camera->fieldOfView = kCampCameraFieldOfView;
+  camera->keepWidthOfAspect = kCampCameraAspect;  // the whole ring on a taller phone too
   if (framework::DeveloperTools* tools = framework::DeveloperTools::Active())
     tools->AddToLevelCamera(root, AddDebugCameraRig(root, o, layout));
 }

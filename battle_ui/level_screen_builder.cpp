@@ -1,5 +1,6 @@
 #include "battle_ui/level_screen_builder.h"
 
+#include <cctype>
 #include <string>
 
 #include "battle/environment_objects.h"
@@ -204,10 +205,20 @@ void BuildSkillSlots(GameObject& screen) {
 void BuildStats(GameObject& screen) {
   GameObject& g = Rect(screen, "Stats", {0.5f, 1}, {0, -120}, {1080, 140});
   auto* stats = g.AddComponent<StatsUI>();
-  stats->KillCountText = &Label(g, "Kills", "0", {0.15f, 0.5f}, {0, 0}, {200, 80});
-  stats->WaveCountText = &Label(g, "Wave", "WAVE 1", {0.5f, 0.5f}, {0, 0}, {300, 80});
-  stats->InGameMoneyText = &Label(g, "Coins", "0", {0.7f, 0.5f}, {0, 0}, {200, 80});
-  stats->TicketText = &Label(g, "Tickets", "0", {0.3f, 0.5f}, {0, 0}, {120, 80});
+  // A counter: its icon, then its number.
+  auto counter = [&g](const char* name, const char* icon, float iconWidth, float x, float width) -> engine::ui::Text& {
+    GameObject& group = Rect(g, std::string(name) + "Counter", {x, 0.5f}, {0, 0}, {width, 80});
+    Picture(Rect(group, "Icon", {0, 0.5f}, {iconWidth / 2, 0}, {iconWidth, 64}), icon,
+            engine::ui::build::Presses::PassThrough);
+    const float left = iconWidth + 10;
+    engine::ui::Text& number = Label(group, name, "0", {0, 0.5f}, {left + (width - left) / 2, 0}, {width - left, 80});
+    number.SetAlignment(engine::ui::TextAlignment::MiddleLeft);
+    return number;
+  };
+  stats->KillCountText = &counter("Kills", "icon_skull", 64, 0.12f, 200);
+  stats->TicketText = &counter("Tickets", "icon_ticket", 96, 0.31f, 190);
+  stats->WaveCountText = &Label(g, "Wave", "WAVE 1", {0.5f, 0.5f}, {0, 0}, {240, 80});
+  stats->InGameMoneyText = &counter("Coins", "icon_coin", 64, 0.7f, 220);
   GameObject& pause = Rect(g, kPauseButtonName, {1, 0.5f}, {-90, 0}, {120, 120});
   MakeButton(pause, "button_pause");
   pause.AddComponent<PauseButton>();
@@ -246,12 +257,13 @@ void BuildPausePanel(GameObject& screen, GameObject& overlay) {
   panel.mainMenuButton = &MakeButton(menu, "button_menu");
   Label(menu, "Text", "MAIN MENU", {0.5f, 0.5f}, {0, 0}, {480, 100});
 
-  GameObject& sub = Rect(*box, "SubMainMenu", {0.5f, 0.5f}, {0, 0}, {800, 500});
+  // The question takes the whole box, so what it asks about is not pressed beside it.
+  GameObject& sub = Fill(*box, "SubMainMenu");
   Picture(sub, "panel_background");
-  Label(sub, "Question", "LEAVE THE LEVEL?", {0.5f, 0.8f}, {0, 0}, {700, 100});
-  GameObject& yes = Rect(sub, "YesButton", {0.3f, 0.3f}, {0, 0}, {260, 130});
+  Label(sub, "Question", "LEAVE THE LEVEL?", {0.5f, 0.62f}, {0, 0}, {700, 100});
+  GameObject& yes = Rect(sub, "YesButton", {0.3f, 0.42f}, {0, 0}, {260, 130});
   panel.subMainMenuYesButton = &MakeButton(yes, "button_yes");
-  GameObject& no = Rect(sub, "NoButton", {0.7f, 0.3f}, {0, 0}, {260, 130});
+  GameObject& no = Rect(sub, "NoButton", {0.7f, 0.42f}, {0, 0}, {260, 130});
   panel.subMainMenuNoButton = &MakeButton(no, "button_no");
   sub.SetActive(false);
   panel.subMainMenu = &sub;
@@ -267,7 +279,10 @@ GemEarnButton& GemButton(GameObject& box, const char* name, Vector2 anchor, bool
   auto* button = g.AddComponent<GemEarnButton>();
   button->isRewarded = rewarded;
   button->gemCountSO = g.engine().assets().Load<framework::IntSO>(amountAsset);
-  button->gemText = &Label(g, "Gems", "0", {0.5f, 0.65f}, {0, 0}, {400, 70});
+  // The gems' icon before their amount.
+  Picture(Rect(g, "GemIcon", {0.3f, 0.65f}, {0, 0}, {56, 56}), "icon_gem", engine::ui::build::Presses::PassThrough);
+  button->gemText = &Label(g, "Gems", "0", {0.66f, 0.65f}, {0, 0}, {220, 70});
+  button->gemText->SetAlignment(engine::ui::TextAlignment::MiddleLeft);
   Label(g, "Text", caption, {0.5f, 0.25f}, {0, 0}, {400, 60}, 40);
   if (rewarded) {
     GameObject& icon = Rect(g, "PaymentIcon", {0.1f, 0.5f}, {0, 0}, {70, 70});
@@ -284,7 +299,11 @@ Panel& BuildEndPanel(GameObject& screen, GameObject& overlay, const std::string&
   GameObject* box = nullptr;
   auto& panel = Popup<Panel>(screen, name, overlay, box);
   Label(*box, "Title", title, {0.5f, 1}, {0, -120}, {800, 120}, 80);
-  panel.deathCountText = &Label(*box, "Kills", "0", {0.5f, 0.65f}, {0, 0}, {400, 100}, 64);
+  // The level's kills under their name, after their icon.
+  Label(*box, "KillsCaption", "KILLS", {0.5f, 0.74f}, {0, 0}, {400, 60}, 40);
+  Picture(Rect(*box, "KillsIcon", {0.4f, 0.65f}, {0, 0}, {90, 90}), "icon_skull", engine::ui::build::Presses::PassThrough);
+  panel.deathCountText = &Label(*box, "Kills", "0", {0.6f, 0.65f}, {0, 0}, {260, 100}, 64);
+  panel.deathCountText->SetAlignment(engine::ui::TextAlignment::MiddleLeft);
   if (withRetry) {
     GameObject& retry = Rect(*box, kRetryButtonName, {0.5f, 0.45f}, {0, 0}, {500, 140});
     MakeButton(retry, "button_retry");
@@ -332,7 +351,12 @@ LevelUpButton& SkillCard(GameObject& row, const battle::SkillTemplate& t, int id
   card->skill = t;
   card->ID = id;
   card->rewardChoiceSo = RewardChoiceSO::Load(row.engine(), RewardChoiceSO::kOneMoreSkillAsset);
-  const std::string name = battle::SkillTypeName(t.Type);
+  // The skill's name a word a line ("CriticalDamage": "Critical", "Damage"), then its level.
+  std::string name;
+  for (char c : std::string(battle::SkillTypeName(t.Type))) {
+    if (std::isupper(static_cast<unsigned char>(c)) && !name.empty()) name += '\n';
+    name += c;
+  }
   for (int level = 0; level <= LevelUpButton::kTopLevel; ++level)
     card->descriptionList.push_back(level == 0 ? name + "\nNEW" : name + "\nLEVEL " + std::to_string(level + 1));
   card->DescriptionText = &Label(g, "Description", name, {0.5f, 0.45f}, {0, 0}, {300, 160}, 40);
@@ -444,6 +468,7 @@ GameObject& BuildLevelScreen(engine::Scene& scene) {
   GameObject& root = scene.CreateObject("UISystems");
   auto* canvas = root.AddComponent<engine::ui::Canvas>();
   canvas->SetReferenceResolution({1080, 1920});
+  canvas->SetScaleMode(engine::ui::ScaleMode::Expand);  // a taller phone gets room above and below
   root.AddComponent<InGameUIManager>();
 
   // First child: drawn under everything, so it takes only the presses nothing else takes.
@@ -465,6 +490,7 @@ GameObject& BuildLevelScreen(engine::Scene& scene) {
   GameObject& banner = Rect(screenObject, "CountDownPanel", {0.5f, 0.7f}, {0, 0}, {900, 160});
   auto* countDown = banner.AddComponent<CountDownPanel>();
   countDown->CountDownText = &Label(banner, "Text", "", {0.5f, 0.5f}, {0, 0}, {900, 160}, 80);
+  countDown->CountDownText->SetBackdrop(engine::Color{0, 0, 0, 0.45f});  // over the camp
   banner.SetActive(false);
   screen->countDownPanel = countDown;
 
@@ -474,7 +500,8 @@ GameObject& BuildLevelScreen(engine::Scene& scene) {
   GameObject& tapToStart = Fill(screenObject, kTapToStartName);
   Picture(tapToStart, "", engine::Color{0, 0, 0, 0});
   tapToStart.AddComponent<engine::ui::EventTrigger>();
-  Label(tapToStart, "Text", "TAP TO START", {0.5f, 0.4f}, {0, 0}, {800, 120}, 72);
+  Label(tapToStart, "Text", "TAP TO START", {0.5f, 0.4f}, {0, 0}, {800, 120}, 72)
+      .SetBackdrop(engine::Color{0, 0, 0, 0.45f});  // over the camp
 
   GameObject& overlay = Fill(screenObject, "Overlay");
   Picture(overlay, "", engine::Color{0, 0, 0, 0.6f});

@@ -3,7 +3,9 @@
 // journey tab and the map's start; a restart after the unlock resumes at the equip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "bots/guidance.h"
 #include "engine/core/engine.h"
@@ -12,6 +14,7 @@
 #include "engine/storage/settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/effects/haptic_manager.h"
 #include "framework/flow/game_manager.h"
 #include "framework/saving/current_level_saver.h"
@@ -166,6 +169,37 @@ TEST_F(MainMenuGuidanceTest, ANewPlayerIsLedToUnlockAndEquipTheFirstWeaponAndToS
   EXPECT_EQ(bots::PlayingStep(FTUEType::MainMenu), nullptr);
   EXPECT_EQ(bots::GuidedCopy(), nullptr);
   EXPECT_EQ(Milestones(), 1);
+  EXPECT_TRUE(Pressable(menu::kWeaponsFooterButtonName));
+}
+
+// The hand stands over the tab, clear of the tab's word, and a press anywhere on it (it lies
+// above the tab) is the tab's press.
+TEST_F(MainMenuGuidanceTest, TheHandOnTheWeaponsTabLeavesItsWordInViewAndTakesPressesForIt) {
+  framework::CurrentLevelSaver::Save(1);
+  OpenMenu();
+  ASSERT_TRUE(e->RunUntil([] { return bots::GuidedCopy() != nullptr; }, 60 * 10));
+  ASSERT_TRUE(Playing<menu::MainMenuFtueTouchWeaponTab>());
+  engine::GameObject* hand = e->Find(menu::kFtueRunnerHandName);
+  ASSERT_NE(hand, nullptr);
+  ASSERT_TRUE(hand->activeInHierarchy());
+  engine::ui::Input& input = engine::ui::Input::Of(*e);
+  engine::ui::Button* copy = bots::GuidedCopy();
+  const auto palm = input.ScreenCenterOf(*hand);
+  ASSERT_TRUE(palm);
+  // The word's line is the tab's middle half; the hand's lowest corner stays above it.
+  auto span = [](const engine::GameObject& g) {
+    const auto corners = g.GetComponent<engine::ui::RectTransform>()->WorldCorners();
+    float low = corners[0].y, high = low;
+    for (const auto& c : corners) low = std::min(low, c.y), high = std::max(high, c.y);
+    return std::pair{low, high};
+  };
+  const auto [tabLow, tabHigh] = span(copy->gameObject());
+  const auto [handLow, handHigh] = span(*hand);
+  EXPECT_GT(handLow, tabLow + 0.75f * (tabHigh - tabLow)) << "the hand covers the tab's word";
+  EXPECT_GT(handHigh, tabHigh) << "the hand stands over the tab";
+  input.Click(*palm);
+  e->RunFrames(2);
+  EXPECT_EQ(Tabs().currentMenuTab, MenuTabType::WEAPONS) << "a press on the hand reaches the tab";
   EXPECT_TRUE(Pressable(menu::kWeaponsFooterButtonName));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "framework/economy/game_economy.h"
 #include "framework/flow/ftue_type.h"
@@ -89,7 +90,9 @@ bool MenuBot::BringIntoView(WeaponStore& card) {
   const auto at = input.ScreenCenterOf(*tap);
   if (!view || !at) return false;
   // The list and the footer on the reference canvas, in screen pixels.
-  const float scale = static_cast<float>(engine_.screenHeight) / 1920.f;
+  engine::ui::Canvas* canvas = list->GetComponentInParent<engine::ui::Canvas>();
+  const float scale =
+      canvas ? canvas->rootCanvas()->scaleFactor() : static_cast<float>(engine_.screenHeight) / 1920.f;
   const float half = 575.f * scale, margin = 40.f * scale, footerTop = 220.f * scale;
   const float low = std::max(view->y - half, footerTop) + margin, high = view->y + half - margin;
   if (at->y >= low && at->y <= high) {

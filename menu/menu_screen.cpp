@@ -43,7 +43,7 @@ void BuildMessages(GameObject& canvas) {
   auto* sender = holder.AddComponent<framework::MessageSender>();
   for (int i = 0; i < 3; ++i) {
     GameObject& box = Rect(holder, "Message" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {900, 120});
-    Picture(box, "message_background");
+    Picture(box, "message_background", Presses::PassThrough);  // a toast is read, not pressed
     Label(box, "Text", "", {0.5f, 0.5f}, {0, 0}, {880, 110}, 44);
     // The toast fades out as a whole, its background with it.
     box.AddComponent<framework::AlphaGroup>()->includeSelf = true;
@@ -59,6 +59,7 @@ GameObject& FooterButton(GameObject& footer, const char* name, const char* capti
   if (selectedLook) {
     GameObject& selected = Rect(b.gameObject(), "Selected", {0.5f, 0.5f}, {0, 0}, {340, 200});
     Picture(selected, "footer_button_selected").SetRaycastTarget(false);
+    selected.transform().SetAsFirstSibling();  // under the caption
     selected.SetActive(false);
     *selectedLook = &selected;
   }
@@ -85,7 +86,9 @@ MenuScreen BuildMenuFrame(engine::Scene& scene) {
   s.guidance = ftue;
 
   GameObject& root = scene.CreateObject("MenuSystems");
-  root.AddComponent<engine::ui::Canvas>()->SetReferenceResolution({1080, 1920});
+  auto* canvas = root.AddComponent<engine::ui::Canvas>();
+  canvas->SetReferenceResolution({1080, 1920});
+  canvas->SetScaleMode(engine::ui::ScaleMode::Expand);  // a taller phone gets room above and below
   auto* hub = root.AddComponent<framework::UIManager>();
   s.canvas = &root;
 
@@ -116,6 +119,8 @@ MenuScreen BuildMenuFrame(engine::Scene& scene) {
   // The weapons page's footer: its own three tab buttons over the shared ones, with the
   // weapons button selected; shown with that page.
   GameObject& weaponPage = Fill(*s.footer, "WeaponPageFooter");
+  // Drawn over the shared buttons, so their captions do not show through.
+  Picture(weaponPage, "footer_background", Presses::PassThrough);
   FooterButton(weaponPage, kWeaponPageShopButtonName, "SHOP", 0.18f, &TabSwitching::SwitchToStoreTab, tabs, nullptr);
   FooterButton(weaponPage, kWeaponPageJourneyButtonName, "JOURNEY", 0.5f, &TabSwitching::SwitchToJourneyTab, tabs,
                nullptr);

@@ -24,6 +24,7 @@ GameObject& ScreenCanvas(engine::Scene& scene, const std::string& name, int sort
   GameObject& root = scene.CreateObject(name);
   auto* canvas = root.AddComponent<engine::ui::Canvas>();
   canvas->SetReferenceResolution({1080, 1920});
+  canvas->SetScaleMode(engine::ui::ScaleMode::Expand);
   canvas->SetSortingOrder(sortingOrder);
   return root;
 }

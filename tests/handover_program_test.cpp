@@ -15,7 +15,9 @@ namespace {
 TEST(HandOverProgram, TheFirstSceneHandsOverAndAnalyticsAreJsonLines) {
   tests::BackendEnvironment offline;  // no backend settings: the handshake ends at once
   engine::test::TempFolder dir;
-  const tests::ProgramRun run = tests::RunProgram("--headless --frames 240 --seed 2 --data-dir " + dir.path().string());
+  // The hand-over's line is one of the engine's information lines: on the terminal when asked.
+  const tests::ProgramRun run = tests::RunProgram("--headless --frames 240 --seed 2 --data-dir " + dir.path().string(),
+                                                  "CAMP_PATROL_INFO_LOG=1");
   const std::string& out = run.out;
   ASSERT_EQ(run.status, 0) << out;
   // A new player goes to the tutorial level; a build without it says so and stays.

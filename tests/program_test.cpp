@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/core/test_support.h"
@@ -21,6 +23,25 @@ TEST(Program, HeadlessRunLoadsFirstSceneAndPrintsASummary) {
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("camp-patrol: 30 frames"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("seed 3"), std::string::npos) << r.out;
+}
+
+// The terminal of a plain run: the program's own lines, warnings and errors; the engine's
+// information lines in the data folder's log, and on the terminal when a setting asks.
+TEST(Program, TheEnginesLinesGoToTheLogAndToTheTerminalOnlyWhenAsked) {
+  for (const bool asked : {false, true}) {
+    SCOPED_TRACE(asked ? "CAMP_PATROL_INFO_LOG" : "plain");
+    engine::test::TempFolder dir;
+    ProgramRun r = RunProgram("--headless --frames 240 --seed 3 --data-dir " + dir.path().string(),
+                              asked ? "CAMP_PATROL_INFO_LOG=1" : "");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("camp-patrol: 240 frames"), std::string::npos) << r.out;
+    // The first scene's hand-over is one of the engine's information lines.
+    EXPECT_EQ(r.out.find("handing over to") != std::string::npos, asked) << r.out;
+    std::ifstream in(dir.path() / "camp-patrol.log");
+    ASSERT_TRUE(in) << "no log file";
+    const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("handing over to"), std::string::npos) << logged;
+  }
 }
 
 TEST(Program, AWrongAssetsFolderStopsWithOneErrorLine) {

@@ -47,7 +47,9 @@ using shared_ui::HandCursor;
 namespace {
 
 constexpr float kMaskAlpha = 0.6f;
-constexpr float kHandOffset = 50;  // the hand stands this far right of the control it points at
+// The hand stands this far right of the middle of the control it points at (in the control's
+// own units), wholly on it, so a press anywhere on the hand reaches the control.
+constexpr float kHandOffset = 40;
 constexpr float kHandTurn = 45;
 
 int Carts() {
@@ -244,7 +246,7 @@ engine::Routine FTUESequenceClickAddButton::Guide() {
   battle::SpawnTimer::Counting = false;
   if (HandCursor* hand = Hand()) {
     hand->SetTargetTf(nullptr);
-    hand->transform().SetPosition(add->transform().position() + engine::Vector3{kHandOffset, 0, 0});
+    hand->transform().SetPosition(add->transform().TransformPoint({kHandOffset, 0, 0}));
   }
   TurnHand(kHandTurn);
   ShowHand(true);
@@ -322,7 +324,7 @@ engine::Routine FTUESequenceClickMergeButton::Guide() {
   }
   if (target_) engine().Destroy(target_.Get());
   engine::GameObject& target = engine::ui::CreateUIObject(merge->gameObject(), "target");
-  target.transform().SetPosition(merge->transform().position() + engine::Vector3{kHandOffset, 0, 0});
+  target.transform().SetPosition(merge->transform().TransformPoint({kHandOffset, 0, 0}));
   target_ = &target;
   if (HandCursor* hand = Hand()) {
     hand->SetIsTargetOnUI(true);

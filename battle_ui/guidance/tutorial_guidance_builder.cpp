@@ -84,11 +84,12 @@ FTUEManager& BuildTutorialGuidance(engine::Scene& scene, GameObject& canvasRoot,
   BuildFocus(screen);
 
   // Over the whole level screen: the hand, the caption and the arrow.
-  GameObject& hand = Rect(canvasRoot, kFTUEHandName, {0.5f, 0.5f}, {0, 0}, {150, 150});
+  GameObject& hand = Rect(canvasRoot, kFTUEHandName, {0.5f, 0.5f}, {0, 0}, {120, 120});  // fits on a coin button
   Picture(hand, "ftue_hand", kPass);
   auto* cursor = hand.AddComponent<HandCursor>();
   hand.SetActive(false);
-  engine::ui::Text* caption = &Label(canvasRoot, kFTUECaptionName, "", {0.5f, 0.62f}, {0, 0}, {1000, 140}, 64);
+  engine::ui::Text* caption = &Label(canvasRoot, kFTUECaptionName, "", {0.5f, 0.62f}, {0, 0}, {1000, 120}, 56);
+  caption->SetBackdrop(engine::Color{0, 0, 0, 0.6f});  // over the camp: readable on sand and grass alike
   caption->gameObject().SetActive(false);
   GameObject& arrow = Rect(canvasRoot, "FTUEArrow", {0.5f, 0.5f}, {0, 0}, {120, 120});
   Picture(arrow, "ftue_arrow", kPass);

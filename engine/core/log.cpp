@@ -12,7 +12,9 @@ namespace {
 
 struct State {
   std::mutex mu;
-  Terminal terminal = std::getenv("CAMP_PATROL_DEBUG_LOG") ? Terminal::WithDebug : Terminal::All;
+  Terminal terminal = TerminalFromEnvironment();
+  FILE* file = nullptr;
+  bool fileDebug = false;
   std::map<int, std::vector<LogLine>> captures;
   int nextId = 1;
   // Separate from mu so that a listener can log and take other locks.
@@ -62,6 +64,25 @@ std::string RenderTags(std::string_view text, bool colour) {
   return out;
 }
 
+Terminal TerminalFromEnvironment() {
+  if (std::getenv("CAMP_PATROL_DEBUG_LOG")) return Terminal::WithDebug;
+  if (std::getenv("CAMP_PATROL_INFO_LOG")) return Terminal::All;
+  return Terminal::Warnings;
+}
+
+bool SetFile(const std::string& path) {
+  std::lock_guard lock(S().mu);
+  State& s = S();
+  if (s.file) std::fclose(s.file);
+  s.file = nullptr;
+  if (path.empty()) return true;
+  s.file = std::fopen(path.c_str(), "w");
+  if (!s.file) return false;
+  std::setvbuf(s.file, nullptr, _IOLBF, 0);  // a line is in the file once it is written
+  s.fileDebug = std::getenv("CAMP_PATROL_DEBUG_LOG") != nullptr;
+  return true;
+}
+
 void SetTerminal(Terminal mode) {
   std::lock_guard lock(S().mu);
   S().terminal = mode;
@@ -86,17 +107,21 @@ static void WriteLine(LogLevel level, std::string_view text, std::string_view so
   State& s = S();
   std::lock_guard lock(s.mu);
   for (auto& [id, lines] : s.captures) lines.push_back({level, std::string(text), std::string(source)});
+  const char* tag = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+  auto put = [&](FILE* f, bool colour) {
+    std::string line = RenderTags(text, colour);
+    if (source.empty())
+      std::fprintf(f, "%s%s\n", tag, line.c_str());
+    else
+      std::fprintf(f, "%s%s [%.*s]\n", tag, line.c_str(), static_cast<int>(source.size()), source.data());
+  };
+  if (s.file && (level != LogLevel::Debug || s.fileDebug)) put(s.file, false);
   if (s.terminal == Terminal::Off) return;
   if (s.terminal == Terminal::ErrorsOnly && level != LogLevel::Error) return;
+  if (s.terminal == Terminal::Warnings && level != LogLevel::Error && level != LogLevel::Warning) return;
   if (level == LogLevel::Debug && s.terminal != Terminal::WithDebug) return;
   FILE* f = level == LogLevel::Info || level == LogLevel::Debug ? stdout : stderr;
-  bool colour = isatty(fileno(f));
-  const char* tag = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-  std::string line = RenderTags(text, colour);
-  if (source.empty())
-    std::fprintf(f, "%s%s\n", tag, line.c_str());
-  else
-    std::fprintf(f, "%s%s [%.*s]\n", tag, line.c_str(), static_cast<int>(source.size()), source.data());
+  put(f, isatty(fileno(f)) != 0);
 }
 
 void Write(LogLevel level, std::string_view text, std::string_view source) {

@@ -30,10 +30,19 @@ void Error(std::string_view text, std::string_view source = {});
 std::string Excerpt(std::string_view bytes, std::size_t maxChars = 80);
 void Write(LogLevel level, std::string_view text, std::string_view source = {});
 
-// Terminal output: information, warnings and errors by default (debug lines too when the
-// environment sets CAMP_PATROL_DEBUG_LOG); tests and the program can quieten it.
-enum class Terminal { Off, ErrorsOnly, All, WithDebug };
+// Terminal output: warnings and errors by default, so a player's terminal shows the program's
+// own lines and what went wrong. The environment asks for more: CAMP_PATROL_INFO_LOG adds the
+// information lines, CAMP_PATROL_DEBUG_LOG those and the debug lines. Tests and the program
+// can quieten it further.
+enum class Terminal { Off, ErrorsOnly, Warnings, All, WithDebug };
 void SetTerminal(Terminal mode);
+// What the environment asks the terminal to show (the default above).
+Terminal TerminalFromEnvironment();
+
+// The log file: every information, warning and error line (debug lines too with
+// CAMP_PATROL_DEBUG_LOG), whatever the terminal shows. The file is started afresh; an empty
+// path closes it. False when it cannot be opened.
+bool SetFile(const std::string& file);
 
 // Colour tags turned into ANSI escapes (or stripped when colour is off).
 std::string RenderTags(std::string_view text, bool colour);

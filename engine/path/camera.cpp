@@ -29,10 +29,25 @@ float Camera::aspect() const {
   return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.f;
 }
 
+namespace {
+// How much wider the view must open on a narrower screen (1 when it need not).
+float WidthKeeping(float keepAspect, float aspect) {
+  return keepAspect > 0 && aspect > 0 && aspect < keepAspect ? keepAspect / aspect : 1.f;
+}
+}  // namespace
+
+float Camera::verticalFieldOfView() const {
+  const float k = WidthKeeping(keepWidthOfAspect, aspect());
+  if (k == 1.f) return fieldOfView;
+  return 2 * std::atan(std::tan(fieldOfView * 0.5f * kDeg2Rad) * k) * kRad2Deg;
+}
+
+float Camera::viewOrthographicSize() const { return orthographicSize * WidthKeeping(keepWidthOfAspect, aspect()); }
+
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   const Transform& t = transform();
   Vector3 v = t.rotation().Inverse() * (world - t.position());
-  float halfH = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * kDeg2Rad);
+  float halfH = orthographic ? viewOrthographicSize() : std::tan(verticalFieldOfView() * 0.5f * kDeg2Rad);
   float halfW = halfH * aspect();
   if (orthographic) return {0.5f + v.x / halfW * 0.5f, 0.5f + v.y / halfH * 0.5f, v.z};
   if (std::fabs(v.z) < 1e-9f) return {0.5f, 0.5f, 0};
@@ -54,7 +69,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScree
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 vp) const {
   const Transform& t = transform();
-  float halfH = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * kDeg2Rad);
+  float halfH = orthographic ? viewOrthographicSize() : std::tan(verticalFieldOfView() * 0.5f * kDeg2Rad);
   float halfW = halfH * aspect();
   float sx = (vp.x * 2 - 1) * halfW, sy = (vp.y * 2 - 1) * halfH;
   Vector3 local = orthographic ? Vector3{sx, sy, vp.z} : Vector3{sx * vp.z, sy * vp.z, vp.z};

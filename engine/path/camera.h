@@ -34,10 +34,18 @@ class Camera : public Component {
   float depth = 0;  // priority among cameras
   Rect rect{0, 0, 1, 1};  // the part of the screen it draws to, in viewport units
   float aspectOverride = 0;  // 0: from its pixel size
+  // Above 0: on a view narrower than this aspect the vertical angle (and an orthographic
+  // size) opens so the width seen is the width this aspect would show; a taller phone sees
+  // more above and below instead of less at the sides.
+  float keepWidthOfAspect = 0;
 
   int pixelWidth() const;
   int pixelHeight() const;
   float aspect() const;
+  // The vertical angle and the orthographic half height the view uses (keepWidthOfAspect
+  // applied).
+  float verticalFieldOfView() const;
+  float viewOrthographicSize() const;
 
   // x, y in viewport units (0..1 inside the view), z the distance in front of the camera.
   Vector3 WorldToViewportPoint(Vector3 world) const;

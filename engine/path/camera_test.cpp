@@ -34,6 +34,37 @@ TEST_F(CameraTest, MainIsTheTaggedCamera) {
   EXPECT_EQ(Camera::main(*e), nullptr);
 }
 
+TEST_F(CameraTest, ANarrowerScreenKeepsTheWidthItWasSetToShow) {
+  cam->fieldOfView = 56;
+  cam->keepWidthOfAspect = 9.f / 16;
+  // A point at the right edge of the view on the reference screen.
+  const Vector3 edge = cam->ViewportToWorldPoint({1, 0.5f, 20});
+  const float reference = cam->WorldToViewportPoint(edge).x;
+  EXPECT_NEAR(reference, 1, 1e-4f);
+  EXPECT_FLOAT_EQ(cam->verticalFieldOfView(), 56);
+  struct Case {
+    int w, h;
+    bool opens;
+  };
+  for (const Case c : {Case{540, 1170, true}, Case{720, 1280, false}, Case{1536, 2048, false}}) {
+    e->screenWidth = c.w;
+    e->screenHeight = c.h;
+    const Vector3 vp = cam->WorldToViewportPoint(edge);
+    if (c.opens) {
+      EXPECT_NEAR(vp.x, 1, 1e-3f) << c.w << "x" << c.h << ": the same width, edge to edge";
+      EXPECT_GT(cam->verticalFieldOfView(), 56) << c.w << "x" << c.h;
+    } else {
+      EXPECT_LE(vp.x, 1 + 1e-4f) << c.w << "x" << c.h;
+      EXPECT_FLOAT_EQ(cam->verticalFieldOfView(), 56) << c.w << "x" << c.h;
+    }
+  }
+  cam->orthographic = true;
+  cam->orthographicSize = 5;
+  e->screenWidth = 540;
+  e->screenHeight = 1170;
+  EXPECT_NEAR(cam->viewOrthographicSize(), 5 * (9.f / 16) / (540.f / 1170), 1e-4f);
+}
+
 TEST_F(CameraTest, WorldViewportScreenAndRaysAgree) {
   Vector3 ahead = cam->transform().position() + cam->transform().forward() * 7;
   Vector3 vp = cam->WorldToViewportPoint(ahead);

@@ -129,6 +129,8 @@ bool AdNetwork::IsReady(AdFormat format, const std::string& unit) const {
   return it != ready_.end() && it->second;
 }
 
+double AdNetwork::showingSecondsLeft() const { return showing_.active ? std::max(0.0, showing_.endsAt - Now()) : 0; }
+
 void AdNetwork::Show(AdFormat format, const std::string& unit, const std::string& placement) {
   Record("show", format, unit);
   AdInfo info = MakeInfo(format, unit, placement);

@@ -92,6 +92,9 @@ class AdNetwork : public System {
   // time; displayFailed when it is not ready or the outcome says so.
   void Show(AdFormat format, const std::string& unit, const std::string& placement = {});
   bool showing() const { return showing_.active; }
+  // The full-screen ad on show: its format and the real seconds it still plays (0: none).
+  AdFormat showingFormat() const { return showing_.format; }
+  double showingSecondsLeft() const;
 
   void CreateBanner(const std::string& unit, const std::string& position);  // loaded or loadFailed follows
   void SetBannerBackgroundColor(const std::string& unit, Color color);

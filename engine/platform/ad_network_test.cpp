@@ -60,7 +60,13 @@ TEST(AdNetwork, CallbacksArriveOnLaterFramesAndAVideoEndsAfterItsRealSeconds) {
   n.Show(AdFormat::Rewarded, "rw", "revive");
   EXPECT_FALSE(n.IsReady(AdFormat::Rewarded, "rw")) << "a loaded ad shows once";
   const std::int64_t shownAt = e->time().frameCount;
+  EXPECT_TRUE(n.showing());
+  EXPECT_EQ(n.showingFormat(), AdFormat::Rewarded);
+  EXPECT_NEAR(n.showingSecondsLeft(), 2, 1e-6);
+  e->RunFrames(60);
+  EXPECT_NEAR(n.showingSecondsLeft(), 1, 0.02) << "a second of real time later";
   e->RunUntil([&] { return h.lines.size() >= 6; }, 600);
+  EXPECT_EQ(n.showingSecondsLeft(), 0);
   ASSERT_EQ(h.lines, (std::vector<std::string>{"init", "loaded rewarded", "displayed rewarded",
                                                "revenue rewarded SimNetwork", "reward", "hidden rewarded"}));
   // 2 s at 60 frames a second, give or take the frame that posts and the one that delivers.

@@ -14,13 +14,17 @@
 #include "engine/path/smooth_path.h"
 #include "engine/physics/box_collider.h"
 #include "engine/platform/debug_draw.h"
+#include "engine/render/layout_check.h"
 #include "engine/render/look_book.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/scroll_snap.h"
 
 namespace engine::render {
 
@@ -149,7 +153,9 @@ class Builder {
       for (const Vertex& v : t.v) out_.world.push_back(v);
 
     WorldLabels();
+    holes_.clear();
     Interface();
+    CutHoles();
   }
 
  private:
@@ -368,8 +374,48 @@ class Builder {
       item.bold = text->bold();
       item.color = c;
       item.box = {p->x - view.width, p->y - px, 2 * view.width, 2 * px};
+      item.object = &text->gameObject();
       out_.overlay.push_back(std::move(item));
     }
+  }
+
+  static bool OnScreenSpace(const ui::Graphic& g) {
+    ui::Canvas* canvas = g.canvas();
+    ui::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    return root && root->isScreenSpace();
+  }
+
+  // The object that handles a press on the object, as the input routes it (null: none, or
+  // only drags, as a scroll view takes them).
+  static const GameObject* PressTarget(const GameObject& g) {
+    GameObject* from = const_cast<GameObject*>(&g);
+    if (GameObject* h = ui::FindHandler<ui::IPointerClickHandler>(from)) return h;
+    return ui::FindHandler<ui::IPointerDownHandler>(from);
+  }
+
+  // The viewport of the nearest scroll view (or snapping carousel, its own rectangle) whose
+  // content holds the object.
+  std::optional<Rect> ViewportOf(const GameObject& g, const ui::WorldToScreen& project) {
+    for (const GameObject* p = g.parent(); p; p = p->parent()) {
+      const ui::RectTransform* contentRect = nullptr;
+      const ui::RectTransform* view = nullptr;
+      if (auto* scroll = p->GetComponent<ui::ScrollRect>(); scroll && scroll->enabled()) {
+        contentRect = scroll->content();
+        view = scroll->viewport();
+      } else if (auto* snap = p->GetComponent<ui::ScrollSnap>(); snap && snap->enabled()) {
+        contentRect = snap->content();
+        view = p->GetComponent<ui::RectTransform>();
+      }
+      if (!contentRect || !view) continue;
+      const GameObject& content = contentRect->gameObject();
+      bool inside = false;
+      for (const GameObject* q = &g; q && q != p; q = q->parent())
+        if (q == &content) inside = true;
+      if (!inside) continue;
+      auto quad = ui::ScreenCorners(*view, project);
+      if (quad) return Bounds(*quad);
+    }
+    return std::nullopt;
   }
 
   std::optional<Rect> ClipOf(const GameObject& g, const ui::WorldToScreen& project) {
@@ -465,13 +511,31 @@ class Builder {
       if (!quad) continue;
       Color c = g->FinalColor();
       OverlayItem item;
-      item.clip = ClipOf(g->gameObject(), project);
+      const GameObject& object = g->gameObject();
+      item.clip = ClipOf(object, project);
+      item.object = &object;
+      item.screenSpace = OnScreenSpace(*g);
+      if (g->raycastTarget() && ui::GroupsAllowRaycasts(object)) {
+        item.takesPresses = true;
+        item.press = PressTarget(object);
+      }
+      item.viewport = ViewportOf(object, project);
       if (auto* text = dynamic_cast<ui::Text*>(g)) {
         std::string s = text->PlainText();
         if (s.empty() || c.a <= 0.01f) continue;
         Rect box = Bounds(*quad);
         // Font points are in the canvas's units; the rectangle's height says how they scale.
         float unitsToPixels = rect->size().y > 0 ? box.height / rect->size().y : 1;
+        if (Color plate = text->backdrop(); plate.a > 0.004f) {
+          OverlayItem back;
+          back.clip = item.clip;
+          back.object = item.object;
+          back.screenSpace = item.screenSpace;
+          back.viewport = item.viewport;
+          plate.a *= c.a;  // fades with its words
+          Quad(back, *quad, plate);
+          out_.overlay.push_back(std::move(back));
+        }
         item.kind = OverlayItem::Kind::Text;
         item.text = std::move(s);
         item.pixelSize = text->fontSize() * unitsToPixels;
@@ -488,14 +552,26 @@ class Builder {
         c = {c.r * look->color.r, c.g * look->color.g, c.b * look->color.b, c.a * look->color.a};
         label = look->label;
       };
+      auto named = [&](const std::string& name) -> const SpriteLook* {
+        if (name.empty()) return nullptr;
+        const SpriteLook* look = looks_.Sprite(name);
+        item.sprite = name;
+        item.hasLook = look != nullptr;
+        return look;
+      };
       if (auto* image = dynamic_cast<ui::Image*>(g)) {
-        takeLook(image->hasSprite() ? looks_.Sprite(image->sprite()) : nullptr);
+        const SpriteLook* look = named(image->sprite());
+        if (look && look->hole) {
+          holes_.push_back({Bounds(*quad), object.parent(), out_.overlay.size()});
+          continue;
+        }
+        takeLook(look);
         if (c.a <= 0.004f) continue;
         if (image->type() == ui::ImageType::Filled) Filled(item, *image, *quad, c);
         else Quad(item, *quad, c);
       } else if (auto* raw = dynamic_cast<ui::RawImage*>(g)) {
         // A raw image's texture takes the look of the sprite of that name.
-        takeLook(raw->texture().empty() ? nullptr : looks_.Sprite(raw->texture()));
+        takeLook(named(raw->texture()));
         if (c.a <= 0.004f) continue;
         Quad(item, *quad, c);
       } else {
@@ -508,24 +584,99 @@ class Builder {
         l.kind = OverlayItem::Kind::Text;
         l.text = label;
         l.box = Bounds(*quad);
-        l.pixelSize = l.box.height * 0.45f;
+        // Short words: a bold capital is about an em wide, so a longer word gets smaller to
+        // stay inside the picture.
+        std::size_t letters = 0;
+        for (unsigned char ch : label)
+          if ((ch & 0xC0) != 0x80) ++letters;
+        l.pixelSize = std::min(l.box.height * 0.45f, l.box.width * 0.9f / (0.95f * static_cast<float>(letters)));
         l.bold = true;
-        float lum = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-        l.color = lum > 0.55f ? Color{0.1f, 0.1f, 0.1f, c.a} : Color{1, 1, 1, c.a};
+        // Dark or white letters, whichever stands out more from the picture.
+        const Color dark{0.08f, 0.08f, 0.1f, c.a}, light{1, 1, 1, c.a};
+        const Color opaque{c.r, c.g, c.b, 1};
+        l.color = ContrastRatio(dark, opaque) > ContrastRatio(light, opaque) ? dark : light;
         l.clip = item.clip;
+        l.object = item.object;
+        l.screenSpace = item.screenSpace;
+        l.lookLabel = true;
+        l.viewport = item.viewport;
         out_.overlay.push_back(std::move(l));
       }
     }
   }
 
+  // Cuts each spotlight's window out of the upright one-colour boxes drawn before it under the
+  // same parent: a box becomes up to four around the window.
+  void CutHoles() {
+    for (const Hole& hole : holes_) {
+      for (std::size_t i = 0; i < hole.before && i < out_.overlay.size(); ++i) {
+        OverlayItem& item = out_.overlay[i];
+        if (item.kind != OverlayItem::Kind::Triangles || !item.object || item.object->parent() != hole.parent ||
+            item.vertices.size() != 6)
+          continue;
+        const Rect r = BoundsOf(item.vertices);
+        const Rect& h = hole.rect;
+        const float x0 = std::max(r.x, h.x), x1 = std::min(r.x + r.width, h.x + h.width);
+        const float y0 = std::max(r.y, h.y), y1 = std::min(r.y + r.height, h.y + h.height);
+        if (x1 <= x0 || y1 <= y0) continue;
+        const Color c = item.vertices[0].color;
+        std::vector<Vertex> vs;
+        auto box = [&](float ax, float ay, float bx, float by) {
+          if (bx <= ax || by <= ay) return;
+          const Vector2 q[4] = {{ax, ay}, {ax, by}, {bx, by}, {bx, ay}};
+          for (int k : {0, 1, 2, 0, 2, 3}) vs.push_back({q[k], c});
+        };
+        box(r.x, y1, r.x + r.width, r.y + r.height);  // above the window
+        box(r.x, r.y, r.x + r.width, y0);             // below
+        box(r.x, y0, x0, y1);                         // left
+        box(x1, y0, r.x + r.width, y1);               // right
+        item.vertices = std::move(vs);
+      }
+    }
+    std::erase_if(out_.overlay, [](const OverlayItem& item) {
+      return item.kind == OverlayItem::Kind::Triangles && item.vertices.empty();
+    });
+  }
+
+  static Rect BoundsOf(const std::vector<Vertex>& vs) {
+    float x0 = vs[0].position.x, x1 = x0, y0 = vs[0].position.y, y1 = y0;
+    for (const Vertex& v : vs) {
+      x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+      y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
+
+  struct Hole {
+    Rect rect;
+    const GameObject* parent;
+    std::size_t before;  // the overlay's items drawn before it
+  };
+
   Engine& engine_;
   const LookBook& looks_;
   DrawList& out_;
   std::vector<WorldTriangle> tris_;
+  std::vector<Hole> holes_;
 };
 
 }  // namespace
 
 void BuildDrawList(Engine& engine, const LookBook& looks, DrawList& out) { Builder(engine, looks, out).Run(); }
+
+Rect PlaceText(const OverlayItem& item, Vector2 natural) {
+  float w = natural.x, h = natural.y;
+  if (item.box.width > 0 && w > item.box.width) {
+    const float s = item.box.width / w;
+    w *= s;
+    h *= s;
+  }
+  const int a = static_cast<int>(item.alignment);
+  const int column = a % 3, row = a / 3;  // left, centre, right; top, middle, bottom
+  const Rect& b = item.box;
+  float x = column == 0 ? b.x : column == 1 ? b.x + (b.width - w) / 2 : b.x + b.width - w;
+  float y = row == 0 ? b.y + b.height - h : row == 1 ? b.y + (b.height - h) / 2 : b.y;
+  return {x, y, w, h};
+}
 
 }  // namespace engine::render

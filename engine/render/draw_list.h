@@ -14,7 +14,8 @@
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+}  // namespace engine
 
 namespace engine::render {
 
@@ -37,7 +38,21 @@ struct OverlayItem {
   Rect box;
   ui::TextAlignment alignment = ui::TextAlignment::MiddleCenter;
   std::optional<Rect> clip;  // masks above the item
+
+  // What the layout check reads (the window draws without them).
+  const GameObject* object = nullptr;  // the interface object that drew it; null for world labels
+  bool screenSpace = false;            // laid out on a screen-space canvas
+  std::string sprite;                  // the picture's name, when it has one
+  bool hasLook = true;                 // false: no look for `sprite`, so it is drawn white
+  bool lookLabel = false;              // a look's label over its picture
+  bool takesPresses = false;            // a press here stops here (the pointer's raycast hits it)
+  const GameObject* press = nullptr;   // the object that handles such a press; null: none does
+  std::optional<Rect> viewport;  // the viewport of the scroll view this item scrolls in
 };
+
+// Where a text item's words land: `natural` is their size at the item's pixel size; wider
+// than the box they are shrunk to its width, then placed by the alignment.
+Rect PlaceText(const OverlayItem& item, Vector2 natural);
 
 struct DrawList {
   Color background;

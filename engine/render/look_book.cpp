@@ -114,6 +114,7 @@ void from_json(const json& j, LookBook& b) {
     if (v.is_object()) {
       GetColor(v, "color", s.color, "sprites." + name);
       GetIf(v, "label", s.label);
+      GetIf(v, "hole", s.hole);
     } else if (!ReadColor(v, s.color)) {
       log::Warning("looks: sprites." + name + " is neither a colour nor an object; white used");
     }

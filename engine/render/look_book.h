@@ -42,6 +42,9 @@ struct ShaderLook {
 struct SpriteLook {
   Color color = Color::white();
   std::string label;  // drawn over the sprite's rectangle (icons stand in as short words)
+  // A spotlight's window: not drawn, it cuts its rectangle out of the pictures drawn before it
+  // under the same parent (the guidance's darkness shows what it points at).
+  bool hole = false;
 };
 
 struct ViewLook {

@@ -31,9 +31,9 @@ View View::Of(const Engine& engine, const LookBook& looks) {
   if (Camera* cam = Camera::main(engine)) {
     v.position = cam->transform().position();
     v.rotation = cam->transform().rotation();
-    v.fieldOfView = cam->fieldOfView;
+    v.fieldOfView = cam->verticalFieldOfView();
     v.orthographic = cam->orthographic;
-    v.orthographicSize = cam->orthographicSize;
+    v.orthographicSize = cam->viewOrthographicSize();
     v.nearClip = cam->nearClipPlane;
     v.farClip = cam->farClipPlane;
     v.fromCamera = true;

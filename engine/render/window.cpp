@@ -8,112 +8,29 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <unordered_map>
-#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/look_book.h"
+#include "engine/render/painter.h"
 #include "engine/ui/input.h"
 
 namespace engine::render {
 
-namespace {
-
-constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
-constexpr int kTextKeepFrames = 120;  // a text texture unused this long is dropped
-
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
-
-std::string FontFile(bool bold) {
-  const char* name = bold ? "CAMP_PATROL_FONT_BOLD" : "CAMP_PATROL_FONT";
-  if (const char* env = std::getenv(name); env && *env) return env;
-  return std::string(kFontFolder) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-}
-
-// Texts are rasterised at sizes about 12 % apart and scaled to the size asked for, so a
-// number floating toward the camera does not make a new texture every frame.
-int QuantizedSize(float px) {
-  float q = std::round(std::log(std::max(px, 1.f)) / std::log(1.12f));
-  return std::clamp(static_cast<int>(std::lround(std::pow(1.12f, q))), 6, 160);
-}
-
-}  // namespace
-
 struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  bool ttfInit = false;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts;
-  bool fontMissingLogged = false;
-  struct Text {
-    SDL_Texture* texture = nullptr;
-    int w = 0, h = 0, size = 0;
-    std::int64_t used = 0;
-  };
-  std::unordered_map<std::string, Text> texts;
-  std::vector<SDL_Vertex> vertices;
+  std::unique_ptr<Painter> painter;
   std::map<SDL_FingerID, int> fingers;
   bool mouseDown = false;
-  std::int64_t frame = 0;
 
   ~Impl() {
-    for (auto& [k, t] : texts) SDL_DestroyTexture(t.texture);
-    for (auto& [k, f] : fonts)
-      if (f) TTF_CloseFont(f);
+    painter.reset();  // its textures belong to the renderer
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    if (ttfInit) TTF_Quit();
     // SDL's video stays up until the process ends: quitting it unloads the X11 libraries it
     // opened (their allocations then show as leaks of unknown modules), and the next window
     // would only load them again.
-  }
-
-  TTF_Font* Font(int size, bool bold) {
-    auto key = std::make_pair(size, bold);
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(FontFile(bold).c_str(), size);
-    if (!f && bold) f = TTF_OpenFont(FontFile(false).c_str(), size);
-    if (!f && !fontMissingLogged) {
-      log::Error("render: no font at " + FontFile(bold) + " (fonts-dejavu-core, or set CAMP_PATROL_FONT); texts are not drawn");
-      fontMissingLogged = true;
-    }
-    fonts[key] = f;
-    return f;
-  }
-
-  Text* TextTexture(const std::string& s, int size, bool bold) {
-    std::string key = std::to_string(size) + (bold ? "b:" : ":") + s;
-    auto it = texts.find(key);
-    if (it == texts.end()) {
-      TTF_Font* font = Font(size, bold);
-      if (!font) return nullptr;
-      SDL_Surface* surface = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
-      if (!surface) return nullptr;
-      Text t;
-      t.texture = SDL_CreateTextureFromSurface(renderer, surface);
-      t.w = surface->w;
-      t.h = surface->h;
-      t.size = size;
-      SDL_FreeSurface(surface);
-      if (!t.texture) return nullptr;
-      SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-      it = texts.emplace(std::move(key), t).first;
-    }
-    it->second.used = frame;
-    return &it->second;
-  }
-
-  void DropUnusedTexts() {
-    if (frame % 60 != 0) return;
-    for (auto it = texts.begin(); it != texts.end();) {
-      if (frame - it->second.used > kTextKeepFrames) {
-        SDL_DestroyTexture(it->second.texture);
-        it = texts.erase(it);
-      } else {
-        ++it;
-      }
-    }
   }
 };
 
@@ -135,8 +52,6 @@ Window* Window::Open(Engine& engine, const WindowOptions& options, std::string* 
       return fail(std::string("no display (only SDL's ") + driver + " driver)");
     }
   }
-  if (TTF_Init() != 0) return fail(std::string("no text library: ") + TTF_GetError());
-  impl->ttfInit = true;
 
   // SDL's own rasteriser presents through the X server directly; otherwise SDL would hand its
   // picture to a GL renderer each frame, which on a machine without a graphics card is a
@@ -151,6 +66,8 @@ Window* Window::Open(Engine& engine, const WindowOptions& options, std::string* 
   if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, rflags | SDL_RENDERER_SOFTWARE);
   if (!impl->renderer) return fail(std::string("cannot draw in the window: ") + SDL_GetError());
   SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+  impl->painter = std::make_unique<Painter>(impl->renderer);
+  if (!impl->painter->ready()) return fail(std::string("no text library: ") + TTF_GetError());
 
   auto* w = new Window(engine, std::move(impl));
   w->vsync_ = options.vsync;
@@ -254,126 +171,8 @@ WindowEvents Window::PollEvents() {
 }
 
 void Window::Draw(Engine& engine) {
-  Impl& m = *impl_;
-  ++m.frame;
   BuildDrawList(engine, *looks_, *list_);
-  const DrawList& list = *list_;
-  const float H = static_cast<float>(height_);
-  SDL_Renderer* r = m.renderer;
-  SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawColor(r, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255);
-  SDL_RenderClear(r);
-
-  auto put = [&](const std::vector<Vertex>& vs) {
-    for (const Vertex& v : vs)
-      m.vertices.push_back(SDL_Vertex{{v.position.x, H - v.position.y},
-                                      {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
-                                      {0, 0}});
-  };
-  // SDL's software rasteriser fills opaque triangles of one colour much faster than blended
-  // ones, so a batch without transparency is drawn without blending.
-  auto flush = [&] {
-    if (m.vertices.empty()) return;
-    bool opaque = true;
-    for (const SDL_Vertex& v : m.vertices)
-      if (v.color.a != 255) {
-        opaque = false;
-        break;
-      }
-    SDL_SetRenderDrawBlendMode(r, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(r, nullptr, m.vertices.data(), static_cast<int>(m.vertices.size()), nullptr, 0);
-    m.vertices.clear();
-  };
-  // An upright rectangle of one colour (most of the interface) is a filled rectangle.
-  auto fillRect = [&](const std::vector<Vertex>& vs) {
-    if (vs.size() != 6) return false;
-    float x0 = vs[0].position.x, x1 = x0, y0 = vs[0].position.y, y1 = y0;
-    for (const Vertex& v : vs) {
-      if (!(v.color == vs[0].color)) return false;
-      x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
-      y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
-    }
-    for (const Vertex& v : vs)
-      if ((v.position.x != x0 && v.position.x != x1) || (v.position.y != y0 && v.position.y != y1)) return false;
-    // Quads come as two triangles over opposite corners: the four corners must all be there.
-    int corners = 0;
-    for (float cx : {x0, x1})
-      for (float cy : {y0, y1})
-        for (const Vertex& v : vs)
-          if (v.position.x == cx && v.position.y == cy) {
-            ++corners;
-            break;
-          }
-    if (corners != 4) return false;
-    flush();
-    const Color& c = vs[0].color;
-    SDL_SetRenderDrawBlendMode(r, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-    SDL_FRect rect{x0, H - y1, x1 - x0, y1 - y0};
-    SDL_RenderFillRectF(r, &rect);
-    return true;
-  };
-  put(list.ground);
-  flush();
-  // Runs of opaque triangles and runs of see-through ones, in depth order.
-  for (std::size_t i = 0; i + 2 < list.world.size(); i += 3) {
-    const bool opaque = list.world[i].color.a >= 1 && list.world[i + 1].color.a >= 1 && list.world[i + 2].color.a >= 1;
-    if (!m.vertices.empty() && opaque != (m.vertices.back().color.a == 255)) flush();
-    for (std::size_t k = i; k < i + 3; ++k) {
-      const Vertex& v = list.world[k];
-      m.vertices.push_back(SDL_Vertex{{v.position.x, H - v.position.y},
-                                      {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), opaque ? Uint8{255} : Byte(v.color.a)},
-                                      {0, 0}});
-    }
-  }
-  flush();
-
-  std::optional<Rect> clip;
-  auto setClip = [&](const std::optional<Rect>& c) {
-    if (c == clip) return;
-    flush();
-    clip = c;
-    if (!c) {
-      SDL_RenderSetClipRect(r, nullptr);
-      return;
-    }
-    SDL_Rect rect{static_cast<int>(std::floor(c->x)), static_cast<int>(std::floor(H - (c->y + c->height))),
-                  static_cast<int>(std::ceil(c->width)), static_cast<int>(std::ceil(c->height))};
-    // An empty clip would mean "no clip" to SDL: a mask of no size shows nothing instead.
-    if (rect.w <= 0 || rect.h <= 0) rect = {-10, -10, 1, 1};
-    SDL_RenderSetClipRect(r, &rect);
-  };
-
-  for (const OverlayItem& item : list.overlay) {
-    setClip(item.clip);
-    if (item.kind == OverlayItem::Kind::Triangles) {
-      if (!fillRect(item.vertices)) put(item.vertices);
-      continue;
-    }
-    if (item.pixelSize < 1) continue;
-    flush();
-    const int size = QuantizedSize(item.pixelSize);
-    Impl::Text* t = m.TextTexture(item.text, size, item.bold);
-    if (!t) continue;
-    float scale = item.pixelSize / static_cast<float>(t->size);
-    float w = static_cast<float>(t->w) * scale, h = static_cast<float>(t->h) * scale;
-    if (item.box.width > 0 && w > item.box.width) {
-      float s = item.box.width / w;
-      w *= s;
-      h *= s;
-    }
-    const int a = static_cast<int>(item.alignment);
-    const int column = a % 3, row = a / 3;  // left, centre, right; top, middle, bottom
-    float x = column == 0 ? item.box.x : column == 1 ? item.box.x + (item.box.width - w) / 2 : item.box.x + item.box.width - w;
-    float y = row == 0 ? item.box.y + item.box.height - h : row == 1 ? item.box.y + (item.box.height - h) / 2 : item.box.y;
-    SDL_FRect dst{x, H - (y + h), w, h};
-    SDL_SetTextureColorMod(t->texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
-    SDL_SetTextureAlphaMod(t->texture, Byte(item.color.a));
-    SDL_RenderCopyF(r, t->texture, nullptr, &dst);
-  }
-  flush();
-  SDL_RenderSetClipRect(r, nullptr);
-  m.DropUnusedTexts();
+  impl_->painter->Paint(*list_, height_);
 
   if (!screenshot_.empty() && engine.time().frameCount >= screenshotFrame_) {
     std::string why;

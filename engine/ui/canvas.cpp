@@ -83,6 +83,8 @@ void Canvas::Refresh() {
     float lw = std::log2(w / referenceResolution_.x);
     float lh = std::log2(h / referenceResolution_.y);
     s = std::exp2(lw + (lh - lw) * match_);
+  } else if (scaleMode_ == ScaleMode::Expand) {
+    s = std::min(w / referenceResolution_.x, h / referenceResolution_.y);
   }
   scaleFactor_ = s;
   laidOutWidth_ = e.screenWidth;

@@ -13,7 +13,10 @@
 namespace engine::ui {
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
-enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+// ScaleWithScreenSize follows the width, the height or a blend (matchWidthOrHeight); Expand
+// scales so the whole reference resolution fits on the screen, the spare room on the longer
+// side (a taller or wider screen than the reference).
+enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, Expand };
 
 class RectTransform;
 

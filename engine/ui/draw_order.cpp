@@ -72,7 +72,7 @@ bool QuadContains(const std::array<Vector2, 4>& q, Vector2 p) {
 bool InsideMasks(const GameObject& object, Vector2 point, const WorldToScreen& project) {
   for (const GameObject* g = &object; g; g = g->parent()) {
     auto* mask = g->GetComponent<RectMask2D>();
-    if (!mask || !mask->enabled()) continue;
+    if (!mask || !mask->enabled() || !mask->clipsPresses()) continue;
     auto* rect = g->GetComponent<RectTransform>();
     if (!rect) continue;
     auto quad = ScreenCorners(*rect, project);

@@ -29,7 +29,7 @@ std::vector<Graphic*> GraphicsInDrawOrder(Engine& engine);
 std::optional<std::array<Vector2, 4>> ScreenCorners(const RectTransform& rect, const WorldToScreen& project);
 // Inside the (convex) quad, edges included.
 bool QuadContains(const std::array<Vector2, 4>& quad, Vector2 point);
-// The point passes every RectMask2D at or above the object.
+// The point passes every RectMask2D at or above the object that clips presses.
 bool InsideMasks(const GameObject& object, Vector2 point, const WorldToScreen& project);
 
 }  // namespace engine::ui

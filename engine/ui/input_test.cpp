@@ -197,6 +197,12 @@ TEST_F(InputTest, DraggingAScrollViewMovesItsContentAndCancelsTheClick) {
   e->Step();
   EXPECT_TRUE(clicks.empty());
   EXPECT_EQ(worldTaps, 1);
+
+  // A mask that only clips drawing lets the press reach the control where it lies.
+  view.GetComponent<RectMask2D>()->SetClipsPresses(false);
+  input().Click({500, 1150});
+  e->Step();
+  EXPECT_EQ(clicks, std::vector<std::string>{"masked"});
 }
 
 TEST_F(InputTest, EventTriggerRunsEveryEntryOfTheEventType) {

@@ -59,6 +59,7 @@ TEST_F(RectTest, CanvasScalesFromTheReferenceResolution) {
     int w, h;
     float match;
     float scale;
+    ScaleMode mode = ScaleMode::ScaleWithScreenSize;
   };
   const Case cases[] = {
       {1080, 1920, 0.5f, 1},
@@ -66,11 +67,16 @@ TEST_F(RectTest, CanvasScalesFromTheReferenceResolution) {
       {1080, 1080, 0.5f, 0.75f},  // sqrt(1 * 0.5625)
       {1080, 1080, 0.f, 1},
       {1080, 1080, 1.f, 0.5625f},
+      // Expand: the whole reference fits, whichever side is short.
+      {540, 1170, 0.5f, 0.5f, ScaleMode::Expand},    // a tall phone: room above and below
+      {720, 1280, 0.5f, 0.6667f, ScaleMode::Expand}, // the reference's shape
+      {1536, 2048, 0.5f, 1.0667f, ScaleMode::Expand},  // a tablet: room at the sides
   };
   for (const Case& c : cases) {
     e->screenWidth = c.w;
     e->screenHeight = c.h;
     Canvas& canvas = MakeCanvas();
+    canvas.SetScaleMode(c.mode);
     canvas.SetMatchWidthOrHeight(c.match);
     EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-4f) << c.w << "x" << c.h << " match " << c.match;
     auto corners = canvas.rectTransform().WorldCorners();

@@ -29,6 +29,10 @@ class Text : public Graphic {
   void SetRichText(bool v) { richText_ = v; }
   TextAlignment alignment() const { return alignment_; }
   void SetAlignment(TextAlignment a) { alignment_ = a; }
+  // A plate drawn behind the text over its whole rectangle (clear: none), so words laid over
+  // the world stay readable wherever they stand.
+  Color backdrop() const { return backdrop_; }
+  void SetBackdrop(Color c) { backdrop_ = c; }
 
   // The text without its rich-text tags (the text itself when rich text is off).
   std::string PlainText() const;
@@ -39,6 +43,7 @@ class Text : public Graphic {
   FontStyle fontStyle_ = FontStyle::Normal;
   bool richText_ = true;
   TextAlignment alignment_ = TextAlignment::MiddleCenter;
+  Color backdrop_ = Color::clear();
 };
 
 // Tags are "<name>", "<name=value>" and "</name>" with a letter first; anything else

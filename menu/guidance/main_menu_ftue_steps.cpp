@@ -1,6 +1,9 @@
 #include "menu/guidance/main_menu_ftue_steps.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -8,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/storage/settings.h"
 #include "engine/tween/tween_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/helper.h"
 #include "framework/effects/haptic_manager.h"
@@ -79,6 +83,41 @@ void PointFrom(GameObject* hand, float dy) {
   if (!hand) return;
   hand->transform().SetLocalEulerAngles({0, 0, 120});
   hand->transform().Translate({0, dy, 0});
+}
+
+// The hand turned as PointFrom turns it, standing on the bar that holds a footer tab and
+// pointing down at the tab: it shows the tab and leaves the tab's word readable (the screen's
+// edge is right under the footer). It goes under the tab's copy and takes presses for it, so a
+// press anywhere on the hand is the tab's, and it lies on no other control.
+void PointDownAt(GameObject* hand, GameObject* tab, GameObject* copy) {
+  if (!hand || !tab) return;
+  auto* to = tab->GetComponent<engine::ui::RectTransform>();
+  auto* own = hand->GetComponent<engine::ui::RectTransform>();
+  if (!to || !own) return PointFrom(hand, 20);
+  if (copy) {
+    Reparent(hand, copy, true);
+    if (auto* image = hand->GetComponent<engine::ui::Image>()) image->SetRaycastTarget(true);
+  }
+  hand->transform().SetLocalEulerAngles({0, 0, 120});
+  auto reach = [](const engine::ui::RectTransform& r) {
+    const std::array<engine::Vector3, 4> corners = r.WorldCorners();
+    float low = corners[0].y, high = low;
+    for (const auto& c : corners) low = std::min(low, c.y), high = std::max(high, c.y);
+    return std::pair{low, high};
+  };
+  const auto [tabLow, tabTop] = reach(*to);
+  // The bar: the tab's parents no taller than two tabs.
+  float barTop = tabTop;
+  for (GameObject* p = tab->parent(); p; p = p->parent()) {
+    auto* r = p->GetComponent<engine::ui::RectTransform>();
+    if (!r) break;
+    const auto [low, high] = reach(*r);
+    if (high - low > 2 * (tabTop - tabLow)) break;
+    barTop = std::max(barTop, high);
+  }
+  const auto [handLow, handHigh] = reach(*own);
+  const float half = (handHigh - handLow) / 2;
+  hand->transform().SetPosition({to->WorldCenter().x, barTop + half + 1, to->WorldCenter().z});
 }
 
 void Selection() { framework::HapticManager::Haptic(framework::HapticType::Selection); }
@@ -194,7 +233,7 @@ engine::Routine MainMenuFtueTouchWeaponTab::Guide() {
   SetAlpha(buttonMask, 1);
   if (handObject) {
     handObject->SetActive(true);
-    PointFrom(handObject, 20);
+    PointDownAt(handObject, tab, ObjectOf(weaponTabButton));
   }
   Show(weaponTabButton, true);
   if (engine::ui::Button* copy = weaponTabButton.Get()) copy->SetInteractable(true);
@@ -226,6 +265,7 @@ void MainMenuFtueTouchWeaponTab::SwitchToWeaponsTab() {
   if (handObject && handParent_) {
     Reparent(handObject, handParent_.Get(), false);
     handObject->transform().SetLocalEulerAngles({0, 0, 0});
+    if (auto* image = handObject->GetComponent<engine::ui::Image>()) image->SetRaycastTarget(false);
   }
   SetInteractable(tabButton_.Get(), true);
   StopSequence();
@@ -416,7 +456,7 @@ engine::Routine MainMenuFtueEquipWeapon::Guide() {
   }
   if (engine::ui::Image* hand = handImage.Get()) {
     HandAt(handTargetJourneyButtonTransform.Get());
-    PointFrom(&hand->gameObject(), -10);
+    PointDownAt(&hand->gameObject(), journeyTab_.Get(), ObjectOf(buttonJourneyTab));
   }
   {
     engine::WaitUntil back([this] { return journeyTabClicked; });

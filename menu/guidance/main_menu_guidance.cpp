@@ -153,7 +153,7 @@ void BuildMainMenuGuidance(MenuScreen& screen) {
     equip.handTargetUnlock = &Target(g, "HandTargetUnlock");
     equip.handTargetEquip = &Target(g, "HandTargetEquip");
     equip.handTargetJourneyButtonTransform = &Target(g, "HandTargetJourney");
-    GameObject& hand = Rect(g, "Hand", {0.5f, 0.5f}, {0, 0}, {150, 150});
+    GameObject& hand = Rect(g, "Hand", {0.5f, 0.5f}, {0, 0}, {120, 120});  // on a footer button, inside the screen
     equip.handImage = &Picture(hand, "ftue_hand");
     equip.handImage->SetRaycastTarget(false);
     hand.SetActive(false);

@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_snap.h"
 #include "framework/core/value_so.h"
@@ -29,16 +30,19 @@ using namespace engine::ui::build;
 
 namespace {
 
-constexpr engine::Vector2 kCardSize{760, 1000};
+constexpr engine::Vector2 kCardSize{700, 900};
+// The map stands between the daily strip (under the top bar) and the start button (over the
+// footer); its middle is about half way up on a screen of the reference's shape or taller.
+constexpr float kMapMiddle = 0.493f;
 
 void MapCardView(GameObject& g) {
   engine::ui::EnsureRectTransform(g).SetSizeDelta(kCardSize);
   Picture(g, "map_card_background");
   auto* card = g.AddComponent<MapCard>();
-  GameObject& picture = Rect(g, "MapImage", {0.5f, 0.62f}, {0, 0}, {680, 560});
+  GameObject& picture = Rect(g, "MapImage", {0.5f, 0.64f}, {0, 0}, {620, 500});
   card->mapImage = &Picture(picture, "");
-  card->mapNameLabel = &Label(g, "MapName", "", {0.5f, 0.24f}, {0, 0}, {700, 90}, 64);
-  card->mapDescLabel = &Label(g, "MapDesc", "", {0.5f, 0.12f}, {0, 0}, {700, 120}, 36);
+  card->mapNameLabel = &Label(g, "MapName", "", {0.5f, 0.23f}, {0, 0}, {640, 90}, 64);
+  card->mapDescLabel = &Label(g, "MapDesc", "", {0.5f, 0.1f}, {0, 0}, {660, 80}, 28);
   GameObject& lock = Rect(g, "MapLock", {0.5f, 0.5f}, {0, 0}, kCardSize);
   Picture(lock, "map_card_lock", engine::Color{0, 0, 0, 0.6f}).SetRaycastTarget(false);
   card->mapLock = &lock;
@@ -59,8 +63,10 @@ void BuildJourneyTab(MenuScreen& screen) {
   auto* levels = page.AddComponent<MapLevelManager>();
   levels->mapCardManagerSo = cards;
 
-  GameObject& map = Rect(page, kMapScrollName, {0.5f, 0.55f}, {0, 0}, {1080, 1100});
-  GameObject& content = Rect(map, "Cards", {0.5f, 0.5f}, {0, 0}, {1080, 1100});
+  GameObject& map = Rect(page, kMapScrollName, {0.5f, kMapMiddle}, {0, 0}, {1080, 960});
+  GameObject& content = Rect(map, "Cards", {0.5f, 0.5f}, {0, 0}, {1080, 960});
+  // The next cards peek in from the sides, cut at its edges (drawn only; presses as before).
+  map.AddComponent<engine::ui::RectMask2D>()->SetClipsPresses(false);
   auto* snap = map.AddComponent<engine::ui::ScrollSnap>();
   Picture(map, "", engine::Color{0, 0, 0, 0});  // catches the drags
   snap->SetContent(content.GetComponent<engine::ui::RectTransform>());
@@ -75,7 +81,7 @@ void BuildJourneyTab(MenuScreen& screen) {
   init->mapCardManagerSo = cards;
   init->currentLevelIndex = selected;
 
-  GameObject& controls = Rect(page, "MapControls", {0.5f, 0.14f}, {0, 0}, {1080, 220});
+  GameObject& controls = Rect(page, "MapControls", {0.5f, 0}, {0, 340}, {1080, 220});  // over the footer
   GameObject& startObject = Rect(controls, kMapStartButtonName, {0.5f, 0.5f}, {0, 0}, {520, 200});
   engine::ui::Button& start = MakeButton(startObject, "button_start");
   startObject.AddComponent<ButtonAnimation>();
@@ -84,9 +90,11 @@ void BuildJourneyTab(MenuScreen& screen) {
   GameObject& skull = Rect(startObject, "Skull", {0.15f, 0.5f}, {0, 0}, {110, 110});
   auto& skullImage = Picture(skull, "icon_skull");
   skullImage.SetRaycastTarget(false);
-  engine::ui::Button& left = TextButton(page, kMapLeftArrowName, "arrow_left", "<", {0.08f, 0.55f}, {0, 0}, {140, 200});
+  // In the gaps between the card on show and the ones peeking in.
+  engine::ui::Button& left =
+      TextButton(page, kMapLeftArrowName, "arrow_left", "<", {0.1f, kMapMiddle}, {0, 0}, {130, 200});
   engine::ui::Button& right =
-      TextButton(page, kMapRightArrowName, "arrow_right", ">", {0.92f, 0.55f}, {0, 0}, {140, 200});
+      TextButton(page, kMapRightArrowName, "arrow_right", ">", {0.9f, kMapMiddle}, {0, 0}, {130, 200});
 
   auto* startMap = controls.AddComponent<StartMap>();
   startMap->mapCardManagerSo = cards;

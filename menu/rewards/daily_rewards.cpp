@@ -28,11 +28,12 @@ using namespace engine::ui::build;
 
 namespace {
 
-// The strip sits under the top bar, right of the piggy bank's button, over the top edge of the map.
-constexpr engine::Vector2 kCardSize{160, 160};
-constexpr float kCardSpacing = 170;
-constexpr engine::Vector2 kStripAnchor{0.5f, 0.82f};
-constexpr float kStripX = 90;
+// The strip hangs under the top bar (160 high) over the whole width, the map below it.
+constexpr engine::Vector2 kCardSize{200, 200};
+constexpr float kCardSpacing = 230;
+constexpr engine::Vector2 kStripAnchor{0.5f, 1};
+constexpr float kStripX = 0;
+constexpr float kStripY = -345;  // the holder's middle: its 300 units from 195 to 495 below the top
 
 std::shared_ptr<DailyRewardSO> Gems(int amount) {
   auto r = std::make_shared<DailyRewardGemSO>();
@@ -68,29 +69,30 @@ DailyRewardCard& BuildDailyRewardCard(GameObject& container) {
   DailyRewardCard* card = nullptr;
   container.engine().Instantiate(
       [&](GameObject& g) {
-        Rect(g, "", {0.5f, 0.5f}, {0, 0}, kCardSize);  // sized as a card
+        Place(g, {0.5f, 0.5f}, {0, 0}, kCardSize);  // sized as a card
         card = g.AddComponent<DailyRewardCard>();
         card->mainButton = &MakeButton(g, "daily_card");
         g.AddComponent<ButtonAnimation>();
-        GameObject& pic = Rect(g, "RewardImage", {0.5f, 0.6f}, {0, 0}, {90, 90});
+        // The reward's picture, its words under it; the payment in the top right corner.
+        GameObject& pic = Rect(g, "RewardImage", {0.5f, 0.6f}, {0, 0}, {100, 100});
         card->rewardImage = &Picture(pic, "icon_gem");
-        card->infoLabelList.emplace_back(&Label(g, "InfoText", "", {0.5f, 0.22f}, {0, 0}, {150, 46}, 30));
-        GameObject& gem = Rect(g, "GemMark", {0.12f, 0.88f}, {0, 0}, {26, 26});
+        card->infoLabelList.emplace_back(&Label(g, "InfoText", "", {0.5f, 0.15f}, {0, 0}, {190, 50}, 34));
+        GameObject& gem = Rect(g, "GemMark", {0.1f, 0.9f}, {0, 0}, {30, 30});
         Picture(gem, "daily_mark_gem");
         card->gemObjectList.emplace_back(&gem);
-        GameObject& chest = Rect(g, "ChestMark", {0.12f, 0.88f}, {0, 0}, {26, 26});
+        GameObject& chest = Rect(g, "ChestMark", {0.1f, 0.9f}, {0, 0}, {30, 30});
         Picture(chest, "daily_mark_chest");
         card->chestObjectList.emplace_back(&chest);
 
         GameObject& claimed = Fill(g, "Claimed");
         Picture(claimed, "daily_claimed");
         card->claimedObject = &claimed;
-        GameObject& rewarded = Rect(g, "Rewarded", {0.85f, 0.85f}, {0, 0}, {44, 44});
+        GameObject& rewarded = Rect(g, "Rewarded", {0.86f, 0.86f}, {0, 0}, {52, 52});
         card->rewardedImage = &Picture(rewarded, "RewardIcon");
         card->rewardedObject = &rewarded;
         GameObject& cooldown = Fill(g, "Cooldown");
         Picture(cooldown, "daily_cooldown");
-        card->cooldownTimerLabel = &Label(cooldown, "Timer", "", {0.5f, 0.5f}, {0, 0}, {150, 56}, 34);
+        card->cooldownTimerLabel = &Label(cooldown, "Timer", "", {0.5f, 0.5f}, {0, 0}, {190, 60}, 40);
         card->cooldownObject = &cooldown;
         GameObject& disabled = Fill(g, "Disabled");
         Picture(disabled, "daily_disabled");
@@ -126,12 +128,12 @@ void BuildDailyRewards(MenuScreen& screen) {
   runner.gameObject().SetActive(false);
 
   GameObject& page = *screen.journeyTab;
-  GameObject& holder = Rect(page, kDailyRewardHolderName, kStripAnchor, {kStripX, 0}, {700, 280});
-  GameObject& misc = Rect(page, "DailyRewardMisc", kStripAnchor, {kStripX, 165}, {700, 40});
-  Label(misc, "Title", "DAILY REWARDS", {0.5f, 0.5f}, {0, 0}, {600, 40}, 36);
+  GameObject& holder = Rect(page, kDailyRewardHolderName, kStripAnchor, {kStripX, kStripY}, {940, 300});
+  GameObject& misc = Rect(page, "DailyRewardMisc", kStripAnchor, {kStripX, kStripY + 150 + 26}, {700, 50});
+  Label(misc, "Title", "DAILY REWARDS", {0.5f, 0.5f}, {0, 0}, {440, 50}, 40);
   // Sparkles popping in turn on both sides of the title.
   std::vector<engine::Ref<GameObject>> spots;
-  for (float x : {-220.f, 200.f, -170.f, 230.f})
+  for (float x : {-260.f, 250.f, -300.f, 290.f})
     spots.emplace_back(&Rect(misc, "SparkleSpot", {0.5f, 0.5f}, {x, x < 0 ? 8.f : -6.f}, {10, 10}));
   GameObject& sparkle = Rect(misc, "Sparkle", {0.5f, 0.5f}, {0, 0}, {36, 36});
   Picture(sparkle, "menu_sparkle_a").SetRaycastTarget(false);
@@ -145,7 +147,7 @@ void BuildDailyRewards(MenuScreen& screen) {
   sparkles->scaleDownTargetAlpha = 0;
 
   // The bar row: a lock over each of cards 1 to 3, which shakes when its card is pressed.
-  GameObject& bar = Rect(holder, "FillBar", {0.5f, 1.f}, {0, -30}, {680, 40});
+  GameObject& bar = Rect(holder, "FillBar", {0.5f, 1.f}, {0, -30}, {900, 40});
   Picture(bar, "daily_bar_background");
   GameObject& fill = Fill(bar, "Fill");
   auto* fillBar = bar.AddComponent<DailyRewardFillBar>();
@@ -172,8 +174,8 @@ void BuildDailyRewards(MenuScreen& screen) {
   Picture(pointer, "daily_pointer");
   fillBar->triangleTransform = &pointer;
 
-  GameObject& cards = Rect(holder, "Cards", {0.5f, 0.45f}, {0, 0}, {680, 200});
-  GameObject& refresh = Rect(holder, kDailyRefreshButtonName, {0.5f, 0.45f}, {0, 0}, {520, 180});
+  GameObject& cards = Rect(holder, "Cards", {0.5f, 0}, {0, 110}, {900, 220});
+  GameObject& refresh = Rect(holder, kDailyRefreshButtonName, {0.5f, 0}, {0, 110}, {520, 180});
   auto& refreshButton = MakeButton(refresh, "daily_refresh");
   refresh.AddComponent<ButtonAnimation>();
   auto* tracker = refresh.AddComponent<DailyRewardRefreshTracker>();

@@ -72,6 +72,17 @@ void Bundle::CreateBundleRewards(const menu::BundleData& data, const engine::Pre
     card->SetCount(item.amount, item.formatted ? ShopPrices::Amount(item.amount) : std::to_string(item.amount));
     OfferCardList.emplace_back(card);
   }
+  // Side by side, the row centred in its holder (a card of its own for each reward).
+  constexpr float kGap = 20;
+  const float count = static_cast<float>(OfferCardList.size());
+  float index = 0;
+  for (const auto& card : OfferCardList) {
+    auto* rect = card ? card->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!rect) continue;
+    const float step = rect->sizeDelta().x + kGap;
+    rect->SetAnchoredPosition({(index - 0.5f * (count - 1)) * step, rect->anchoredPosition().y});
+    ++index;
+  }
 }
 
 bool Bundle::IsGranted() const {

@@ -198,7 +198,7 @@ void PiggyBank::SetDescriptionLabel() {
   if (!descriptionLabel) return;
   descriptionLabel->SetText("<size=60%>BREAK THE PIGGY BANK TO CLAIM <size=100%>" +
                             framework::MoneyFormatter::FormatMoney(framework::GameEconomy::PiggyEarnedAmount()) +
-                            "<size=60%>GEMS!");
+                            "<size=60%> GEMS!");
 }
 
 // ---------------------------------------------------------------- filling

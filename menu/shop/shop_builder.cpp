@@ -8,6 +8,7 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -40,6 +41,9 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 using namespace engine::ui::build;
+
+constexpr float kShopTop = 165;     // the menu's top bar
+constexpr float kShopBottom = 220;  // the footer
 
 constexpr const char* kPiggyBankAsset = "shop/piggy_bank";
 
@@ -146,7 +150,7 @@ void BuildLegendaryBundle(GameObject& content, ShopObjects& out) {
   b->legendaryWeaponBundleHolder = &section;
   b->bundle = &card;
   b->textTitle = &Label(card, "Title", "", {0.5f, 1}, {0, -60}, {800, 80}, 56);
-  b->textDescription = &Label(card, "Description", "", {0.5f, 1}, {0, -150}, {800, 60}, 32);
+  b->textDescription = &Label(card, "Description", "", {0.5f, 1}, {0, -205}, {900, 60}, 26);  // under the badge
   PriceRow row = BuildPriceRow(card);
   b->bundleButton = row.button;
   b->textPrice = row.price;
@@ -192,10 +196,11 @@ void BuildLegendaryPanel(GameObject& popups, GameObject& overlay, ShopObjects& o
   GameObject& box = Rect(g, "Bundle", {0.5f, 0.5f}, {0, 0}, {960, 1300});
   panel->bundleImage = &box;
   panel->backgroundImage = &Picture(box, "panel_background_legendary");
-  panel->shineImage = &Picture(Rect(box, "Shine", {0.5f, 0.7f}, {0, 0}, {800, 800}), "shine");
+  // The glow behind the weapon stays inside the box and lets presses through to it.
+  panel->shineImage = &Picture(Rect(box, "Shine", {0.5f, 0.7f}, {0, 0}, {700, 700}), "shine", Presses::PassThrough);
   Picture(Rect(box, "Weapon", {0.5f, 0.7f}, {0, 0}, {500, 500}), "weapon_legendary");
   panel->textTitle = &Label(box, "Title", "", {0.5f, 0.96f}, {0, 0}, {800, 90}, 60);
-  panel->textDescription = &Label(box, "Description", "", {0.5f, 0.35f}, {0, 0}, {860, 120}, 40);
+  panel->textDescription = &Label(box, "Description", "", {0.5f, 0.35f}, {0, 0}, {900, 120}, 28);
   PriceRow row = BuildPriceRow(box);
   panel->buyButton = row.button;
   panel->priceText = row.price;
@@ -203,6 +208,11 @@ void BuildLegendaryPanel(GameObject& popups, GameObject& overlay, ShopObjects& o
   panel->priceBeforeDiscountTransform = row.oldPriceObject;
   panel->textPercentage = row.percent;
   panel->percentageTransform = row.badge;
+  // The close button takes the top right corner; the badge goes to the other one.
+  if (auto* badge = row.badge ? row.badge->GetComponent<RectTransform>() : nullptr) {
+    badge->SetAnchors({0, 1}, {0, 1});
+    badge->SetAnchoredPosition({90, -90});
+  }
   panel->xButton = &MakeButton(Rect(box, "X", {1, 1}, {-60, -60}, {100, 100}), "button_close");
   panel->offer = std::make_shared<LegendWeaponOfferSO>();
   g.SetActive(false);
@@ -222,12 +232,13 @@ void BuildGems(GameObject& section, GameObject& promptRow, ShopObjects& out) {
     Root(g, {300, 380});
     auto* card = g.AddComponent<StoreGem>();
     card->gemButton = &MakeButton(g, "gem_card_background");
-    card->gemImage = &Picture(Rect(g, "Picture", {0.5f, 0.6f}, {0, 0}, {200, 200}), "");
+    card->gemImage = &Picture(Rect(g, "Picture", {0.5f, 0.55f}, {0, 0}, {180, 180}), "");  // under the amount
     card->gemAmountLabel = &Label(g, "Amount", "", {0.5f, 0.9f}, {0, 0}, {280, 60}, 44);
     card->priceText = &Label(g, "Price", "", {0.5f, 0.1f}, {0, 0}, {280, 60}, 40);
-    GameObject& badge = Rect(g, "Discount", {1, 1}, {-40, -40}, {110, 110});
+    // The badge on the corner, clear of the amount.
+    GameObject& badge = Rect(g, "Discount", {1, 1}, {-20, -20}, {90, 90});
     Picture(badge, "badge_discount");
-    card->percentageLabel = &Label(badge, "Text", "", {0.5f, 0.5f}, {0, 0}, {110, 60}, 32);
+    card->percentageLabel = &Label(badge, "Text", "", {0.5f, 0.5f}, {0, 0}, {90, 50}, 28);
     card->percentageTransform = &badge;
     GameObject& old = Rect(g, "OldPrice", {0.5f, 0.22f}, {0, 0}, {280, 50});
     card->priceBeforeDiscountText = &Label(old, "Text", "", {0.5f, 0.5f}, {0, 0}, {280, 50}, 30);
@@ -250,14 +261,15 @@ StoreTicketCard& TicketCard(GameObject& section, int id, bool video, float price
   }
   card->ticketButton = &MakeButton(g, "StoreTicketNormal");
   card->imageBackground = g.GetComponent<engine::ui::Image>();
-  card->labelTicketAmount = &Label(g, "Amount", "", {0.5f, 0.85f}, {0, 0}, {280, 60}, 44);
+  card->labelTicketAmount = &Label(g, "Amount", "", {0.5f, 0.85f}, {0, 0}, {200, 60}, 44);
+  Picture(Rect(g, "Picture", {0.5f, 0.55f}, {0, 0}, {150, 100}), "icon_ticket", Presses::PassThrough);
   card->textTicketPrice = &Label(g, "Price", "", {0.5f, 0.1f}, {0, 0}, {280, 60}, 40);
   GameObject& rw = Rect(g, "RwClaim", {0.5f, 0.1f}, {0, 0}, {120, 70});
   Picture(rw, "RewardIcon");
   card->rwClaim = &rw;
-  GameObject& badge = Rect(g, "Discount", {1, 1}, {-40, -40}, {110, 110});
+  GameObject& badge = Rect(g, "Discount", {1, 1}, {-20, -20}, {90, 90});
   card->discountImage = &Picture(badge, "badge_discount");
-  card->labelPercentage = &Label(badge, "Text", "", {0.5f, 0.5f}, {0, 0}, {110, 60}, 32);
+  card->labelPercentage = &Label(badge, "Text", "", {0.5f, 0.5f}, {0, 0}, {90, 50}, 28);
   card->percentageTransform = &badge;
   GameObject& old = Rect(g, "OldPrice", {0.5f, 0.22f}, {0, 0}, {280, 50});
   card->textTicketPriceBeforeDiscount = &Label(old, "Text", "", {0.5f, 0.5f}, {0, 0}, {280, 50}, 30);
@@ -291,15 +303,16 @@ StoreChestCard& ChestCard(GameObject& section, battle::Rarity rarity, bool freeD
 }
 
 void BuildPiggyBank(GameObject& parent, GameObject& hub, GameObject& popups, GameObject& overlay, ShopObjects& out) {
-  GameObject& root = Rect(parent, "PiggyBank", {0, 1}, {160, -320}, {200, 200});
+  // The bank's button at the top bar's left end, its gems written across the foot of it.
+  GameObject& root = Rect(parent, "PiggyBank", {0, 0.5f}, {85, 0}, {140, 140});
   auto* bank = root.AddComponent<PiggyBank>();
   bank->piggyBankData = engine::Engine::Current().assets().Load<PiggyBankData>(kPiggyBankAsset);
   // The menu's tabs show and hide the button; the bank shows its container once it is unlocked.
-  GameObject& button = Rect(root, "PiggyButton", {0.5f, 0.5f}, {0, 0}, {200, 200});
-  GameObject& container = Rect(button, "IconContainer", {0.5f, 0.5f}, {0, 0}, {200, 200});
-  GameObject& icon = Rect(container, "Icon", {0.5f, 0.5f}, {0, 0}, {180, 180});
+  GameObject& button = Rect(root, "PiggyButton", {0.5f, 0.5f}, {0, 0}, {140, 140});
+  GameObject& container = Rect(button, "IconContainer", {0.5f, 0.5f}, {0, 0}, {140, 140});
+  GameObject& icon = Rect(container, "Icon", {0.5f, 0.5f}, {0, 0}, {130, 130});
   bank->iconButton = &MakeButton(icon, "piggy_icon");
-  bank->iconAmountLabel = &Label(container, "Amount", "0", {0.5f, 0}, {0, -30}, {200, 50}, 36);
+  bank->iconAmountLabel = &Label(container, "Amount", "0", {0.5f, 0}, {0, 26}, {126, 40}, 30);
   bank->currencyMoveTarget = &icon;
   bank->fromPosition = &Rect(hub, "PiggyGemsFrom", {0.5f, 0.5f}, {0, 0}, {10, 10});
 
@@ -318,7 +331,7 @@ void BuildPiggyBank(GameObject& parent, GameObject& hub, GameObject& popups, Gam
   animator->AddTransition({"", "Break", {{engine::AnimatorConditionMode::If, PiggyBank::Animate, 0}}, false, 1});
   animator->AddTransition({"", "Idle", {{engine::AnimatorConditionMode::If, PiggyBank::Idle, 0}}, false, 1});
   bank->piggyAnimator = animator;
-  bank->descriptionLabel = &Label(panel, "Description", "", {0.5f, 0.45f}, {0, 0}, {860, 120}, 48);
+  bank->descriptionLabel = &Label(panel, "Description", "", {0.5f, 0.45f}, {0, 0}, {880, 120}, 38);
   GameObject& bar = Rect(panel, "Bar", {0.5f, 0.33f}, {0, 0}, {800, 60});
   Picture(bar, "bar_background");
   GameObject& fill = Fill(bar, "Fill");
@@ -336,12 +349,19 @@ void BuildPiggyBank(GameObject& parent, GameObject& hub, GameObject& popups, Gam
   };
   bank->minAmountLabel = &Label(panel, "Min", "", {0.1f, 0.27f}, {0, 0}, {200, 50}, 36);
   bank->maxAmountLabel = &Label(panel, "Max", "", {0.9f, 0.27f}, {0, 0}, {200, 50}, 36);
-  bank->multiplyLabel = &Label(panel, "Multiplier", "", {0.5f, 0.2f}, {0, 0}, {300, 70}, 52);
+  // The bonus the gems are multiplied by (not how full the bank is).
+  Label(panel, "MultiplierCaption", "GEM BONUS", {0.5f, 0.245f}, {0, 0}, {300, 40}, 30);
+  bank->multiplyLabel = &Label(panel, "Multiplier", "", {0.5f, 0.195f}, {0, 0}, {300, 70}, 52);
+  GameObject& breakButton = Rect(panel, "Break", {0.5f, 0.1f}, {0, 0}, {420, 130});
+  bank->breakButton = &MakeButton(breakButton, "button_buy");
+  Label(breakButton, "Text", "BREAK", {0.5f, 0.5f}, {0, 0}, {400, 110}, 56);
+  // Over the button: an empty bank has nothing to break.
   GameObject& breakOverlay = Rect(panel, "BreakOverlay", {0.5f, 0.1f}, {0, 0}, {440, 140});
   Picture(breakOverlay, "", engine::Color{0, 0, 0, 0.5f});
   bank->breakOverlay = &breakOverlay;
-  bank->breakButton = &MakeButton(Rect(panel, "Break", {0.5f, 0.1f}, {0, 0}, {420, 130}), "button_buy");
-  bank->loseButton = &MakeButton(Rect(panel, "Lose", {0.5f, 0.02f}, {0, 0}, {300, 70}), "button_plain");
+  GameObject& lose = Rect(panel, "Lose", {0.5f, 0.02f}, {0, 0}, {300, 70});
+  bank->loseButton = &MakeButton(lose, "button_plain");
+  Label(lose, "Text", "NO THANKS", {0.5f, 0.5f}, {0, 0}, {290, 60}, 34);
   bank->closeButton = &MakeButton(Rect(panel, "X", {1, 1}, {-60, -60}, {100, 100}), "button_close");
   panel.SetActive(false);
   out.piggyBank = bank;
@@ -374,12 +394,14 @@ void BuildPrompts(GameObject& popups, GameObject& overlay, ShopObjects& out) {
     prompt->bundleBackgroundImage = &Picture(box, "");
     prompt->bundleImage = &Picture(Rect(box, "Picture", {0.5f, 0.8f}, {0, 0}, {700, 360}), "");
     prompt->titleText = &Label(box, "Title", "", {0.5f, 0.96f}, {0, 0}, {800, 90}, 60);
-    GameObject& badge = Rect(box, "Discount", {1, 1}, {-90, -90}, {150, 150});
+    GameObject& badge = Rect(box, "Discount", {0, 1}, {90, -90}, {150, 150});  // the close button takes the other corner
     Picture(badge, "badge_discount");
     prompt->percentageText = &Label(badge, "Text", "", {0.5f, 0.5f}, {0, 0}, {150, 80}, 44);
     prompt->percentageTransform = &badge;
     prompt->contentParentTransform = &Rect(box, "Contents", {0.5f, 0.45f}, {0, 0}, {800, 500});
-    prompt->viewButton = &MakeButton(Rect(box, "View", {0.5f, 0.08f}, {0, 0}, {420, 130}), "button_buy");
+    GameObject& view = Rect(box, "View", {0.5f, 0.08f}, {0, 0}, {420, 130});
+    prompt->viewButton = &MakeButton(view, "button_buy");
+    Label(view, "Text", "VIEW", {0.5f, 0.5f}, {0, 0}, {400, 100}, 56);
     prompt->xButton = &MakeButton(Rect(box, "X", {1, 1}, {-60, -60}, {100, 100}), "button_close");
   };
   manager->contentTemplate = [](GameObject& row) {
@@ -405,12 +427,19 @@ ShopObjects BuildShop(GameObject& hub, const ShopBuildOptions& options) {
   }
   out.popups = &popups;
 
+  // Between the top bar and the footer, its content drawn only there (presses reach the
+  // content where it lies, as before).
   GameObject& shop = Fill(options.page ? *options.page : hub, "Shop");
+  RectTransform& view = *shop.GetComponent<RectTransform>();
+  view.SetOffsetMin({0, kShopBottom});
+  view.SetOffsetMax({0, -kShopTop});
+  shop.AddComponent<engine::ui::RectMask2D>()->SetClipsPresses(false);
   auto* scroll = shop.AddComponent<engine::ui::ScrollRect>();
   scroll->SetHorizontal(false);
   // Tall enough for the bundle column (four bundles and the unlock-everything card, from the
-  // top) above the gem, ticket, chest and legendary sections (from the bottom).
-  GameObject& content = Rect(shop, "Content", {0.5f, 1}, {0, 0}, {1080, 5700}, {0.5f, 1});
+  // top) above the gem, ticket, chest and legendary sections (from the bottom), each section
+  // under its title.
+  GameObject& content = Rect(shop, "Content", {0.5f, 1}, {0, 0}, {1080, 6200}, {0.5f, 1});
   scroll->SetContent(content.GetComponent<RectTransform>());
   out.shop = &shop;
   out.offers = shop.AddComponent<OfferManager>();
@@ -429,15 +458,21 @@ ShopObjects BuildShop(GameObject& hub, const ShopBuildOptions& options) {
   }
   out.gemPrompt = gemPrompt;
   GameObject& promptRow = Rect(*gemPromptRow, "Offers", {0.5f, 0.5f}, {0, 0}, {900, 1100});
-  GameObject& gemSection = Rect(content, "Gems", {0.5f, 0}, {0, 1900}, {1000, 800});
+  auto title = [&content](const char* name, const char* text, float y) {
+    Label(content, name, text, {0.5f, 0}, {0, y}, {1000, 60}, 48);
+  };
+  title("GemsTitle", "GEMS", 2450);
+  GameObject& gemSection = Rect(content, "Gems", {0.5f, 0}, {0, 2010}, {1000, 800});
   BuildGems(gemSection, promptRow, out);
 
-  GameObject& tickets = Rect(content, "Tickets", {0.5f, 0}, {0, 1300}, {1000, 420});
+  title("TicketsTitle", "TICKETS", 1540);
+  GameObject& tickets = Rect(content, "Tickets", {0.5f, 0}, {0, 1290}, {1000, 420});
   out.tickets.push_back(&TicketCard(tickets, 0, true, 0, -330));
   out.tickets.push_back(&TicketCard(tickets, 1, false, 4.99f, 0));
   out.tickets.push_back(&TicketCard(tickets, 2, false, 1.99f, 330));
 
-  GameObject& chests = Rect(content, "Chests", {0.5f, 0}, {0, 700}, {1000, 460});
+  title("ChestsTitle", "CHESTS", 1010);
+  GameObject& chests = Rect(content, "Chests", {0.5f, 0}, {0, 740}, {1000, 460});
   GameObject* shopBadge = options.shopBadge;
   if (!shopBadge) {
     shopBadge = &Rect(hub, "ShopBadge", {0.9f, 0}, {0, 200}, {60, 60});

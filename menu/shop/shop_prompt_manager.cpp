@@ -1,5 +1,7 @@
 #include "menu/shop/shop_prompt_manager.h"
 
+#include "engine/ui/rect_transform.h"
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
@@ -108,9 +110,14 @@ void ShopPromptManager::CreateBundleContent(const BundleData& b, engine::GameObj
       {b.ticketAmount > 0, ShopPrices::Amount(b.ticketAmount) + " TICKETS", ticketSprite},
       {b.isNoAdds, "NO MORE ADS", noAdsSprite},
   };
+  int shown = 0;
   for (const Row& r : rows) {
     if (!r.shown) continue;
     engine::GameObject& g = engine().Instantiate(contentTemplate, &contentParent, "ContentRow");
+    // One under the other from the top of the list.
+    if (auto* rect = g.GetComponent<engine::ui::RectTransform>())
+      rect->SetAnchoredPosition({0, -static_cast<float>(shown) * (rect->sizeDelta().y + kRowGap)});
+    ++shown;
     BundleContentRow* row = g.GetComponent<BundleContentRow>();
     if (!row) row = g.AddComponent<BundleContentRow>();
     if (row->ContentText) row->ContentText->SetText(r.text);

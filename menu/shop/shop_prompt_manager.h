@@ -30,6 +30,7 @@ struct PromptContainer {
 
 class ShopPromptManager : public framework::Singleton<ShopPromptManager> {
  public:
+  static constexpr float kRowGap = 12;  // between the rows of a bundle's contents
   static constexpr const char* kClickEventPrefix = "shop_prompt-clicked_";
 
   // ---- scene fields

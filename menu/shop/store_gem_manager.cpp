@@ -1,5 +1,7 @@
 #include "menu/shop/store_gem_manager.h"
 
+#include "engine/ui/rect_transform.h"
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "framework/core/qv_debug.h"
@@ -52,6 +54,7 @@ void StoreGemManager::CreateStoreGemCards() {
       engine::GameObject* parent = isPrompt ? storeGemPromptParent.Get() : storeGemParent.Get();
       if (!parent) continue;
       engine::GameObject& g = engine().Instantiate(storeGemTemplate, parent, "StoreGem" + std::to_string(i));
+      PlaceInGrid(g, *parent, i);
       StoreGem* card = g.GetComponent<StoreGem>();
       if (!card) card = g.AddComponent<StoreGem>();
       Fill(*card, offer, i, isPrompt);
@@ -63,6 +66,20 @@ void StoreGemManager::CreateStoreGemCards() {
       if (so->ProductId().empty()) so->SetProductId(offer.productKey);
     }
   }
+}
+
+void StoreGemManager::PlaceInGrid(engine::GameObject& card, engine::GameObject& parent, int index) {
+  auto* rect = card.GetComponent<engine::ui::RectTransform>();
+  auto* area = parent.GetComponent<engine::ui::RectTransform>();
+  if (!rect || !area) return;
+  // Rows of three from the top of the area, centred, a small gap between the cards.
+  const engine::Vector2 size = rect->sizeDelta();
+  const float step = std::min(size.x + kGridGap, area->sizeDelta().x / kGridColumns);
+  const int column = index % kGridColumns, row = index / kGridColumns;
+  rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+  rect->SetPivot({0.5f, 1});
+  rect->SetAnchoredPosition({(static_cast<float>(column) - 0.5f * (kGridColumns - 1)) * step,
+                             -static_cast<float>(row) * (size.y + kGridGap)});
 }
 
 void StoreGemManager::Fill(StoreGem& card, const StoreGemData& offer, int index, bool isPrompt) {

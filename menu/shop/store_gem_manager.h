@@ -37,7 +37,10 @@ class StoreGemManager : public framework::Singleton<StoreGemManager> {
   void Awake() override;
 
  private:
+  static constexpr int kGridColumns = 3;
+  static constexpr float kGridGap = 30;
   void Fill(StoreGem& card, const StoreGemData& offer, int index, bool isPrompt);
+  static void PlaceInGrid(engine::GameObject& card, engine::GameObject& parent, int index);
   std::optional<menu::StoreGemDataList> storeGemDataList_;
   std::vector<engine::Ref<StoreGem>> shopCards_, promptCards_;
 };

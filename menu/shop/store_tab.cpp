@@ -78,15 +78,17 @@ void EnsureRayBlocker(engine::Engine& e, GameObject& canvas) {
 void EnsureTicketCounter(GameObject& topBar) {
   auto* gems = topBar.GetComponentInChildren<framework::CurrencyUI>(true);
   if (!gems || gems->TicketUI()) return;
-  GameObject& g = Rect(topBar, "TicketUI", {0.3f, 0.5f}, {0, 0}, {300, 110});
+  GameObject& g = Rect(topBar, "TicketUI", {0.33f, 0.5f}, {0, 0}, {270, 110});
   Picture(g, "ticket_counter_background");
   auto* tickets = g.AddComponent<framework::TicketUI>();
+  // Under the stack, so the counter says what it counts with no ticket held too.
+  Picture(Rect(g, "TicketEmpty", {0, 0.5f}, {45, 0}, {80, 80}), "icon_ticket_empty", Presses::PassThrough);
   for (int i = 0; i < 3; ++i) {
     GameObject& t = Rect(g, "Ticket" + std::to_string(i), {0, 0.5f}, {45.f + 8.f * i, 0}, {80, 80});
     Picture(t, "icon_ticket");
     tickets->ticketObjects.emplace_back(&t);
   }
-  tickets->labelTicketAmount = &Label(g, "Amount", "0", {0.5f, 0.5f}, {40, 0}, {200, 100}, 56);
+  tickets->labelTicketAmount = &Label(g, "Amount", "0", {0.5f, 0.5f}, {50, 0}, {160, 100}, 56);
   gems->SetTicketUI(tickets);
 }
 

@@ -91,7 +91,10 @@ int WeaponStore::GetRequiredBlueprintCount() const { return IsMaxLevel() ? 0 : R
 
 std::string WeaponStore::GetBlueprintText() const {
   const int count = weaponStoreData ? weaponStoreData->blueprintCount : 0;
-  return std::to_string(count) + "/" + std::to_string(GetRequiredBlueprintCount());
+  const int required = GetRequiredBlueprintCount();
+  // A step that asks for no blueprints (the unlock) shows only what is held.
+  if (required <= 0) return std::to_string(count);
+  return std::to_string(count) + "/" + std::to_string(required);
 }
 
 std::string WeaponStore::GetWeaponPrice() const { return IsMaxLevel() ? "Max Level" : std::to_string(Price()); }

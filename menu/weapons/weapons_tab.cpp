@@ -12,6 +12,7 @@
 #include "engine/path/smooth_path.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/events/base_game_event_listener.h"
@@ -53,6 +54,7 @@ constexpr const char* kElementNames[kWeaponElementCount] = {
     "BlueprintFillbarMaxLevelText", "LevelText"};
 
 constexpr Vector2 kCardSize{1000, 300};
+constexpr float kInfoCardY = -310;  // the equipped weapon's card, under the top bar
 
 // The menu's own gem popup as the gem offer, until the shop connects its offers.
 class OwnGemPanelOffers final : public IWeaponOffers {
@@ -141,11 +143,20 @@ class StageShown : public engine::Component {
 // variants) the gem offer opener.
 engine::ui::Button& PriceButton(GameObject& parent, const std::string& name, const std::string& sprite,
                                 engine::Ref<engine::ui::Text>& price, WeaponStore* store, bool opener) {
-  GameObject& g = Rect(parent, name, {0.85f, 0.3f}, {0, 0}, {260, 110});
+  GameObject& g = Rect(parent, name, {0.85f, 0.28f}, {0, 0}, {260, 110});
   engine::ui::Button& b = MakeButton(g, sprite);
   price = &Label(g, "Price", "0", {0.6f, 0.5f}, {0, 0}, {200, 100}, 44);
   if (opener) g.AddComponent<GemPanelOpener>()->weaponStore = store;
   return b;
+}
+
+// A stat of a weapon: its name in small letters, then its value (which the card writes).
+engine::ui::Text& StatRow(GameObject& parent, const std::string& name, const char* caption, float y) {
+  engine::ui::Text& c = Label(parent, name + "Caption", caption, {0.295f, y}, {0, 0}, {130, 46}, 26);
+  c.SetAlignment(engine::ui::TextAlignment::MiddleLeft);
+  engine::ui::Text& value = Label(parent, name, "", {0.505f, y}, {0, 0}, {280, 50}, 36);
+  value.SetAlignment(engine::ui::TextAlignment::MiddleLeft);
+  return value;
 }
 
 void BuildCard(GameObject& slot, const std::shared_ptr<battle::WeaponStoreData>& data,
@@ -213,26 +224,28 @@ void BuildCard(GameObject& slot, const std::shared_ptr<battle::WeaponStoreData>&
   for (const char* look : {"Background_Small", "Background_Medium", "Background_Large"})
     Rect(looks, look, {0.5f, 0.5f}, {0, 0}, kCardSize).AddComponent<FtueMaskRectTracker>();
 
+  // The picture and its level on the left, the name and the stats in the middle over the
+  // blueprint bar, the buttons in a column on the right.
   GameObject& info = Rect(card, "Info", {0.5f, 0.5f}, {0, 0}, kCardSize);
-  store->weaponImage = &Picture(Rect(info, "WeaponImage", {0.15f, 0.5f}, {0, 0}, {220, 220}), data->weaponSprite);
+  store->weaponImage = &Picture(Rect(info, "WeaponImage", {0.12f, 0.58f}, {0, 0}, {190, 190}), data->weaponSprite);
   store->weaponImage->SetRaycastTarget(false);
-  store->weaponNameText = &Label(info, "Name", "", {0.45f, 0.8f}, {0, 0}, {400, 70}, 52);
-  store->weaponPowerText = &Label(info, "Power", "", {0.45f, 0.55f}, {0, 0}, {400, 60}, 40);
-  store->weaponLengthText = &Label(info, "Length", "", {0.45f, 0.35f}, {0, 0}, {400, 60}, 40);
-  store->skillImage = &Picture(Rect(info, "Skill", {0.3f, 0.2f}, {0, 0}, {70, 70}), "");
+  store->weaponNameText = &Label(info, "Name", "", {0.44f, 0.86f}, {0, 0}, {420, 56}, 46);
+  store->weaponPowerText = &StatRow(info, "Power", "POWER", 0.66f);
+  store->weaponLengthText = &StatRow(info, "Length", "LENGTH", 0.47f);
+  store->skillImage = &Picture(Rect(info, "Skill", {0.22f, 0.22f}, {0, 0}, {64, 64}), "");
   store->skillImage->SetRaycastTarget(false);
-  store->weaponLevelText = &Label(el(WeaponElement::levelText), "Text", "Lv.1", {0.15f, 0.12f}, {0, 0}, {200, 60});
+  store->weaponLevelText = &Label(el(WeaponElement::levelText), "Text", "Lv.1", {0.1f, 0.11f}, {0, 0}, {150, 50}, 36);
   GameObject& bar = el(WeaponElement::blueprintFillbar);
-  store->blueprintFillbar = &Picture(Rect(bar, "Fill", {0.45f, 0.1f}, {0, 0}, {360, 40}), "bar_fill");
+  store->blueprintFillbar = &Picture(Rect(bar, "Fill", {0.45f, 0.1f}, {0, 0}, {340, 36}), "bar_fill");
   store->blueprintFillbar->SetRaycastTarget(false);
   store->weaponBlueprintText =
-      &Label(el(WeaponElement::blueprintFillbarAmountText), "Text", "0/0", {0.45f, 0.1f}, {0, 0}, {300, 40}, 32);
-  Label(el(WeaponElement::blueprintFillbarMaxLevelText), "Text", "MAX LEVEL", {0.45f, 0.1f}, {0, 0}, {300, 40}, 32);
-  store->blueprintUpgradeArrow = &Rect(el(WeaponElement::blueprintFillbarUpgradeArrow), "Arrow", {0.7f, 0.1f},
-                                       {0, 0}, {50, 50});
+      &Label(el(WeaponElement::blueprintFillbarAmountText), "Text", "0/0", {0.45f, 0.1f}, {0, 0}, {300, 36}, 30);
+  Label(el(WeaponElement::blueprintFillbarMaxLevelText), "Text", "MAX LEVEL", {0.45f, 0.1f}, {0, 0}, {300, 36}, 30);
+  store->blueprintUpgradeArrow = &Rect(el(WeaponElement::blueprintFillbarUpgradeArrow), "Arrow", {0.655f, 0.1f},
+                                       {0, 0}, {40, 40});
   Picture(*store->blueprintUpgradeArrow.Get(), "upgrade_arrow").SetRaycastTarget(false);
   store->blueprintUpgradeArrow->AddComponent<UpgradeArrowAnimation>()->animMoveY = 12;
-  store->notificationIcon = &Rect(card, "Notification", {0.95f, 0.9f}, {0, 0}, {60, 60});
+  store->notificationIcon = &Rect(card, "Notification", {0.97f, 0.93f}, {0, 0}, {50, 50});
   Picture(*store->notificationIcon.Get(), "badge").SetRaycastTarget(false);
   store->notificationIcon->SetActive(false);
 
@@ -250,12 +263,13 @@ void BuildCard(GameObject& slot, const std::shared_ptr<battle::WeaponStoreData>&
                                                    store->upgradeButtonFullBlueprintPriceText, store, true);
   store->upgradeButtonDisabled = &PriceButton(upgrade, "UpgradeDisabled", "button_upgrade_disabled",
                                               store->upgradeButtonDisabledPriceText, store, true);
+  // Over the price buttons, so both fit when a weapon can be equipped and upgraded.
   store->equipButton = &TextButton(el(WeaponElement::equipButton), kCardEquipName, "button_equip", "EQUIP",
-                                   {0.6f, 0.3f}, {0, 0}, {260, 110});
+                                   {0.85f, 0.7f}, {0, 0}, {260, 110});
   store->equipMediumButton = &TextButton(el(WeaponElement::equipButtonForMedium), kCardEquipMediumName,
-                                         "button_equip", "EQUIP", {0.85f, 0.3f}, {0, 0}, {260, 110});
+                                         "button_equip", "EQUIP", {0.85f, 0.28f}, {0, 0}, {260, 110});
   store->buyButton =
-      &TextButton(el(WeaponElement::buyButton), "Buy", "button_buy", "BUY", {0.85f, 0.3f}, {0, 0}, {260, 110});
+      &TextButton(el(WeaponElement::buyButton), "Buy", "button_buy", "BUY", {0.85f, 0.28f}, {0, 0}, {260, 110});
 
   auto* view = card.AddComponent<WeaponCardUI>();
   view->weaponNameText = store->weaponNameText;
@@ -276,17 +290,21 @@ void BuildCard(GameObject& slot, const std::shared_ptr<battle::WeaponStoreData>&
 }
 
 void BuildInfoCard(GameObject& page) {
-  GameObject& g = Rect(page, "WeaponInfoCard", {0.5f, 0.86f}, {0, 0}, {1000, 260});
+  GameObject& g = Rect(page, "WeaponInfoCard", {0.5f, 1}, {0, kInfoCardY}, {1000, 260});
   auto* info = g.AddComponent<WeaponInfoCard>();
   GameObject& body = Rect(g, "Body", {0.5f, 0.5f}, {0, 0}, {1000, 260});
   Picture(body, "info_card_background").SetRaycastTarget(false);
   info->weaponInfoObjectList.emplace_back(&body);
-  info->weaponNameLabel = &Label(body, "Name", "", {0.3f, 0.8f}, {0, 0}, {500, 70}, 56);
-  info->powerLabel = &Label(body, "Power", "", {0.2f, 0.5f}, {0, 0}, {250, 60}, 40);
-  info->lengthLabel = &Label(body, "Length", "", {0.45f, 0.5f}, {0, 0}, {250, 60}, 40);
-  info->abilitySprite = &Picture(Rect(body, "Skill", {0.65f, 0.5f}, {0, 0}, {70, 70}), "");
+  // The equipped weapon's name; its power, length and skill, each under its name.
+  info->weaponNameLabel = &Label(body, "Name", "", {0.3f, 0.84f}, {0, 0}, {500, 60}, 52);
+  Label(body, "PowerCaption", "POWER", {0.15f, 0.63f}, {0, 0}, {200, 36}, 26);
+  Label(body, "LengthCaption", "LENGTH", {0.36f, 0.63f}, {0, 0}, {200, 36}, 26);
+  Label(body, "SkillCaption", "SKILL", {0.63f, 0.63f}, {0, 0}, {200, 36}, 26);
+  info->powerLabel = &Label(body, "Power", "", {0.15f, 0.46f}, {0, 0}, {200, 56}, 40);
+  info->lengthLabel = &Label(body, "Length", "", {0.36f, 0.46f}, {0, 0}, {200, 56}, 40);
+  info->abilitySprite = &Picture(Rect(body, "Skill", {0.55f, 0.46f}, {0, 0}, {56, 56}), "");
   info->abilitySprite->SetRaycastTarget(false);
-  info->skillLabel = &Label(body, "SkillName", "", {0.75f, 0.5f}, {0, 0}, {160, 60}, 36);
+  info->skillLabel = &Label(body, "SkillName", "", {0.68f, 0.46f}, {0, 0}, {180, 56}, 36);
   info->fillBar = &Picture(Rect(body, "Fill", {0.35f, 0.18f}, {0, 0}, {500, 36}), "bar_fill");
   info->fillBar->SetRaycastTarget(false);
   info->blueprintLabel = &Label(body, "Blueprints", "", {0.35f, 0.18f}, {0, 0}, {300, 36}, 30).gameObject();
@@ -313,7 +331,7 @@ void BuildGemPanel(GameObject& popups) {
   Picture(holder, "panel_background");
   panel->gemHolderTransform = &holder;
   panel->panelTransform = &holder;
-  panel->exitButton = &TextButton(holder, "ExitButton", "button_close", "X", {0.93f, 0.95f}, {0, 0}, {110, 110});
+  panel->exitButton = &TextButton(holder, "ExitButton", "button_close", "", {0.93f, 0.95f}, {0, 0}, {110, 110});  // its look is the X
   // The menu's own gem popup until the shop's prompt holder names another.
   static OwnGemPanelOffers own;
   own.panel = engine::Ref<GemPanel>(panel);
@@ -382,7 +400,7 @@ void BuildWeaponsTab(MenuScreen& screen) {
   if (screen.tabs) screen.tabs->renderScene = &stage;
 
   // Under the info card, so its upgrade button takes its presses.
-  GameObject& dragArea = Rect(page, "HeroDragArea", {0.5f, 0.86f}, {0, 0}, {1080, 300});
+  GameObject& dragArea = Rect(page, "HeroDragArea", {0.5f, 1}, {0, kInfoCardY}, {1080, 300});
   Picture(dragArea, "", engine::Color{0, 0, 0, 0});
   auto* turn = dragArea.AddComponent<CharacterRotationInput>();
   turn->characterTransform = &heroObject;
@@ -401,8 +419,11 @@ void BuildWeaponsTab(MenuScreen& screen) {
       if (auto* info = p->GetComponentInChildren<WeaponInfoCard>(true)) info->UpdateInfoCard();
   });
 
-  GameObject& view = Rect(page, kWeaponListName, {0.5f, 0.42f}, {0, 0}, {1080, 1150});
+  // The list stands on the footer; the hero shows in the room over it on a taller screen.
+  GameObject& view = Rect(page, kWeaponListName, {0.5f, 0}, {0, 230 + 1150 / 2}, {1080, 1150});
   Picture(view, "", engine::Color{0, 0, 0, 0});
+  // The cards are drawn only inside it; presses reach them where they lie, as before.
+  view.AddComponent<engine::ui::RectMask2D>()->SetClipsPresses(false);
   auto* scrollRect = view.AddComponent<engine::ui::ScrollRect>();
   auto* scroll = view.AddComponent<WeaponScroll>();
   scroll->scrollRect = scrollRect;

@@ -6,6 +6,7 @@
 #include "services/ads/banner_handler.h"
 #include "services/ads/rw_manager.h"
 #include "services/ads/rw_status_handler.h"
+#include "services/ads/video_screen.h"
 
 namespace services {
 namespace {
@@ -35,6 +36,7 @@ RWManager& AddAds(engine::GameObject& keptAlive, const AdsOptions& options) {
   keptAlive.AddComponent<AdMediationManager>();
   RWManager* manager = keptAlive.AddComponent<RWManager>();
   manager->isDebug = options.isDebug;
+  keptAlive.AddComponent<VideoScreen>();
   engine::GameObject& banner = keptAlive.CreateChild("BannerHandler");
   manager->_bannerHandler = banner.AddComponent<BannerHandler>();
   return *manager;

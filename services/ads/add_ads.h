@@ -1,8 +1,9 @@
 #pragma once
 // Puts the advertising layer on the first scene's kept-alive object: RWStatusHandler,
-// AdMediationManager and RWManager on it, and a child "BannerHandler". The framework's ticket
-// icon and the level screen's banner reach the ad layer through AdTicketIcon and
-// SetBannerShown, which scenes/ connects (and a test that wants them).
+// AdMediationManager, RWManager and the full-screen ad's panel (VideoScreen) on it, and a
+// child "BannerHandler". The framework's ticket icon and the level screen's banner reach the
+// ad layer through AdTicketIcon and SetBannerShown, which scenes/ connects (and a test that
+// wants them).
 namespace engine {
 class GameObject;
 }

@@ -11,6 +11,7 @@
 #include "engine/platform/analytics_log.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/ui/message_sender.h"
@@ -23,6 +24,7 @@
 #include "services/ads/rw_manager.h"
 #include "services/ads/rw_status_handler.h"
 #include "services/ads/spinner_btn.h"
+#include "services/ads/video_screen.h"
 #include "services/analytics/attribution_event_manager.h"
 #include "services/analytics/user_journey_reporter.h"
 #include "services/testing/services_world.h"
@@ -102,6 +104,33 @@ TEST_F(AdsTest, ARewardedVideoPaysItsOwnSuccessOnceAndStaysWatchingUntilItsResul
   EXPECT_EQ(AttributionTokens(), std::vector<std::string>{*attribution->FindTokenByType(AttributionEventType::Rw_1_Success)});
   EXPECT_FALSE(rewarded().HasRequest());
   EXPECT_TRUE(UntilAvailable()) << "the next video loads after the result";
+}
+
+// While the video plays, a panel over everything says so and counts its seconds down; presses
+// still go where they went.
+TEST_F(AdsTest, APlayingVideoShowsAFullScreenPanelWithItsCountdown) {
+  w.network().videoSeconds = 3;
+  ASSERT_TRUE(w.Start());
+  ASSERT_TRUE(UntilAvailable());
+  auto* screen = w.managers().GetComponent<VideoScreen>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->panel(), nullptr) << "built with the first video";
+  int paid = 0;
+  rewarded().OnSuccess([&] { ++paid; });
+  rewarded().ShowRewarded("revive-rw-claimed", "revive-rw-failed");
+  e.Step();
+  ASSERT_NE(screen->panel(), nullptr);
+  EXPECT_TRUE(screen->panel()->activeInHierarchy());
+  EXPECT_EQ(screen->countdown()->text(), "REWARD IN 3");
+  e.RunFrames(75);
+  EXPECT_EQ(screen->countdown()->text(), "REWARD IN 2");
+  auto* canvas = screen->panel()->GetComponentInParent<engine::ui::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_GT(canvas->sortingOrder(), 900) << "over every screen";
+  EXPECT_FALSE(screen->panel()->GetComponent<engine::ui::Image>()->raycastTarget());
+  ASSERT_TRUE(e.RunUntil([&] { return paid > 0; }, 300));
+  e.Step();
+  EXPECT_FALSE(screen->panel()->activeInHierarchy()) << "gone with the video";
 }
 
 // The network shows the video but its reward and hiding never reach the game.

@@ -51,7 +51,7 @@ OpenedCardPanel& CardView(GameObject& parent, const std::string& name, Vector2 p
   view->icon = &Picture(icon, "", kPass);
   view->name = &Label(g, "Name", "", {0.5f, 0.25f}, {0, 0}, {size.x, 60}, 40);
   view->count = &Label(g, "Count", "", {0.5f, 0.1f}, {0, 0}, {size.x, 60}, 44);
-  view->type = &Label(g, "Type", "", {0.5f, 0.95f}, {0, 0}, {size.x, 50}, 32);
+  view->type = &Label(g, "Type", "", {0.5f, 0.95f}, {0, 0}, {size.x, 50}, 28);
   view->_startPos = g.transform().position();
   g.SetActive(false);
   return *view;
@@ -87,11 +87,12 @@ ChestSeqOpenCards& RevealStep(ChestButton& chest, GameObject& steps, bool tutori
 ChestSeqShowCards& ShowStep(ChestButton& chest, GameObject& steps, bool inGame) {
   GameObject& g = Fill(steps, "ShowCards");
   ChestSeqShowCards* step = inGame ? g.AddComponent<ChestSeqInGameShowCards>() : g.AddComponent<ChestSeqShowCards>();
-  GameObject& back = Rect(g, "Chest", {0.5f, 0.5f}, {0, -500}, {360, 360});
+  // The opened chest low, its caption over it, the cards in a row above both.
+  GameObject& back = Rect(g, "Chest", {0.5f, 0.5f}, {0, -100}, {300, 300});
   chest.chestStep3Image = &Picture(back, "chest_common_opened", kPass);
   const Vector2 size{230, 310};
   for (int i = 0; i < 4; ++i) {
-    const Vector2 pos{-375.f + 250.f * static_cast<float>(i), 350};
+    const Vector2 pos{ChestSeqShowCards::CardX(i, 4), ChestSeqShowCards::kCardRowY};
     step->CardPanels.emplace_back(&CardView(g, "Card" + std::to_string(i), pos, size));
   }
   g.SetActive(false);
@@ -184,12 +185,15 @@ static ChestButton& FillChest(GameObject& g, ChestStepKind kind, Vector2 anchore
   GameObject& opened = Fill(g, "Opened");
   chest->openedChest = &Picture(opened, "chest_common_opened", kPass);
   opened.SetActive(false);
+  // The lock across the chest's foot, under the word that names its rarity.
   GameObject& lock = Fill(g, "Lock");
+  lock.GetComponent<engine::ui::RectTransform>()->SetAnchors({0.12f, 0.04f}, {0.88f, 0.36f});
   chest->lockedChest = &Picture(lock, "chest_lock", kPass);
   GameObject& badge = Rect(g, "RewardIcon", {0.5f, 0}, {0, -40}, {120, 120});
   chest->RewardIcon = &Picture(badge, "RewardIcon", kPass);
   badge.SetActive(false);
-  chest->chestText = &Label(g, "Caption", "", {0.5f, 1}, {0, 120}, {800, 100}, 64);
+  // Over the opened big chest (twice the chest), under the revealed card.
+  chest->chestText = &Label(g, "Caption", "", {0.5f, 1}, {0, 220}, {800, 100}, 64);
   chest->chestText->gameObject().SetActive(false);
   GameObject& big = Rect(g, "BigChestRect", {0.5f, 0.5f}, {0, 0}, {600, 600});
   chest->BigChestRect = big.GetComponent<engine::ui::RectTransform>();

@@ -1,7 +1,10 @@
 #include "shared_ui/chests/chest_seq_show_cards.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_system.h"
+#include "engine/ui/rect_transform.h"
 #include "shared_ui/chests/chest_button.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
 
@@ -25,11 +28,16 @@ void ChestSeqShowCards::OpenPanel() {
   ChestSequence::OpenPanel();
   ChestButton* chest = Chest();
   const std::size_t cards = chest ? chest->RewardCards.size() : 0;
+  const int shown = static_cast<int>(std::min(cards, CardPanels.size()));
   for (std::size_t i = 0; i < CardPanels.size(); ++i) {
     OpenedCardPanel* view = CardPanels[i].Get();
     if (!view) continue;
     const bool has = i < cards;
-    if (has) view->SetProp(chest->RewardCards[i]);
+    if (has) {
+      view->SetProp(chest->RewardCards[i]);
+      if (auto* rect = view->GetComponent<engine::ui::RectTransform>())
+        rect->SetAnchoredPosition({CardX(static_cast<int>(i), shown), kCardRowY});
+    }
     view->gameObject().SetActive(has);
   }
   StartRoutine(ListenLater());

@@ -11,6 +11,12 @@ namespace shared_ui {
 class ChestSeqShowCards : public ChestSequence {
  public:
   static constexpr float kTapDelay = 1;  // real seconds
+  static constexpr float kCardSpacing = 250;
+  static constexpr float kCardRowY = 650;  // over the opened chest and its caption
+  // Where card `i` of `count` stands in the row: the row centred on the chest.
+  static float CardX(int i, int count) {
+    return (static_cast<float>(i) - 0.5f * static_cast<float>(count - 1)) * kCardSpacing;
+  }
 
   std::vector<engine::Ref<OpenedCardPanel>> CardPanels;
 
