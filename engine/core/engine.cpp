@@ -421,6 +421,7 @@ void Engine::Reparent(GameObject& o, GameObject* np) {
     owned = TakeFrom(o.scene_->roots_, &o);
   if (!owned) return;
   o.parent_ = np;
+  o.transform_.ParentChanged();  // the kept world values came from the old ancestors
   o.UpdateActiveInHierarchy();
   if (np) {
     o.scene_ = nullptr;
