@@ -1,10 +1,21 @@
 #include "engine/core/game_object.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 
 namespace engine {
+
+namespace detail {
+std::uint32_t ComponentClassSlot(const std::type_info& type) {
+  static std::unordered_map<std::type_index, std::uint32_t> slots;
+  auto [it, added] = slots.try_emplace(std::type_index(type), static_cast<std::uint32_t>(slots.size() + 1));
+  return it->second;
+}
+}  // namespace detail
 
 GameObject::GameObject(Engine& engine, std::string name)
     : engine_(engine), name_(std::move(name)), transform_(*this) {}
@@ -42,6 +53,7 @@ GameObject& GameObject::CreateChild(std::string name) { return engine_.CreateObj
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component& ref = *c;
   ref.owner_ = this;
+  ref.classSlot_ = detail::ComponentClassSlot(typeid(ref));
   components_.push_back(std::move(c));
   if (!activeInHierarchy() || destroyPending_) return;
   if (engine_.constructing())
