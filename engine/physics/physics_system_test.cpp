@@ -342,4 +342,45 @@ TEST_F(PhysicsTest, BodiesFallUnderGravityUntilTheGroundUnlessKinematic) {
   EXPECT_FLOAT_EQ(held.transform().position().y, 5);
 }
 
+
+TEST(ShapePairs, ACapsuleMeetsABoxExactlyWhenTheSegmentSearchSaysSo) {
+  // The search's decision, every step taken: an end within reach, else the searched distance.
+  auto searched = [](const BoxShape& box, const CapsuleShape& c) {
+    const float reachSq = c.radius * c.radius + 1e-6f;
+    for (float t : {0.f, 1.f}) {
+      const Vector3 p = c.a + (c.b - c.a) * t;
+      if ((shapes::ClosestPointOnBox(box, p) - p).SqrMagnitude() <= reachSq) return true;
+    }
+    return shapes::SegmentBoxDistanceSq(c.a, c.b, box) <= reachSq;
+  };
+  std::mt19937 rng(17);
+  std::uniform_real_distribution<float> unit(-1, 1), size(0.05f, 3), angle(-180, 180), near(-0.05f, 0.6f);
+  int met = 0, apart = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const Quaternion q = Quaternion::Euler(angle(rng), angle(rng), angle(rng));
+    BoxShape box;
+    box.center = {unit(rng) * 20, unit(rng) * 2, unit(rng) * 20};
+    box.axis[0] = q * Vector3::right();
+    box.axis[1] = q * Vector3::up();
+    box.axis[2] = q * Vector3::forward();
+    box.half = {size(rng), size(rng), size(rng)};
+    // A segment beside the box, often just within or just out of reach of a face, edge or corner.
+    CapsuleShape c;
+    c.radius = size(rng) * 0.3f;
+    const Vector3 dir = Vector3{unit(rng), unit(rng), unit(rng)}.Normalized();
+    const Vector3 onSurface = shapes::ClosestPointOnBox(box, box.center + dir * 10.f);
+    const Vector3 out = (onSurface - box.center).Normalized();
+    const Vector3 mid = onSurface + out * (c.radius + near(rng) * c.radius * (i % 3 == 0 ? 10.f : 1.f));
+    const Vector3 along = Vector3{unit(rng), unit(rng), unit(rng)} * size(rng);
+    c.a = mid - along;
+    c.b = mid + along;
+    const bool expected = searched(box, c);
+    (expected ? met : apart) += 1;
+    ASSERT_EQ(shapes::Overlap(box, c), expected) << i;
+    ASSERT_EQ(shapes::Overlap(c, box), expected) << i;
+  }
+  EXPECT_GT(met, 1000);
+  EXPECT_GT(apart, 1000);
+}
+
 }  // namespace
