@@ -85,7 +85,13 @@ class Component : public Object {
   bool destroyPending_ = false;
   bool destroyed_ = false;
   int updateIndex_ = -1;
+  int updaterIndex_ = -1;      // in the engine's Update list
+  int lateUpdaterIndex_ = -1;  // in the engine's LateUpdate list
   std::uint32_t classSlot_ = 0;  // set when attached (0: not yet)
+  // Whether its class has its own Update / LateUpdate (set when attached); a class that
+  // keeps the empty ones is left out of those passes.
+  bool hasUpdate_ = true;
+  bool hasLateUpdate_ = true;
   std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 
