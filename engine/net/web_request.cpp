@@ -57,7 +57,13 @@ void GlobalInit() {
 
 }  // namespace
 
-WebClient::WebClient(MainThreadQueue& queue) : queue_(queue) {
+WebClient::WebClient(MainThreadQueue& queue) : queue_(queue) {}
+
+void WebClient::StartLocked() {
+  // The HTTP library, its TLS stack and the worker come up with the first request: a run
+  // that sends none never loads them into memory.
+  if (started_) return;
+  started_ = true;
   GlobalInit();
   multi_ = curl_multi_init();
   if (multi_ == nullptr) log::Error("web: cannot start the HTTP client; requests will fail");
@@ -71,7 +77,7 @@ WebClient::~WebClient() {
   }
   wake_.notify_all();
   if (multi_ != nullptr) curl_multi_wakeup(static_cast<CURLM*>(multi_));
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
   if (multi_ != nullptr) curl_multi_cleanup(static_cast<CURLM*>(multi_));
   // Answers already posted check this and are skipped.
   life_.reset();
@@ -81,6 +87,7 @@ void WebClient::Send(HttpRequest request, std::function<void(HttpResponse)> onDo
   {
     std::lock_guard lock(mu_);
     if (stop_) return;
+    StartLocked();
     ++inFlight_;
     const double bound = (std::isfinite(request.timeoutSeconds) ? std::clamp(request.timeoutSeconds, 0.0, 3600.0) : 15.0) + 1.0;
     answersDue_ = std::max(answersDue_, std::chrono::steady_clock::now()) +
