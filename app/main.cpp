@@ -14,11 +14,13 @@
 #include "bots/autoplay.h"
 #include "devtools/debug_console_options.h"
 #include "devtools/debug_console_screen.h"
+#include "devtools/developer_tools.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/net/web_request.h"
 #include "engine/render/window.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/config.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/input.h"
 #include "framework/core/developer_switch.h"
@@ -55,6 +57,16 @@ bool AssetsFolderUsable(const std::filesystem::path& root) {
   for (const char* file : {"GameSettings.json", "levels/camp.json", "levels/level_1.json", "battle/battle_settings.json"})
     if (!std::filesystem::is_regular_file(root / file, ec)) return false;
   return true;
+}
+
+// CAMP_PATROL_START_TIME names another instant for seeded runs.
+std::int64_t SeededStart(engine::Engine& engine) {
+  const std::optional<std::string> setting = engine.config().Get("CAMP_PATROL_START_TIME");
+  if (!setting) return services::DeviceClock::kSeededStartUtcMs;
+  if (std::optional<std::int64_t> at = services::DeviceClock::ParseInstant(*setting)) return *at;
+  engine::log::Warning("CAMP_PATROL_START_TIME '" + engine::log::Excerpt(*setting) +
+                       "' is not an instant (2026-06-01T12:00:00Z or milliseconds); the built-in start is used");
+  return services::DeviceClock::kSeededStartUtcMs;
 }
 
 }  // namespace
@@ -100,7 +112,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "camp-patrol: %s; running headless\n", why.c_str());
     } else {
       window->onEscape = [&engine] { PressPause(engine); };
-      if (opt.debug) window->onConsoleKey = [&engine] { framework::DebugConsoleScreen::Toggle(engine); };
+      if (opt.debug) window->onConsoleKey = [&engine] { devtools::DebugConsoleScreen::Toggle(engine); };
       if (opt.screenshot) window->RequestScreenshot(*opt.screenshot, opt.frames.value_or(600), true);
     }
   }
@@ -109,7 +121,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "camp-patrol: developer tools are on (--debug): debug console (DEBUG button, ` or F1), QA panel, "
                  "level list, test scenes\n");
-    framework::DebugConsoleOptions::Register(engine);
+    devtools::DebugConsoleOptions::Register(engine);
+    devtools::ConnectToGame();
   }
   scenes::RegisterAll(engine);
   // Fixed-step runs (headless, screenshots, autoplay) would otherwise outrun the network: each
@@ -117,17 +130,18 @@ int main(int argc, char** argv) {
   const bool realTime = window && !opt.screenshot && !opt.autoplay;
   engine.SetAwaitWebAnswers(!realTime);
   // The calendar too: daily and shop timers move with the fixed frames, not with the machine.
-  if (!realTime) services::DeviceClock::FollowEngineSteps();
+  // A seeded run starts its calendar at one instant, so its lines are the same at any hour.
+  if (!realTime) services::DeviceClock::FollowEngineSteps(opt.seed ? std::optional(SeededStart(engine)) : std::nullopt);
 
   int status = 0;
   if (opt.autoplay) {
     // Only the per-level lines (and errors) on the terminal.
     engine::log::SetTerminal(engine::log::Terminal::ErrorsOnly);
-    app::AutoplayOptions ao;
+    bots::AutoplayOptions ao;
     ao.levels = opt.levels.value_or(1);
     ao.seed = engine.random().seed();
     ao.progress = isatty(fileno(stdout)) != 0;
-    status = app::RunAutoplay(engine, ao, stdout);
+    status = bots::RunAutoplay(engine, ao, stdout);
   } else {
     auto op = engine.LoadSceneAsync(scenes::kFirstScene);
     if (!op) return 1;

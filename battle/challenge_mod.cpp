@@ -9,8 +9,8 @@
 #include "framework/core/qv_debug.h"
 #include "framework/flow/level_manager.h"
 #include "framework/saving/player_pref_keys.h"
+#include "framework/ui/map_card_so.h"
 #include "framework/ui/ui_manager.h"
-#include "menu/map/map_card_so.h"
 
 namespace battle {
 

@@ -7,8 +7,8 @@
 #include "framework/core/developer_switch.h"
 #include "framework/flow/level_manager.h"
 #include "framework/saving/player_pref_keys.h"
+#include "framework/ui/map_card_so.h"
 #include "framework/ui/ui_manager.h"
-#include "menu/map/map_card_so.h"
 
 namespace battle {
 namespace {
@@ -115,8 +115,8 @@ TEST_F(ChallengeModTest, ItsHandlersGoWithItsObject) {
 
 TEST_F(ChallengeModTest, LevelToolUnlocksEveryMapCardOnlyWithTheDeveloperSwitch) {
   auto& hub = *e->CreateObject("UI").AddComponent<framework::UIManager>();
-  hub.mapCardManager = std::make_shared<menu::MapCardManagerSO>();
-  for (int i = 0; i < 3; ++i) hub.mapCardManager->mapCardList.push_back(std::make_shared<menu::MapCardSO>());
+  hub.mapCardManager = std::make_shared<framework::MapCardManagerSO>();
+  for (int i = 0; i < 3; ++i) hub.mapCardManager->mapCardList.push_back(std::make_shared<framework::MapCardSO>());
   e->Step();
   challenge->Level();
   EXPECT_EQ(PlayerPrefKeys::ReachedLevel(), 1);

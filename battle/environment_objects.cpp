@@ -9,16 +9,16 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 
-namespace battle_ui {
+namespace battle {
 
 namespace {
 
-battle::Tent* CampTent() {
-  battle::Player* player = battle::Player::Instance();
+Tent* CampTent() {
+  Player* player = Player::Instance();
   return player ? player->tent.Get() : nullptr;
 }
 
-void SetTentCollider(battle::Tent& tent, bool on) {
+void SetTentCollider(Tent& tent, bool on) {
   if (auto* c = tent.GetComponentInChildren<engine::Collider>(true)) c->SetEnabled(on);
 }
 
@@ -31,16 +31,16 @@ float PositiveDegrees(float d) {
 
 void EnvironmentObjects::Start() {
   FenceList.clear();
-  for (battle::Fence* f : engine().FindObjectsOfType<battle::Fence>(true)) FenceList.emplace_back(f);
+  for (Fence* f : engine().FindObjectsOfType<Fence>(true)) FenceList.emplace_back(f);
 }
 
 void EnvironmentObjects::CollapseEnvironment() {
-  if (battle::Tent* tent = CampTent()) {
+  if (Tent* tent = CampTent()) {
     tent->CrushTent();
     SetTentCollider(*tent, false);
   }
   for (auto& ref : FenceList) {
-    battle::Fence* fence = ref.Get();
+    Fence* fence = ref.Get();
     if (!fence) continue;
     if (engine::Collider* c = fence->Collider()) c->SetEnabled(false);
     engine::CompleteTweens(fence->transform());
@@ -54,12 +54,12 @@ void EnvironmentObjects::CollapseEnvironment() {
 }
 
 void EnvironmentObjects::FixEnvironment() {
-  if (battle::Tent* tent = CampTent()) {
+  if (Tent* tent = CampTent()) {
     tent->FixTent();
     SetTentCollider(*tent, true);
   }
   for (auto& ref : FenceList) {
-    battle::Fence* fence = ref.Get();
+    Fence* fence = ref.Get();
     if (!fence) continue;
     fence->EnemyCount = 0;
     if (engine::Collider* c = fence->Collider()) c->SetEnabled(true);
@@ -75,4 +75,4 @@ void EnvironmentObjects::FixEnvironment() {
   }
 }
 
-}  // namespace battle_ui
+}  // namespace battle

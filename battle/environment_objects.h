@@ -6,16 +6,14 @@
 #include "framework/core/singleton.h"
 
 namespace battle {
-class Fence;
-}
 
-namespace battle_ui {
+class Fence;
 
 class EnvironmentObjects : public framework::Singleton<EnvironmentObjects> {
  public:
   static constexpr float kFallDuration = 1;  // real time
 
-  std::vector<engine::Ref<battle::Fence>> FenceList;  // every fence of the scene
+  std::vector<engine::Ref<Fence>> FenceList;  // every fence of the scene
 
   // The tent is crushed; every fence falls over and takes no more hits.
   void CollapseEnvironment();
@@ -25,4 +23,4 @@ class EnvironmentObjects : public framework::Singleton<EnvironmentObjects> {
   void Start() override;
 };
 
-}  // namespace battle_ui
+}  // namespace battle

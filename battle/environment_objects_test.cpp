@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "battle/fence.h"
-#include "battle_ui/testing/ui_level.h"
+#include "battle/testing/battle_level.h"
 #include "engine/anim/renderer.h"
 #include "engine/physics/box_collider.h"
 
-namespace battle_ui {
+namespace battle {
 namespace {
 
 float AngleBetween(engine::Quaternion a, engine::Quaternion b) {
@@ -19,12 +19,12 @@ float AngleBetween(engine::Quaternion a, engine::Quaternion b) {
 }
 
 TEST(Camp, CollapseThenRestoreLeavesEveryFenceAtItsBaseRotationTakingHits) {
-  std::vector<battle::Fence*> fences;
-  testing::UiLevel level([&fences](engine::Scene& scene) {
+  std::vector<Fence*> fences;
+  testing::BattleLevel level([&fences](engine::Scene& scene) {
     for (float yaw : {0.f, 90.f, 250.f}) {
       engine::GameObject& g = scene.CreateObject("Fence");
       g.AddComponent<engine::BoxCollider>();
-      auto* fence = g.AddComponent<battle::Fence>();
+      auto* fence = g.AddComponent<Fence>();
       engine::GameObject& mesh = g.CreateChild("Mesh");
       mesh.transform().SetLocalEulerAngles({0, yaw, 0});
       fence->renderer = mesh.AddComponent<engine::MeshRenderer>();
@@ -37,7 +37,7 @@ TEST(Camp, CollapseThenRestoreLeavesEveryFenceAtItsBaseRotationTakingHits) {
 
   camp.CollapseEnvironment();
   level.RunRealSeconds(1.2f);
-  for (battle::Fence* f : fences) {
+  for (Fence* f : fences) {
     EXPECT_FALSE(f->CanTakeHit);
     EXPECT_FALSE(f->Collider()->enabled());
     EXPECT_NEAR(AngleBetween(f->Renderer()->transform().localRotation(), f->BaseRotation), 90, 0.5f);
@@ -46,7 +46,7 @@ TEST(Camp, CollapseThenRestoreLeavesEveryFenceAtItsBaseRotationTakingHits) {
 
   camp.FixEnvironment();
   level.RunRealSeconds(1.2f);
-  for (battle::Fence* f : fences) {
+  for (Fence* f : fences) {
     EXPECT_TRUE(f->CanTakeHit);
     EXPECT_TRUE(f->Collider()->enabled());
     EXPECT_EQ(f->EnemyCount, 0);
@@ -55,4 +55,4 @@ TEST(Camp, CollapseThenRestoreLeavesEveryFenceAtItsBaseRotationTakingHits) {
 }
 
 }  // namespace
-}  // namespace battle_ui
+}  // namespace battle

@@ -18,7 +18,6 @@
 #include "battle/spawn_manager.h"
 #include "battle/spawn_timer.h"
 #include "battle/tent.h"
-#include "devtools/debug_console_options.h"
 #include "engine/anim/particle_system.h"
 #include "engine/anim/renderer.h"
 #include "engine/anim/skinned_mesh_renderer.h"
@@ -33,7 +32,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/text.h"
-#include "framework/core/developer_switch.h"
+#include "framework/core/developer_tools.h"
 #include "framework/effects/particle_call_back.h"
 #include "framework/pooling/particle_pool.h"
 #include "framework/pooling/particle_pooler.h"
@@ -232,10 +231,11 @@ ItemDrop* BuildItemDrop(engine::GameObject& root, const BattleSettings& settings
 
 constexpr float kCampCameraFieldOfView = 56;
 
-// With the developer switch the camp camera is driven by a framing camera of the rig, so the
-// debug console's camera options can move it. It starts where the fixed camera stands:
-// framed on the point the camera looks at, from the camera's distance to it.
-void AddDebugCameraRig(engine::GameObject& root, engine::GameObject& camera, const CampLayout& layout) {
+// With the developer tools the camp camera is driven by a framing camera of the rig, so the
+// tools can move it. It starts where the fixed camera stands: framed on the point the camera
+// looks at, from the camera's distance to it.
+engine::VirtualCamera& AddDebugCameraRig(engine::GameObject& root, engine::GameObject& camera,
+                                         const CampLayout& layout) {
   const engine::Vector3 target = layout.TentPosition + engine::Vector3{0, 0, -1.5f};
   engine::GameObject& anchor = root.CreateChild("CameraTarget");
   anchor.transform().SetPosition(layout.TentPosition);
@@ -249,8 +249,7 @@ void AddDebugCameraRig(engine::GameObject& root, engine::GameObject& camera, con
   vcam->m_CameraDistance = (target - camera.transform().position()).Magnitude();
   vcam->m_Lens.FieldOfView = kCampCameraFieldOfView;
   camera.AddComponent<engine::CameraBrain>();
-  root.CreateChild("DebugConsoleController").AddComponent<framework::DebugConsoleController>()->cineCam =
-      engine::Ref<engine::VirtualCamera>(vcam);
+  return *vcam;
 }
 
 // The main camera over the camp, looking down at it from behind the first fences; the
@@ -261,7 +260,8 @@ void BuildCamera(engine::GameObject& root, const CampLayout& layout) {
   o.transform().SetPosition(layout.TentPosition + engine::Vector3{0, 33, -20});
   o.transform().LookAt(layout.TentPosition + engine::Vector3{0, 0, -1.5f});
   o.AddComponent<engine::Camera>()->fieldOfView = kCampCameraFieldOfView;
-  if (framework::DeveloperSwitch::On()) AddDebugCameraRig(root, o, layout);
+  if (framework::DeveloperTools* tools = framework::DeveloperTools::Active())
+    tools->AddToLevelCamera(root, AddDebugCameraRig(root, o, layout));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "battle/battle_settings.h"
 #include "battle/effect_templates.h"
 #include "battle/enemy_catalog.h"
@@ -9,6 +11,7 @@
 #include "battle/fire.h"
 #include "battle/item_drop.h"
 #include "battle/level_data.h"
+#include "battle/remote_keys.h"
 #include "battle/spawn_manager.h"
 #include "battle/spawn_timer.h"
 #include "battle/tent.h"
@@ -74,7 +77,9 @@ TEST(LevelData, GroupsShareTheirStatAssets) {
 
 TEST(LevelData, TheRemoteEnemyStatListReachesTheSpawnedEnemies) {
   engine::test::TestEngine e;
-  auto* remote = e->CreateObject("Remote").AddComponent<services::RemoteConfigManager>();
+  services::RemoteKeyRegistry keys;
+  auto remote = RegisterRemoteKeys(keys);
+  e->CreateObject("Remote").AddComponent<services::RemoteConfigManager>(std::move(keys));
   ASSERT_FALSE(remote->enemyStatSOList.empty());  // the stat assets in "enemies/enemy_stat_order"
   services::RemoteConfigs::SetRemoteConfigs(
       {{"enemy-stat-list", R"({"EnemyStats": [{"Health": 77, "Speed": 2, "Damage": 0.5, "Level": 3, "GoldDrop": 9, "XpDrop": 11}]})"}});

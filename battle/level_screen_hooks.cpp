@@ -6,8 +6,13 @@
 
 namespace battle {
 
-std::function<void()> LevelHooks::ResetPiggyBankEarning;
-std::function<void(int)> LevelHooks::AddPiggyBankEarning;
+namespace {
+// Not reset with the engine: see IPiggyBankEarning.
+IPiggyBankEarning* g_piggyBankEarning = nullptr;
+}  // namespace
+
+IPiggyBankEarning* IPiggyBankEarning::Connected() { return g_piggyBankEarning; }
+void IPiggyBankEarning::Connect(IPiggyBankEarning* earning) { g_piggyBankEarning = earning; }
 
 bool RequestLevelSuccess(engine::Engine& engine, float successPanelDelay) {
   if (Player* player = Player::Instance(); player && player->HasDecidedDeath()) {
@@ -27,5 +32,6 @@ IReviveOffer* FindReviveOffer(engine::Engine& engine) { return engine.FindObject
 IHealthBar* FindHealthBar(engine::Engine& engine) { return engine.FindObjectOfType<IHealthBar>(); }
 ISkillBar* FindSkillBar(engine::Engine& engine) { return engine.FindObjectOfType<ISkillBar>(); }
 IMergeButton* FindMergeButton(engine::Engine& engine) { return engine.FindObjectOfType<IMergeButton>(); }
+ILevelUpSkills* FindLevelUpSkills(engine::Engine& engine) { return engine.FindObjectOfType<ILevelUpSkills>(true); }
 
 }  // namespace battle

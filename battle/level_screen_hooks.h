@@ -6,8 +6,7 @@
 // none in the scene the call is skipped, so a bare battle scene (tests, headless bench) runs.
 //
 // Static holders outside the level scene (the piggy bank's per-level earning) are reached
-// through LevelHooks, plain functions that are empty until connected.
-#include <functional>
+// through IPiggyBankEarning, which scenes/ connects; unconnected, the call is skipped.
 #include <string>
 
 #include "engine/core/event.h"
@@ -73,6 +72,13 @@ class IMergeButton {
   virtual void ButtonState() = 0;
 };
 
+// LevelUpUI: every level-up card makes its skill (the spawner asks when it is enabled).
+class ILevelUpSkills {
+ public:
+  virtual ~ILevelUpSkills() = default;
+  virtual void PickLevelUpSkills() = 0;
+};
+
 // Lookups used by the battle: the first active implementation in the loaded scenes, or null
 // (the revive offer: inactive ones too, its popup waits hidden).
 ILevelScreen* FindLevelScreen(engine::Engine& engine);
@@ -81,19 +87,26 @@ IReviveOffer* FindReviveOffer(engine::Engine& engine);
 IHealthBar* FindHealthBar(engine::Engine& engine);
 ISkillBar* FindSkillBar(engine::Engine& engine);
 IMergeButton* FindMergeButton(engine::Engine& engine);
+// Inactive ones too: the level-up offer waits hidden.
+ILevelUpSkills* FindLevelUpSkills(engine::Engine& engine);
 
 // The level is won (the last wave has run out and no boss is alive): SuccessGame on the level
 // screen, unless the player has already lost (a death without lives, failing after its
 // collapse delay). Returns whether the success was passed on.
 bool RequestLevelSuccess(engine::Engine& engine, float successPanelDelay);
 
-// Static parts of other screens. Empty until the piggy bank connects them; wiring, not state,
-// so an engine restart keeps them (tests that set one put it back).
-struct LevelHooks {
+// The piggy bank's earning in the current level, a static part of another screen. Wiring, not
+// state, so an engine restart keeps the connection (tests that connect one put it back).
+class IPiggyBankEarning {
+ public:
+  virtual ~IPiggyBankEarning() = default;
   // PiggyBank.InGameEarning = 0 (the level scene starts).
-  static std::function<void()> ResetPiggyBankEarning;
+  virtual void ResetPiggyBankEarning() = 0;
   // PiggyBank.InGameEarning += gems (a reward button paid gems in the level).
-  static std::function<void(int gems)> AddPiggyBankEarning;
+  virtual void AddPiggyBankEarning(int gems) = 0;
+
+  static IPiggyBankEarning* Connected();  // null: nothing connected
+  static void Connect(IPiggyBankEarning* earning);
 };
 
 }  // namespace battle

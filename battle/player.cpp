@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/guardian.h"
+#include "battle/remote_values.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -12,7 +13,6 @@
 #include "framework/extensions/convert_string.h"
 #include "framework/extensions/enumerable_extensions.h"
 #include "framework/saving/current_level_saver.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace battle {
 
@@ -35,18 +35,18 @@ std::vector<int> Player::ParseXpValues(const std::string& text) {
 void Player::Awake() {
   if (!levelXpProgression) levelXpProgression = engine().assets().Load<LevelXpProgression>(kXpAsset);
   if (!levelXpProgression) levelXpProgression = std::make_shared<LevelXpProgression>();
-  levelXpProgression->XpValues = ParseXpValues(services::RemoteConfigManager::PromptRemoteValues().valueXpAmount);
+  levelXpProgression->XpValues = ParseXpValues(battle::RemoteValues::PromptRemoteValues().valueXpAmount);
   healthBar_ = FindHealthBar(engine());
   skillBar_ = FindSkillBar(engine());
   SetLevelUp();
 }
 
 void Player::Start() {
-  const bool reviveOff = !services::RemoteConfigManager::RwReviveOn();
-  if (reviveOff && framework::CurrentLevelSaver::Load() < services::RemoteConfigManager::RwReviveMinimumLevel())
+  const bool reviveOff = !battle::RemoteValues::RwReviveOn();
+  if (reviveOff && framework::CurrentLevelSaver::Load() < battle::RemoteValues::RwReviveMinimumLevel())
     lifeCount_ -= 1;
   framework::GameEconomy::SetInGameMoney(0);
-  if (LevelHooks::ResetPiggyBankEarning) LevelHooks::ResetPiggyBankEarning();
+  if (IPiggyBankEarning* piggy = IPiggyBankEarning::Connected()) piggy->ResetPiggyBankEarning();
 }
 
 IHealthBar* Player::HealthBar() {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/remote_values.h"
 #include "battle/testing/level_screen_recorder.h"
 #include "engine/core/log.h"
 #include "engine/core/test_support.h"
 #include "framework/economy/game_economy.h"
 #include "framework/saving/current_level_saver.h"
-#include "services/remote/remote_config_manager.h"
 
 using battle::Player;
 using battle::testing::HealthBarRecorder;
@@ -49,12 +49,17 @@ TEST_F(PlayerTest, StartsFromDefaultsWithFullBarsReset) {
 
 TEST_F(PlayerTest, LevelStartClearsTheLevelCoins) {
   framework::GameEconomy::SetInGameMoney(77);
-  int piggyResets = 0;
-  battle::LevelHooks::ResetPiggyBankEarning = [&] { ++piggyResets; };
+  struct PiggyResets final : battle::IPiggyBankEarning {
+    int count = 0;
+    void ResetPiggyBankEarning() override { ++count; }
+    void AddPiggyBankEarning(int) override {}
+  } piggyResets;
+  battle::IPiggyBankEarning* connected = battle::IPiggyBankEarning::Connected();
+  battle::IPiggyBankEarning::Connect(&piggyResets);
   Make();
-  battle::LevelHooks::ResetPiggyBankEarning = nullptr;
+  battle::IPiggyBankEarning::Connect(connected);
   EXPECT_EQ(framework::GameEconomy::InGameMoney(), 0);
-  EXPECT_EQ(piggyResets, 1);
+  EXPECT_EQ(piggyResets.count, 1);
 }
 
 TEST_F(PlayerTest, EmptyingHitLeavesHealthBelowZeroAndTheNextOpensTheReviveOnce) {
@@ -212,9 +217,9 @@ TEST(PlayerXpValues, BadRemoteListsFallBackToTheBuiltInThresholds) {
 }
 
 TEST_F(PlayerTest, AnEmptyRemoteXpListStillGivesAFirstThreshold) {
-  services::PromptRemoteValues values = services::RemoteConfigManager::PromptRemoteValues();
+  battle::PromptRemoteValues values = battle::RemoteValues::PromptRemoteValues();
   values.valueXpAmount = "";
-  services::RemoteConfigManager::SetPromptRemoteValues(values);
+  battle::RemoteValues::SetPromptRemoteValues(values);
   Player& p = Make();
   EXPECT_EQ(p.MaxSkillPoint(), 350);
   ASSERT_EQ(p.levelXpProgression->XpValues.size(), 7u);
@@ -231,8 +236,8 @@ TEST_F(PlayerTest, ReviveSwitchOffBelowTheMinimumLevelTakesTheLife) {
   } cases[] = {{false, 0, 1, 0}, {false, 1, 1, 1}, {true, 0, 1, 1}, {false, 3, 5, 0}};
   for (const Case& c : cases) {
     e.Restart();
-    services::RemoteConfigManager::SetRwReviveOn(c.reviveOn);
-    services::RemoteConfigManager::SetRwReviveMinimumLevel(c.minimum);
+    battle::RemoteValues::SetRwReviveOn(c.reviveOn);
+    battle::RemoteValues::SetRwReviveMinimumLevel(c.minimum);
     framework::CurrentLevelSaver::Save(c.playedLevel);
     Player& p = Make();
     EXPECT_EQ(p.LifeCount(), c.lives) << c.reviveOn << " " << c.playedLevel << " " << c.minimum;

@@ -10,7 +10,6 @@
 #include "battle/player.h"
 #include "battle/spawn_timer.h"
 #include "battle/stats_counters.h"
-#include "battle/wave_hooks.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -32,7 +31,7 @@ constexpr float kGridScatter = 3;        // spread around a grid spawn point
 }  // namespace
 
 void SpawnManager::OnEnable() {
-  if (WaveHooks::PickLevelUpSkills) WaveHooks::PickLevelUpSkills();
+  if (ILevelUpSkills* levelUp = FindLevelUpSkills(engine())) levelUp->PickLevelUpSkills();
   if (ILevelStartSource* source = FindLevelStartSource(engine())) {
     levelStartSource_ = source;
     levelStartToken_ = source->OnLevelStart().Subscribe([this] { InitSpawnSettings(); });

@@ -90,7 +90,7 @@ TEST(Counters, TheWaveTextCountsFromOneAndTheTicketBadgeFollowsTheWallet) {
 }
 
 // A merge reward popup with a rule asset (or without one).
-struct MergePromptProbe : GamePanel, IMergeRewardPanel {
+struct MergePromptProbe : shared_ui::GamePanel, IMergeRewardPanel {
   RewardChoiceSO rule;
   bool hasRule = true;
   framework::IPanel& Panel() override { return *this; }

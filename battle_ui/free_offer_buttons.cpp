@@ -1,15 +1,16 @@
 #include "battle_ui/free_offer_buttons.h"
 
 #include "battle/patrol_manager.h"
+#include "battle/remote_values.h"
 #include "battle_ui/add_button.h"
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/merge_button.h"
+#include "battle_ui/remote_values.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
 #include "framework/economy/game_economy.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace battle_ui {
 
@@ -90,8 +91,8 @@ AddFellowFreeRewardButton::AddFellowFreeRewardButton() {
 
 void AddFellowFreeRewardButton::OnEnable() {
   Patrol();
-  isRewarded = services::RemoteConfigManager::PromptRemoteValues().valueOneMoreFellowOn;
-  timer.CountdownTime = services::RemoteConfigManager::RwAddButtonDuration();
+  isRewarded = battle::RemoteValues::PromptRemoteValues().valueOneMoreFellowOn;
+  timer.CountdownTime = battle_ui::RemoteValues::RwAddButtonDuration();
   FreeOfferButton::OnEnable();
 }
 
@@ -126,7 +127,7 @@ MergeFellowFreeRewardButton::MergeFellowFreeRewardButton() {
 }
 
 void MergeFellowFreeRewardButton::OnEnable() {
-  timer.CountdownTime = services::RemoteConfigManager::RwMergeButtonDuration();
+  timer.CountdownTime = battle_ui::RemoteValues::RwMergeButtonDuration();
   FreeOfferButton::OnEnable();
 }
 

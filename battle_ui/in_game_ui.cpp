@@ -18,6 +18,7 @@
 #include "battle_ui/panels/pause_panel.h"
 #include "battle_ui/panels/success_ui.h"
 #include "battle_ui/pause_button.h"
+#include "battle_ui/remote_values.h"
 #include "battle_ui/reward_offer_ui.h"
 #include "battle_ui/skill_bar.h"
 #include "battle_ui/slot_ui.h"
@@ -30,7 +31,6 @@
 #include "framework/flow/level_manager.h"
 #include "framework/saving/player_pref_keys.h"
 #include "framework/ui/panel_manager.h"
-#include "services/remote/remote_config_manager.h"
 #include "shared_ui/chests/chest_reward_panel.h"
 #include "shared_ui/guidance/ftue_focus.h"
 
@@ -51,13 +51,13 @@ battle_ui::StatsUI* InGameUI::StatsUI() { return Find(statsUI_, true); }
 battle::IReviveOffer* InGameUI::ReviveUI() { return Find(reviveUI_, true); }
 battle_ui::PausePanel* InGameUI::PausePanel() { return Find(pausePanel_, true); }
 battle_ui::RewardOfferUI* InGameUI::RewardOfferUI() { return Find(rewardOfferUI_, true); }
-menu::ChestRewardPanel* InGameUI::ChestRewardPanel() { return Find(chestRewardPanel_, true); }
+shared_ui::ChestRewardPanel* InGameUI::ChestRewardPanel() { return Find(chestRewardPanel_, true); }
 battle_ui::SlotUI* InGameUI::SlotUI() { return Find(slotUI_, true); }
 battle_ui::MergeButton* InGameUI::MergeButton() { return Find(mergeButton_, false); }
 battle_ui::AddButton* InGameUI::AddButton() { return Find(addButton_, false); }
 battle_ui::IncomeButton* InGameUI::IncomeButton() { return Find(incomeButton_, false); }
 battle_ui::PauseButton* InGameUI::PauseButton() { return Find(pauseButton_, true); }
-battle_ui::FTUEFocus* InGameUI::FTUEFocus() { return Find(ftueFocus_, true); }
+shared_ui::FTUEFocus* InGameUI::FTUEFocus() { return Find(ftueFocus_, true); }
 battle_ui::FillBar* InGameUI::FillBar() {
   if (!Find(fillBar_, false)) engine::log::Info("FillBar is missing! Try SetActive UISystems/InGameUI/Fillbar gameobject");
   return fillBar_.Get();
@@ -65,15 +65,15 @@ battle_ui::FillBar* InGameUI::FillBar() {
 
 void InGameUI::Awake() {
   framework::GameEconomy::IncomeValue = 1;
-  if (auto* b = MergeButton()) b->Init(services::RemoteConfigManager::MergeIncrementalStat());
-  if (auto* b = AddButton()) b->Init(services::RemoteConfigManager::AddIncrementalStat());
-  if (auto* b = IncomeButton()) b->Init(services::RemoteConfigManager::IncomeIncrementalStat());
+  if (auto* b = MergeButton()) b->Init(battle_ui::RemoteValues::MergeIncrementalStat());
+  if (auto* b = AddButton()) b->Init(battle_ui::RemoteValues::AddIncrementalStat());
+  if (auto* b = IncomeButton()) b->Init(battle_ui::RemoteValues::IncomeIncrementalStat());
   CloseMergeButton(false);
 }
 
 void InGameUI::Start() {
   framework::PanelManager::InitPanels();
-  if (LevelScreenLinks::SetBannerShown) LevelScreenLinks::SetBannerShown(true);
+  if (ILevelScreenServices* services = ILevelScreenServices::Connected()) services->SetBannerShown(true);
   if (engine::GameObject* bar = gameObject().Find("LevelBar")) levelText_ = bar->GetComponentInChildren<engine::ui::Text>(true);
   if (engine::GameObject* area = gameObject().Find("FullscreenTapToStart"))
     tapToStart_ = area->GetComponent<engine::ui::EventTrigger>();

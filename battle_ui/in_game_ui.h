@@ -18,16 +18,16 @@ class IReviveOffer;
 class PatrolManager;
 }  // namespace battle
 
-namespace menu {
+namespace shared_ui {
 class ChestRewardPanel;
-}
+class FTUEFocus;
+}  // namespace shared_ui
 
 namespace battle_ui {
 
 class AddButton;
 class CountDownPanel;
 class FailUI;
-class FTUEFocus;
 class FillBar;
 class HealthFillBar;
 class IncomeButton;
@@ -75,7 +75,7 @@ class InGameUI : public engine::Component, public battle::ILevelStartSource {
   battle_ui::PausePanel* PausePanel();
   battle_ui::RewardOfferUI* RewardOfferUI();
   // The level-end chest screen is the object that holds the card draw.
-  menu::ChestRewardPanel* ChestRewardPanel();
+  shared_ui::ChestRewardPanel* ChestRewardPanel();
   battle_ui::SlotUI* SlotUI();
   // ... and among the active children only
   battle_ui::MergeButton* MergeButton();
@@ -84,7 +84,7 @@ class InGameUI : public engine::Component, public battle::ILevelStartSource {
   battle_ui::FillBar* FillBar();
   // The pause button and the guidance spotlight (the tutorial level's), inactive ones included.
   battle_ui::PauseButton* PauseButton();
-  battle_ui::FTUEFocus* FTUEFocus();
+  shared_ui::FTUEFocus* FTUEFocus();
 
   // ---- operations
   void TapToStart();
@@ -125,14 +125,14 @@ class InGameUI : public engine::Component, public battle::ILevelStartSource {
   engine::Ref<battle::IReviveOffer> reviveUI_;
   engine::Ref<battle_ui::PausePanel> pausePanel_;
   engine::Ref<battle_ui::RewardOfferUI> rewardOfferUI_;
-  engine::Ref<menu::ChestRewardPanel> chestRewardPanel_;
+  engine::Ref<shared_ui::ChestRewardPanel> chestRewardPanel_;
   engine::Ref<battle_ui::SlotUI> slotUI_;
   engine::Ref<battle_ui::MergeButton> mergeButton_;
   engine::Ref<battle_ui::AddButton> addButton_;
   engine::Ref<battle_ui::IncomeButton> incomeButton_;
   engine::Ref<battle_ui::FillBar> fillBar_;
   engine::Ref<battle_ui::PauseButton> pauseButton_;
-  engine::Ref<battle_ui::FTUEFocus> ftueFocus_;
+  engine::Ref<shared_ui::FTUEFocus> ftueFocus_;
 
   engine::EventToken countDownToken_ = 0, runningToken_ = 0;
   engine::Ref<battle::PatrolManager> patrolSubscribed_;

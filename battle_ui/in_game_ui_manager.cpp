@@ -4,6 +4,8 @@
 #include "battle/player.h"
 #include "battle/tent.h"
 #include "battle_ui/in_game_ui.h"
+#include "battle_ui/slot_manager.h"
+#include "battle_ui/slot_ui.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/log.h"
 #include "framework/economy/currency_ui.h"
@@ -27,12 +29,25 @@ InGameUI* InGameUIManager::InGameUI() {
   return inGameUI_.Get();
 }
 
+bool InGameUIManager::LeaveForMainMenu() {
+  battle_ui::InGameUI* screen = InGameUI();
+  if (!screen) return false;
+  screen->GoToMainMenu();
+  return true;
+}
+
 framework::CurrencyUI* InGameUIManager::CurrencyUI() {
   if (!currencyUI_) {
     currencyUI_ = GetComponentInChildren<framework::CurrencyUI>(true);
     if (!currencyUI_) engine::log::Info("CurrencyUI missing !");
   }
   return currencyUI_.Get();
+}
+
+battle::ISkillSlots* InGameUIManager::SkillSlots() {
+  battle_ui::InGameUI* screen = InGameUI();
+  battle_ui::SlotUI* slots = screen ? screen->SlotUI() : nullptr;
+  return slots ? slots->SlotManager.Get() : nullptr;
 }
 
 void InGameUIManager::Start() { framework::GameManager::StopGameScene(engine::PauseReason::LevelStart); }

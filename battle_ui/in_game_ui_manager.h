@@ -2,9 +2,11 @@
 // The root of a level's interface and the level's single end: whichever of SuccessGame and
 // FailGame comes first decides, the other opens nothing.
 #include "battle/level_screen_hooks.h"
+#include "battle/skills/skill_slots.h"
 #include "engine/core/object.h"
 #include "engine/time/routine.h"
 #include "framework/core/singleton.h"
+#include "shared_ui/level_exit.h"
 
 namespace framework {
 class CurrencyUI;
@@ -16,12 +18,17 @@ class InGameUI;
 
 enum class LevelOutcome { Playing, Won, Lost };
 
-class InGameUIManager : public framework::Singleton<InGameUIManager>, public battle::ILevelScreen {
+class InGameUIManager : public framework::Singleton<InGameUIManager>,
+                        public battle::ILevelScreen,
+                        public shared_ui::ILevelExit,
+                        public battle::ISkillSlotsHolder {
  public:
   // The main screen and the gem counter among the children (inactive ones included), found
   // on first use; a missing one is reported on the console.
   battle_ui::InGameUI* InGameUI();
   framework::CurrencyUI* CurrencyUI();
+  // The slot manager of the main screen's slot row, or null.
+  battle::ISkillSlots* SkillSlots() override;
 
   // Level won. Every call replays the win animation and the confetti; the first one (before
   // any failure, and never after the player's death was decided) opens the success panel
@@ -31,6 +38,8 @@ class InGameUIManager : public framework::Singleton<InGameUIManager>, public bat
   // Level lost: the level-fail record and the fail panel, once.
   void FailGame() override;
   bool IsLevelWon() const override { return outcome_ == LevelOutcome::Won; }
+  // The chest runner's back-to-menu button: the main screen's GoToMainMenu.
+  bool LeaveForMainMenu() override;
 
   bool isContinueOrFailed() const { return isContinueOrFailed_; }
   LevelOutcome Outcome() const { return outcome_; }

@@ -12,10 +12,10 @@
 #include "battle_ui/level_screen_links.h"
 #include "battle_ui/merge_button.h"
 #include "battle_ui/merge_incremental_stat.h"
+#include "battle_ui/remote_values.h"
 #include "battle_ui/testing/ui_level.h"
 #include "engine/platform/haptics.h"
 #include "framework/economy/game_economy.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace battle_ui {
 namespace {
@@ -53,9 +53,9 @@ TEST_F(IncrementalButtonsTest, PricesGrowByAGrowingStepFromTheRemoteDefaults) {
     std::vector<int> prices;
   };
   const Case cases[] = {
-      {&Add(), services::RemoteConfigManager::AddIncrementalStat(), {20, 36, 68, 116, 180}},
-      {&Merge(), services::RemoteConfigManager::MergeIncrementalStat(), {100, 200, 400, 700, 1100}},
-      {&Income(), services::RemoteConfigManager::IncomeIncrementalStat(), {25, 45, 85, 145, 225}},
+      {&Add(), battle_ui::RemoteValues::AddIncrementalStat(), {20, 36, 68, 116, 180}},
+      {&Merge(), battle_ui::RemoteValues::MergeIncrementalStat(), {100, 200, 400, 700, 1100}},
+      {&Income(), battle_ui::RemoteValues::IncomeIncrementalStat(), {25, 45, 85, 145, 225}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button->gameObject().name());

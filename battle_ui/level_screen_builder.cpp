@@ -4,9 +4,9 @@
 
 #include "battle/environment_objects.h"
 #include "battle/skills/skill_catalog.h"
-#include "battle/wave_hooks.h"
 #include "battle_ui/add_button.h"
 #include "battle_ui/base_fill_bar.h"
+#include "battle_ui/chests/level_end_chests.h"
 #include "battle_ui/count_down_panel.h"
 #include "battle_ui/free_offer_buttons.h"
 #include "battle_ui/gem_earn_button.h"
@@ -20,6 +20,7 @@
 #include "battle_ui/panels/settings_panel.h"
 #include "battle_ui/panels/success_ui.h"
 #include "battle_ui/pause_button.h"
+#include "battle_ui/remote_keys.h"
 #include "battle_ui/revive_ui.h"
 #include "battle_ui/reward_offer_ui.h"
 #include "battle_ui/reward_panel.h"
@@ -43,7 +44,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/core/value_so.h"
-#include "services/remote/remote_config_manager.h"
 #include "shared_ui/chests/chest_builder.h"
 
 namespace battle_ui {
@@ -388,12 +388,6 @@ void BuildLevelUpPanel(GameObject& screen, GameObject& overlay) {
     panel.AllLevelUpButtons.emplace_back(card);
   }
   panel.gameObject().SetActive(false);
-  // The spawner asks every card for its skill when the level loads.
-  battle::WaveHooks::PickLevelUpSkills = [] {
-    if (InGameUIManager* manager = InGameUIManager::Instance())
-      if (InGameUI* s = manager->InGameUI())
-        if (auto* offer = dynamic_cast<LevelUpUI*>(s->LevelUpUI())) offer->SetSkills();
-  };
 }
 
 // The revive offer: the countdown, the wave reached, the revive button and the refusal.
@@ -445,7 +439,7 @@ RewardPanel& BuildMergeRewardPanel(GameObject& screen, GameObject& overlay) {
 
 GameObject& BuildLevelScreen(engine::Scene& scene) {
   GameObject& camp = scene.CreateObject("EnvironmentObjects");
-  camp.AddComponent<EnvironmentObjects>();
+  camp.AddComponent<battle::EnvironmentObjects>();
 
   GameObject& root = scene.CreateObject("UISystems");
   auto* canvas = root.AddComponent<engine::ui::Canvas>();
@@ -490,12 +484,11 @@ GameObject& BuildLevelScreen(engine::Scene& scene) {
   mergePrompt->MergePrompt = &BuildMergeRewardPanel(screenObject, overlay);
   BuildRevivePanel(screenObject, overlay);
   BuildLevelUpPanel(screenObject, overlay);
-  using services::RemoteConfigManager;
   BuildEndPanel<SuccessUI>(screenObject, overlay, "SuccessPanel", "LEVEL COMPLETE", kSuccessGemName,
-                           kSuccessRwGemName, RemoteConfigManager::kGemAmountSuccessAsset,
-                           RemoteConfigManager::kRwGemAmountSuccessAsset, false);
+                           kSuccessRwGemName, RemoteAssets::kGemAmountSuccessAsset,
+                           RemoteAssets::kRwGemAmountSuccessAsset, false);
   BuildEndPanel<FailUI>(screenObject, overlay, "FailPanel", "LEVEL FAILED", kFailGemName, kFailRwGemName,
-                        RemoteConfigManager::kGemAmountDefeatAsset, RemoteConfigManager::kRwGemAmountDefeatAsset,
+                        RemoteAssets::kGemAmountDefeatAsset, RemoteAssets::kRwGemAmountDefeatAsset,
                         true);
   BuildLevelEndChests(screenObject);  // switched on by the success panel
   return root;

@@ -3,15 +3,12 @@
 #include "engine/core/statics.h"
 
 namespace battle_ui {
+namespace {
+ILevelScreenServices* g_services = nullptr;
+ENGINE_STATIC_RESET([] { g_services = nullptr; });
+}  // namespace
 
-std::function<void(const std::string&)> LevelScreenLinks::LogLevelQuitFailEvent;
-std::function<void(bool)> LevelScreenLinks::SetBannerShown;
-
-ENGINE_STATIC_RESET([] { LevelScreenLinks::Reset(); });
-
-void LevelScreenLinks::Reset() {
-  LogLevelQuitFailEvent = nullptr;
-  SetBannerShown = nullptr;
-}
+ILevelScreenServices* ILevelScreenServices::Connected() { return g_services; }
+void ILevelScreenServices::Connect(ILevelScreenServices* services) { g_services = services; }
 
 }  // namespace battle_ui

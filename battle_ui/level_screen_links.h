@@ -1,12 +1,9 @@
 #pragma once
 // The level screen's calls to other parts of the game. Parts of the level screen that are not
 // in this build yet are small interfaces that the later part implements, found among the
-// level screen's children; services of other subsystems are hooks that their owners connect
-// (the analytics and ad layers do, where they install themselves). With nothing there the
-// call is skipped, so the level plays on its own.
-//
-// Hooks are reset for every fresh engine: connect them after the Engine is constructed.
-#include <functional>
+// level screen's children; the run's services (analytics, ads) are one interface that scenes/
+// connects where the first scene installs them. With nothing there the call is skipped, so
+// the level plays on its own.
 #include <string>
 
 #include "engine/core/event.h"
@@ -23,14 +20,18 @@ namespace battle_ui {
 
 struct RewardChoiceSO;
 
-// Services of other subsystems.
-struct LevelScreenLinks {
-  // The level-quit analytics record, with the played level as text. Empty: not sent.
-  static std::function<void(const std::string& level)> LogLevelQuitFailEvent;
-  // The ad layer's banner on or off. Empty: no banner.
-  static std::function<void(bool shown)> SetBannerShown;
+// The run's services, as the level screen uses them. A fresh engine starts unconnected:
+// connect after the Engine is constructed.
+class ILevelScreenServices {
+ public:
+  virtual ~ILevelScreenServices() = default;
+  // The level-quit analytics record, with the played level as text.
+  virtual void LogLevelQuitFailEvent(const std::string& level) = 0;
+  // The ad layer's banner on or off.
+  virtual void SetBannerShown(bool shown) = 0;
 
-  static void Reset();
+  static ILevelScreenServices* Connected();  // null: nothing sent, no banner
+  static void Connect(ILevelScreenServices* services);
 };
 
 // The level-up offer popup (a panel of the scheduler). Without one in the level screen a

@@ -117,15 +117,19 @@ TEST(PausePopup, ThreeQuickPausesOpenOnceAndTheExitDropsTheRest) {
 TEST(PausePopup, YesTwiceReportsTwiceAndLeavesOnce) {
   UiLevel level;
   level.Start();
-  int quits = 0;
-  LevelScreenLinks::LogLevelQuitFailEvent = [&](const std::string&) { ++quits; };
+  struct QuitCounter final : ILevelScreenServices {
+    int quits = 0;
+    void LogLevelQuitFailEvent(const std::string&) override { ++quits; }
+    void SetBannerShown(bool) override {}
+  } services;
+  ILevelScreenServices::Connect(&services);
   level.Click(kPauseButtonName);
   level.RunRealSeconds(0.2f);
   PausePanel& panel = *level.Screen().PausePanel();
   panel.SubMainMenuOpen();
   panel.SubMainMenuYes();
   panel.SubMainMenuYes();
-  EXPECT_EQ(quits, 2);
+  EXPECT_EQ(services.quits, 2);
   EXPECT_TRUE(level.Screen().isTyringLoadScene());
   level.e->RunFrames(20);
   EXPECT_EQ(level.loads, 2);  // the first load and one reload

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "battle/remote_values.h"
 #include "battle/skills/obtainable_skill.h"
 #include "battle/skills/skill.h"
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/level_up_ui.h"
+#include "battle_ui/remote_values.h"
 #include "battle_ui/reward_choice_manager.h"
 #include "battle_ui/rewarded_video.h"
 #include "battle_ui/skill_bar.h"
@@ -18,7 +20,6 @@
 #include "framework/economy/ticket_manager.h"
 #include "framework/ui/panel_manager.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace battle_ui {
 
@@ -98,7 +99,7 @@ int LevelUpButton::OwnedLevel() const {
 }
 
 void LevelUpButton::Awake() {
-  isRewarded = services::RemoteConfigManager::PromptRemoteValues().valueOneMoreSkillOn;
+  isRewarded = battle::RemoteValues::PromptRemoteValues().valueOneMoreSkillOn;
 }
 
 void LevelUpButton::SetSkill() {
@@ -232,7 +233,7 @@ void LevelUpButton::Refuse() {
   if (!panel || !panel->CanClick()) return;
   panel->SetCanClick(false);
   services::AnalyticsManager::CustomEventWithoutLevel(std::string("rewarded-") + SkillTypeName() + "-refused");
-  if (services::RemoteConfigManager::InterShownAfterSkillChoice()) TryShowInter();
+  if (battle_ui::RemoteValues::InterShownAfterSkillChoice()) TryShowInter();
   engine::Ref<LevelRewardOffer> offer(RewardOffer());
   framework::PanelManager::ClosePanel(
       panel,
@@ -252,7 +253,7 @@ void LevelUpButton::CloseUIRw() {
   engine::log::Info("rewarded-" + type + "-claimed");
   if (framework::TicketManager::TryUsingTicket()) {
     OneMoreLevel();
-    if (services::RemoteConfigManager::InterShownAfterSkillChoice()) TryShowInter();
+    if (battle_ui::RemoteValues::InterShownAfterSkillChoice()) TryShowInter();
     services::AnalyticsManager::CustomEventWithoutLevel("ticket-" + type + "-claimed");
     return;
   }

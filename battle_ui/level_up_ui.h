@@ -6,6 +6,7 @@
 // and wait here is on real time.
 #include <vector>
 
+#include "battle/level_screen_hooks.h"
 #include "battle_ui/level_screen_links.h"
 #include "battle_ui/level_up_button.h"
 #include "engine/time/routine.h"
@@ -15,7 +16,7 @@ namespace battle_ui {
 
 class SlotManager;
 
-class LevelUpUI : public GamePanel, public ILevelUpPanel {
+class LevelUpUI : public shared_ui::GamePanel, public ILevelUpPanel, public battle::ILevelUpSkills {
  public:
   static constexpr float kTitleDuration = 0.7f;
   static constexpr float kCardsDelay = 0.7f;
@@ -43,8 +44,9 @@ class LevelUpUI : public GamePanel, public ILevelUpPanel {
   void SecondPhase(LevelUpButton& card);
   void CloseUI();
   void ObtainSkill(battle::Skill& skill);
-  // Every card makes its skill (the spawner calls this when the level loads).
+  // Every card makes its skill (the spawner asks for this when the level loads).
   void SetSkills();
+  void PickLevelUpSkills() override { SetSkills(); }
 
   void Start() override;
   void OnEnable() override;

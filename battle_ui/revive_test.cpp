@@ -10,11 +10,11 @@
 #include "battle/player.h"
 #include "battle_ui/level_screen_builder.h"
 #include "battle_ui/panels/fail_ui.h"
+#include "battle_ui/remote_values.h"
 #include "battle_ui/revive_ui.h"
 #include "battle_ui/testing/offer_level.h"
 #include "framework/economy/ticket_manager.h"
 #include "framework/ui/panel_manager.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace battle_ui {
 namespace {
@@ -84,7 +84,7 @@ TEST(ReviveOffer, EachAnswerRevivesOrLosesTheLevelOnce) {
       EXPECT_EQ(o.E().timeScale(), 1);
       EXPECT_FALSE(o.ThePlayer().IsDead());
       EXPECT_EQ(o.ThePlayer().LifeCount(), 0);
-      EXPECT_NEAR(o.ThePlayer().Health(), std::min(100.f, services::RemoteConfigManager::ReviveHealth()), 1e-3);
+      EXPECT_NEAR(o.ThePlayer().Health(), std::min(100.f, battle_ui::RemoteValues::ReviveHealth()), 1e-3);
       EXPECT_EQ(framework::TicketManager::TicketCount(), 0);
     } else {
       EXPECT_EQ(o.level.Manager().Outcome(), LevelOutcome::Lost);

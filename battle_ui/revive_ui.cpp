@@ -5,9 +5,11 @@
 #include "battle/dolly_manager.h"
 #include "battle/environment_objects.h"
 #include "battle/player.h"
+#include "battle/remote_values.h"
 #include "battle/spawn_manager.h"
 #include "battle/tent.h"
 #include "battle_ui/in_game_ui_manager.h"
+#include "battle_ui/remote_values.h"
 #include "battle_ui/reward_button.h"
 #include "battle_ui/rewarded_video.h"
 #include "battle_ui/tap_screen.h"
@@ -18,14 +20,13 @@
 #include "framework/flow/level_manager.h"
 #include "framework/ui/panel_manager.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace battle_ui {
 
 using framework::LevelManager;
 
 void ReviveUI::Start() {
-  countDownTime = services::RemoteConfigManager::RwReviveTimer();
+  countDownTime = battle::RemoteValues::RwReviveTimer();
   player_ = battle::Player::Instance();
   uiManager_ = InGameUIManager::Instance();
 }
@@ -68,11 +69,11 @@ void ReviveUI::SetRewardIcon() {
 
 void ReviveUI::CollapseMap() {
   if (battle::DollyManager* dolly = battle::DollyManager::Instance()) dolly->KillGuardians();
-  if (EnvironmentObjects* camp = EnvironmentObjects::Instance()) camp->CollapseEnvironment();
+  if (battle::EnvironmentObjects* camp = battle::EnvironmentObjects::Instance()) camp->CollapseEnvironment();
 }
 
 void ReviveUI::FixMap() {
-  if (EnvironmentObjects* camp = EnvironmentObjects::Instance()) camp->FixEnvironment();
+  if (battle::EnvironmentObjects* camp = battle::EnvironmentObjects::Instance()) camp->FixEnvironment();
 }
 
 void ReviveUI::ShowCountdown() {
@@ -158,7 +159,7 @@ void ReviveUI::Revive() {
   TapScreen::SetCanTap(true);
   battle::Player* player = player_ ? player_.Get() : battle::Player::Instance();
   if (player) {
-    player->IncreaseHealth(services::RemoteConfigManager::ReviveHealth());
+    player->IncreaseHealth(battle_ui::RemoteValues::ReviveHealth());
     player->SetIsDead(false);
   }
   if (battle::DollyManager* dolly = battle::DollyManager::Instance()) dolly->ReviveGuardians();
@@ -181,7 +182,7 @@ void ReviveUI::Revive() {
 }
 
 void ReviveUI::Exit() {
-  if (services::RemoteConfigManager::InterShownAfterRevive()) TryShowInter();
+  if (battle_ui::RemoteValues::InterShownAfterRevive()) TryShowInter();
   FailGame();
 }
 

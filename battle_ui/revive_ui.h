@@ -24,7 +24,7 @@ namespace battle_ui {
 
 class InGameUIManager;
 
-class ReviveUI : public GamePanel, public battle::IReviveOffer {
+class ReviveUI : public shared_ui::GamePanel, public battle::IReviveOffer {
  public:
   static constexpr float kPanelDuration = 0.5f;
   static constexpr float kFailDisappear = 0.2f;

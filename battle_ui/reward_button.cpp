@@ -29,7 +29,7 @@ void RewardButton::EarnGem(int count) {
     counter->AddMoneyDirectly(count);
   else
     framework::GameEconomy::AdjustPlayerMoney(count);  // no counter on this screen: the gems still count
-  if (battle::LevelHooks::AddPiggyBankEarning) battle::LevelHooks::AddPiggyBankEarning(count);
+  if (battle::IPiggyBankEarning* piggy = battle::IPiggyBankEarning::Connected()) piggy->AddPiggyBankEarning(count);
 }
 
 void RewardButton::OnEnable() {

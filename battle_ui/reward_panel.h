@@ -23,7 +23,7 @@ class AddMergedFellowRewardButton : public TaggedRewardButton<AppearingRewardBut
   void GetReward(std::function<void()> onComplete) override;
 };
 
-class RewardPanel : public GamePanel, public IMergeRewardPanel {
+class RewardPanel : public shared_ui::GamePanel, public IMergeRewardPanel {
  public:
   static constexpr float kExitButtonsDelay = 1;  // real time, after the appear
   static constexpr float kCloseDuration = 0.5f;

@@ -1,7 +1,7 @@
 #pragma once
-// The level screen's way to a rewarded video: the ad manager's handler with the caller's
-// success and failure actions. With no ad manager in the run (a bare test scene) the request
-// fails at once with a log line, as a video that is not ready would.
+// The level screen's way to a rewarded video, through the services' one request flow. With no
+// ad manager in the run (a bare test scene) the request fails at once with a log line, as a
+// video that is not ready would.
 #include <functional>
 #include <string>
 

@@ -10,4 +10,8 @@ void SlotIcon::Start() {
   if (auto* icon = skillIcon.Get()) icon->SetSprite("");
 }
 
+void SlotIcon::SetCooldownFill(float fill) {
+  if (auto* image = cooldownImage.Get()) image->SetFillAmount(fill);
+}
+
 }  // namespace battle_ui

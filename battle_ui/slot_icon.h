@@ -1,6 +1,7 @@
 #pragma once
 // The face of a skill slot: the obtained skill's icon and, for a cooldown skill, a fill image
 // showing the share of its period that is left.
+#include "battle/skills/skill_slots.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
@@ -10,7 +11,7 @@ class Image;
 
 namespace battle_ui {
 
-class SlotIcon : public engine::Component {
+class SlotIcon : public engine::Component, public battle::ISkillSlotIcon {
  public:
   engine::Ref<engine::ui::Image> skillIcon;
   engine::Ref<engine::ui::Image> cooldownImage;
@@ -18,6 +19,7 @@ class SlotIcon : public engine::Component {
 
   // Empty face (no fill, no sprite), unless a skill took the slot before this first frame.
   void Start() override;
+  void SetCooldownFill(float fill) override;
 };
 
 }  // namespace battle_ui

@@ -5,6 +5,7 @@
 // deactivates it, raises its level and activates it again.
 #include <vector>
 
+#include "battle/skills/skill_slots.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
@@ -21,7 +22,7 @@ namespace battle_ui {
 
 class Slot;
 
-class SlotManager : public engine::Component {
+class SlotManager : public engine::Component, public battle::ISkillSlots {
  public:
   static constexpr float kSlotAppearDuration = 0.5f;  // game time
 
@@ -32,7 +33,7 @@ class SlotManager : public engine::Component {
   // Where skill copies live: the spawner's SlotSpawn, taken on first use.
   engine::GameObject* SkillHolder();
 
-  void ObtainSkill(battle::ObtainableSkill& skill);
+  void ObtainSkill(battle::ObtainableSkill& skill) override;
   // The owned skill with the same ID, or null.
   battle::ObtainableSkill* GetSkill(const battle::Skill& skill) const;
   battle::ObtainableSkill* GetObtainedSkill(const battle::Skill& skill) const { return GetSkill(skill); }

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "battle/patrol_movement.h"
+#include "battle/remote_values.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/tween/tweens.h"
 #include "framework/core/qv_debug.h"
 #include "framework/extensions/to_text.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace battle_ui {
 
@@ -27,7 +27,7 @@ engine::ui::RectTransform* SpeedMultiplyButton::PanelRect() {
 void SpeedMultiplyButton::OnEnable() {
   if (engine::ui::Text* text = timer.CountdownText.Get()) text->gameObject().SetActive(true);
   if (engine::GameObject* radial = radialHolder.Get()) radial->SetActive(false);
-  const services::PromptRemoteValues& remote = services::RemoteConfigManager::PromptRemoteValues();
+  const battle::PromptRemoteValues& remote = battle::RemoteValues::PromptRemoteValues();
   isRewarded = remote.valueDoubleSpeedButtonOn;
   timer.CountdownTime = remote.valueDoubleSpeedButtonRemainTime;
   EffectDuration = remote.valueDoubleSpeedEffectDuration;

@@ -2,19 +2,14 @@
 
 #include "battle/patrol_manager.h"
 #include "battle/patrol_movement.h"
-#include "engine/core/statics.h"
 
 namespace battle_ui {
-
-ENGINE_STATIC_RESET([] {
-  TapScreen::SetCanTap(true);
-});
 
 void TapScreen::Awake() {
   patrolMovement_.Reset();
   if (battle::PatrolManager* patrol = battle::PatrolManager::Instance())
     patrolMovement_ = patrol->patrolMovement;
-  canTap_ = true;
+  SetCanTap(true);
 }
 
 void TapScreen::OnEnable() {
@@ -27,7 +22,7 @@ void TapScreen::OnDisable() {
 }
 
 void TapScreen::Tap() {
-  if (!canTap_) return;
+  if (!CanTap()) return;
   if (battle::PatrolMovement* movement = patrolMovement_.Get()) movement->Tap();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_event.h"
+#include "shared_ui/screen_taps.h"
 
 namespace battle {
 class PatrolMovement;
@@ -16,9 +17,9 @@ class TapScreen : public engine::Component {
  public:
   engine::Ref<engine::ui::Button> tapButton;
 
-  // One switch for the whole run; the last writer wins.
-  static bool CanTap() { return canTap_; }
-  static void SetCanTap(bool value) { canTap_ = value; }
+  // The popups' switch (shared_ui::ScreenTaps): one for the whole run; the last writer wins.
+  static bool CanTap() { return shared_ui::ScreenTaps::CanTap(); }
+  static void SetCanTap(bool value) { shared_ui::ScreenTaps::SetCanTap(value); }
   // One tap of the player: the patrol's tap while CanTap.
   static void Tap();
 
@@ -27,7 +28,6 @@ class TapScreen : public engine::Component {
   void OnDisable() override;
 
  private:
-  static inline bool canTap_ = true;
   static inline engine::Ref<battle::PatrolMovement> patrolMovement_;
   engine::ui::ListenerId tapListener_ = 0;
 };

@@ -32,7 +32,7 @@ struct DrawnLevel {
   engine::test::TempFolder folder;
   std::unique_ptr<engine::Engine> engine;
   engine::render::Window* window = nullptr;
-  std::unique_ptr<battle_ui::LevelBot> bot;
+  std::unique_ptr<bots::LevelBot> bot;
   std::string error;
 
   DrawnLevel() {
@@ -48,7 +48,7 @@ struct DrawnLevel {
     battle_ui::testing::EnsureRunManagers(*engine);
     engine->LoadSceneAsync(scenes::LevelSceneName(kLastLevel));
     engine->RunUntil([] { return battle_ui::InGameUIManager::Instance() != nullptr; }, 600);
-    bot = std::make_unique<battle_ui::LevelBot>(*engine, 7);
+    bot = std::make_unique<bots::LevelBot>(*engine, 7);
     // Headless up to the alive limit; the window opens for the measured frames.
     for (int i = 0; i < 60 * 600 && !AtLimit() && !Ended(); ++i) {
       Heal();

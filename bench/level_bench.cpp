@@ -119,7 +119,7 @@ battle::Skill* DeployEverySkill(engine::Engine& e) {
 
 void BM_FrameAtAliveLimit(benchmark::State& state, bool withSkills) {
   BenchLevel level(static_cast<int>(state.range(0)), 7);
-  battle_ui::LevelBot bot(*level.engine, 7);
+  bots::LevelBot bot(*level.engine, 7);
   // Play until the field holds the wave's alive limit.
   auto atLimit = [] {
     auto* s = battle::SpawnManager::Instance();
@@ -160,7 +160,7 @@ void BM_HeadlessLevel(benchmark::State& state) {
   double gameSeconds = 0, wallSeconds = 0, cpuSeconds = 0;
   for (auto _ : state) {
     BenchLevel level(static_cast<int>(state.range(0)), 11);
-    battle_ui::LevelBot bot(*level.engine, 11);
+    bots::LevelBot bot(*level.engine, 11);
     const double gameStart = level.engine->time().time;
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = ThreadCpuSeconds();
@@ -194,13 +194,13 @@ void BM_WholeGame(benchmark::State& state) {
     scenes::RegisterAll(e);
     e.SetAwaitWebAnswers(true);
     services::DeviceClock::FollowEngineSteps();
-    app::AutoplayOptions ao;
+    bots::AutoplayOptions ao;
     ao.levels = static_cast<int>(state.range(0));
     ao.seed = e.random().seed();
-    app::Autoplay bot(e, ao);
+    bots::Autoplay bot(e, ao);
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = ThreadCpuSeconds();
-    ok = bot.Run([&](const app::LevelResult&) { ++levels; }) && ok;
+    ok = bot.Run([&](const bots::LevelResult&) { ++levels; }) && ok;
     cpuSeconds += ThreadCpuSeconds() - cpuStart;
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     realSeconds += e.time().unscaledTime;
@@ -219,7 +219,7 @@ BENCHMARK(BM_WholeGame)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_FrameWithEnemies(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   BenchLevel level(1, 13);
-  battle_ui::LevelBot bot(*level.engine, 13);
+  bots::LevelBot bot(*level.engine, 13);
   // Start, then fill the patrol: coins in hand, fellows bought with the add button until no
   // room is left. Never merged (the bot merges first, and merging frees room), so the patrol
   // fills within the first wave; the bot still answers the start tap and any popup.

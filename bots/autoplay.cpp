@@ -30,6 +30,7 @@
 #include "menu/weapons/weapon_store.h"
 #include "scenes/level_scene.h"
 #include "scenes/main_menu_scene.h"
+#include "scenes/remote_keys.h"
 #include "scenes/scenes.h"
 #include "scenes/tutorial_scene.h"
 #include "services/analytics/analytics_manager.h"
@@ -37,7 +38,7 @@
 #include "services/remote/remote_config_manager.h"
 #include "shared_ui/guidance/ftue_manager.h"
 
-namespace app {
+namespace bots {
 
 namespace {
 constexpr int kLoadFrames = 60 * 30;  // a scene load that takes longer has failed
@@ -119,7 +120,7 @@ bool Autoplay::Boot() {
   engine::GameObject& managers = engine_.persistentScene().CreateObject("AutoplayManagers");
   if (!framework::GameManager::Instance()) managers.AddComponent<framework::GameManager>();
   if (!engine_.FindObjectOfType<services::RemoteConfigManager>())
-    managers.AddComponent<services::RemoteConfigManager>();
+    scenes::AddRemoteConfigManager(managers);
   // The hand-over goes to the tutorial level (a new player) or the menu; the levels lead on
   // to the menu themselves. A first scene still waiting for its backend is left for the
   // menu, as a player would be let through once the handshake gives up.
@@ -155,13 +156,13 @@ bool Autoplay::StartFromMenu(LevelResult& result) {
   }
   // The shop first (its popups may stand over the menu), then the weapons and the map; a new
   // player's guidance comes before both (it leads straight to the map's first level).
-  if (battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) {
-    menu::ShopBot shop(engine_);
+  if (shared_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) {
+    ShopBot shop(engine_);
     const long long shopUntil = engine_.time().frameCount + kMenuFrames;
     while (!shop.Act() && InMenu() && engine_.time().frameCount <= shopUntil) engine_.Step();
     result.shop = shop.summary();
   }
-  menu::MenuBot bot(engine_);
+  MenuBot bot(engine_);
   const long long until = engine_.time().frameCount + kMenuFrames;
   while (!bot.Act()) {
     if (engine_.time().frameCount > until || !InMenu()) {
@@ -210,7 +211,7 @@ bool Autoplay::PlayOne(LevelResult& result) {
   result = LevelResult{};
   if (!StartFromMenu(result)) return false;
   const int attempt = ++attempts_[result.level];
-  return PlayLevel(result, battle_ui::LevelBot::AttemptSeed(options_.seed, result.level, attempt), false);
+  return PlayLevel(result, LevelBot::AttemptSeed(options_.seed, result.level, attempt), false);
 }
 
 bool Autoplay::PlayTutorial(LevelResult& result) {
@@ -228,9 +229,9 @@ bool Autoplay::PlayTutorial(LevelResult& result) {
 }
 
 bool Autoplay::PlayLevel(LevelResult& result, std::uint64_t seed, bool tutorial) {
-  battle_ui::LevelBot bot(engine_, seed);
-  battle_ui::TutorialBot guide(engine_, seed);
-  battle_ui::ChestBot chests(engine_, seed);
+  LevelBot bot(engine_, seed);
+  TutorialBot guide(engine_, seed);
+  ChestBot chests(engine_, seed);
   double startedAt = -1, endedAt = -1;
   auto snapshot = [&] {
     result.kills = battle_ui::StatsUI::KillCount();
@@ -316,4 +317,4 @@ int RunAutoplay(engine::Engine& engine, const AutoplayOptions& options, std::FIL
   return ok ? 0 : 1;
 }
 
-}  // namespace app
+}  // namespace bots

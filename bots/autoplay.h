@@ -1,9 +1,9 @@
 #pragma once
 // The bot of `camp-patrol --autoplay`: plays the game as a player would. A fresh data folder
-// starts in the tutorial level, which it plays following the guidance (battle_ui::TutorialBot);
+// starts in the tutorial level, which it plays following the guidance (TutorialBot);
 // from the main menu on:
-// In the menu (menu::MenuBot) it spends gems and blueprints on its weapons and starts the
-// level of the card the map opened on; in the level (battle_ui::LevelBot) it taps to start
+// In the menu (MenuBot) it spends gems and blueprints on its weapons and starts the
+// level of the card the map opened on; in the level (LevelBot) it taps to start
 // and to steer and presses the add, merge and income buttons; it leaves each level through
 // its end panel, which leads back to the menu, and reports one line per level. The same seed
 // gives the same lines.
@@ -18,7 +18,7 @@ namespace engine {
 class Engine;
 }
 
-namespace app {
+namespace bots {
 
 struct LevelResult {
   bool tutorial = false;  // the tutorial level (played before the first level)
@@ -86,4 +86,4 @@ class Autoplay {
 // The whole program mode: prints the lines to `out`; returns the exit code.
 int RunAutoplay(engine::Engine& engine, const AutoplayOptions& options, std::FILE* out);
 
-}  // namespace app
+}  // namespace bots

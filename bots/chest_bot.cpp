@@ -3,40 +3,36 @@
 #include <cmath>
 #include <vector>
 
+#include "battle_ui/chests/mystery_chest_ui.h"
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
+#include "bots/bot_support.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/input.h"
 #include "framework/economy/ticket_manager.h"
-#include "services/ads/rw_manager.h"
-#include "services/ads/rw_status_handler.h"
 #include "shared_ui/chests/chest_button.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
-#include "shared_ui/chests/mystery_chest_ui.h"
 
-namespace battle_ui {
+namespace bots {
+
+using shared_ui::ChestButton;
+using shared_ui::ChestSequenceManager;
+using battle_ui::InGameUI;
+using battle_ui::InGameUIManager;
+using battle_ui::MysteryChestUI;
+
+using shared_ui::ChestButton;
+using shared_ui::ChestSequenceManager;
 
 namespace {
 
 bool Shown(engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
 
-bool VideoReady() {
-  services::RWManager* ads = services::RWManager::Instance();
-  services::RWStatusHandler* status = ads ? ads->rwStatusHandler() : nullptr;
-  return status && status->RwStatus() == services::RWStatus::Available;
-}
-
 }  // namespace
 
-ChestBot::ChestBot(engine::Engine& engine, std::uint64_t seed) : engine_(engine), rng_(seed ^ 0xC4E57B07C4E57B07ull) {}
-
-std::uint64_t ChestBot::Next() {
-  std::uint64_t z = (rng_ += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
+ChestBot::ChestBot(engine::Engine& engine, std::uint64_t seed)
+    : engine_(engine), draws_(seed ^ 0xC4E57B07C4E57B07ull) {}
 
 bool ChestBot::Act() {
   InGameUIManager* manager = InGameUIManager::Instance();
@@ -46,10 +42,10 @@ bool ChestBot::Act() {
   if (!runner || !runner->gameObject().activeInHierarchy()) return false;
 
   const long long frame = engine_.time().frameCount;
-  if (nextActionFrame_ < 0) nextActionFrame_ = frame + 20 + static_cast<long long>(Next() % 20);
+  if (nextActionFrame_ < 0) nextActionFrame_ = frame + 20 + static_cast<long long>(draws_.Next() % 20);
   if (frame < nextActionFrame_) return false;
   engine::ui::Input& input = engine::ui::Input::Of(engine_);
-  auto acted = [&] { nextActionFrame_ = frame + 15 + static_cast<long long>(Next() % 25); };
+  auto acted = [&] { nextActionFrame_ = frame + 15 + static_cast<long long>(draws_.Next() % 25); };
 
   // A step waits for a tap: reveal the next card, or go on from the card view.
   if (Shown(runner->TapButton.Get())) {
@@ -84,7 +80,7 @@ bool ChestBot::Act() {
         closed.push_back(c);
     }
   if (closed.empty()) return false;
-  ChestButton* pick = closed[Next() % closed.size()];
+  ChestButton* pick = closed[draws_.Next() % closed.size()];
   const bool canPay = !pick->IsRewarded || framework::TicketManager::HasTicket() || VideoReady();
   if (canPay) {
     waitingSince_ = -1;
@@ -108,4 +104,4 @@ bool ChestBot::Act() {
   return false;
 }
 
-}  // namespace battle_ui
+}  // namespace bots

@@ -7,15 +7,17 @@
 // seed plays the same every time.
 #include <cstdint>
 
+#include "bots/bot_support.h"
 #include "engine/core/object.h"
 
 namespace engine {
 class Engine;
 }
-
-namespace battle_ui {
-
+namespace shared_ui {
 class ChestButton;
+}
+
+namespace bots {
 
 class ChestBot {
  public:
@@ -32,17 +34,15 @@ class ChestBot {
   bool refusedVideo() const { return refused_; }  // a video it asked for did not pay
 
  private:
-  std::uint64_t Next();
-
   engine::Engine& engine_;
-  std::uint64_t rng_;
+  Draws draws_;
   long long nextActionFrame_ = -1;
   long long waitingSince_ = -1;
-  engine::Ref<ChestButton> videoChest_;  // the chest whose video was asked for
+  engine::Ref<shared_ui::ChestButton> videoChest_;  // the chest whose video was asked for
   bool videoShown_ = false;              // that video was seen under way
   bool refused_ = false;
   int pressed_ = 0;
   int taps_ = 0;
 };
 
-}  // namespace battle_ui
+}  // namespace bots

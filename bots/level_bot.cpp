@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <string>
 
 #include "battle/base_enemy.h"
 #include "battle/dolly_manager.h"
@@ -17,13 +16,25 @@
 #include "battle_ui/merge_button.h"
 #include "battle_ui/panels/fail_ui.h"
 #include "battle_ui/panels/success_ui.h"
+#include "bots/bot_support.h"
 #include "engine/core/engine.h"
 #include "engine/ui/input.h"
 #include "framework/economy/game_economy.h"
 #include "framework/economy/ticket_manager.h"
 #include "framework/ui/panel_manager.h"
 
-namespace battle_ui {
+namespace bots {
+
+using battle_ui::AddButton;
+using battle_ui::ButtonHandler;
+using shared_ui::GamePanel;
+using battle_ui::IncomeButton;
+using battle_ui::InGameUI;
+using battle_ui::InGameUIManager;
+using battle_ui::LevelOutcome;
+using battle_ui::MergeButton;
+
+using shared_ui::GamePanel;
 
 namespace {
 
@@ -36,25 +47,6 @@ constexpr int kThreatBins = 24;
 // Enemies farther ahead than this are worth a speed-up (path lengths).
 constexpr float kFarAhead = 0.15f;
 
-engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name) {
-  if (root.name() == name) return &root;
-  for (auto& c : root.children())
-    if (engine::GameObject* g = FindDeep(*c, name)) return g;
-  return nullptr;
-}
-
-// Pressable as a player sees it: shown and lit.
-bool Pressable(ButtonHandler* b) {
-  return b && b->gameObject().activeInHierarchy() && b->B() && b->B()->IsInteractable();
-}
-
-std::uint64_t SplitMix(std::uint64_t& s) {
-  std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
 float Wrap01(float v) {
   v = std::fmod(v, 1.f);
   return v < 0 ? v + 1 : v;
@@ -63,12 +55,10 @@ float Wrap01(float v) {
 }  // namespace
 
 LevelBot::LevelBot(engine::Engine& engine, std::uint64_t seed)
-    : engine_(engine), rng_(seed ^ 0xA5A5A5A5DEADBEEFull), offers_(engine, seed) {
+    : engine_(engine), draws_(seed ^ 0xA5A5A5A5DEADBEEFull), offers_(engine, seed) {
   // A player's own habit: how far the patrol's tail runs past the enemies before a turn.
-  sweepMargin_ = 0.03f + static_cast<float>(Next() % 5) * 0.01f;
+  sweepMargin_ = 0.03f + static_cast<float>(draws_.Next() % 5) * 0.01f;
 }
-
-std::uint64_t LevelBot::Next() { return SplitMix(rng_); }
 
 std::uint64_t LevelBot::AttemptSeed(std::uint64_t runSeed, int level, int attempt) {
   std::uint64_t s = runSeed;
@@ -101,7 +91,7 @@ bool LevelBot::StartLevel(engine::GameObject& screenRoot, long long frame) {
   // at its start start a frame later and listen for the level start from then on.
   if (screenSeenFrame_ < 0) screenSeenFrame_ = frame;
   if (frame - screenSeenFrame_ < kSettleFrames) return false;
-  engine::GameObject* start = FindDeep(screenRoot, kTapToStartName);
+  engine::GameObject* start = FindDeep(screenRoot, battle_ui::kTapToStartName);
   return start && start->activeInHierarchy() && engine::ui::Input::Of(engine_).ClickObject(*start);
 }
 
@@ -181,7 +171,7 @@ void LevelBot::Steer(long long frame) {
   }
   lastPathPosition_ = p;
   if (frame < nextLookFrame_) return;
-  nextLookFrame_ = frame + kSteerEvery + static_cast<long long>(Next() % 4);
+  nextLookFrame_ = frame + kSteerEvery + static_cast<long long>(draws_.Next() % 4);
   if (direction_ == 0) return;
 
   battle::PatrolManager* patrol = battle::PatrolManager::Instance();
@@ -215,9 +205,10 @@ bool LevelBot::LeaveThroughEndPanel() {
   if (!panel || !current || current->Panel.Get() != panel || !panel->CanClick()) return false;
   // More gems for a ticket in hand; a video could fail and leave the panel waiting.
   const bool rewarded = framework::TicketManager::HasTicket();
-  engine::GameObject* button = FindDeep(panel->gameObject(), won ? (rewarded ? kSuccessRwGemName : kSuccessGemName)
-                                                                 : (rewarded ? kFailRwGemName : kFailGemName));
+  const char* name = won ? (rewarded ? battle_ui::kSuccessRwGemName : battle_ui::kSuccessGemName)
+                         : (rewarded ? battle_ui::kFailRwGemName : battle_ui::kFailGemName);
+  engine::GameObject* button = FindDeep(panel->gameObject(), name);
   return button && engine::ui::Input::Of(engine_).ClickObject(*button);
 }
 
-}  // namespace battle_ui
+}  // namespace bots

@@ -13,16 +13,18 @@
 // something ends the frame's look. Steps for further panels go beside the offers' step.
 #include <cstdint>
 
+#include "bots/bot_support.h"
 #include "bots/offer_answers.h"
 
 namespace engine {
 class Engine;
 class GameObject;
 }  // namespace engine
-
 namespace battle_ui {
-
 class InGameUI;
+}
+
+namespace bots {
 
 class LevelBot {
  public:
@@ -52,16 +54,15 @@ class LevelBot {
 
  private:
   bool StartLevel(engine::GameObject& screenRoot, long long frame);
-  bool Buy(InGameUI& screen, long long frame);
+  bool Buy(battle_ui::InGameUI& screen, long long frame);
   void Steer(long long frame);
   void Tap();
   // Where on the path (0..1) the enemies press hardest, weighted by how close they are to
   // the camp and whether they strike a fence; none when no enemy is near.
   bool ThreatPosition(float& at) const;
-  std::uint64_t Next();
 
   engine::Engine& engine_;
-  std::uint64_t rng_;
+  Draws draws_;
   long long screenSeenFrame_ = -1;
   long long nextLookFrame_ = 0;
   long long lastTurnFrame_ = -1000;
@@ -75,4 +76,4 @@ class LevelBot {
   OfferAnswers offers_;  // the offers of the level: their answers live there
 };
 
-}  // namespace battle_ui
+}  // namespace bots

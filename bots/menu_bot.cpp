@@ -6,15 +6,17 @@
 
 #include "battle/rarity.h"
 #include "battle/weapon_store_data.h"
+#include "bots/bot_support.h"
+#include "bots/guidance.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
 #include "framework/economy/game_economy.h"
+#include "framework/flow/ftue_type.h"
 #include "framework/ui/i_panel.h"
 #include "framework/ui/panel_manager.h"
 #include "menu/guidance/main_menu_ftue_steps.h"
-#include "menu/guidance/main_menu_guidance.h"
 #include "menu/map/journey_tab.h"
 #include "menu/map/start_map.h"
 #include "menu/menu_screen.h"
@@ -33,22 +35,27 @@
 #include "shared_ui/chests/chest_sequence_manager.h"
 #include "shared_ui/game_panel.h"
 
-namespace menu {
+namespace bots {
+
+using menu::DailyRewardCard;
+using menu::DailyRewardChestOpeningUI;
+using menu::DailyRewardChestSO;
+using menu::DailyRewardGemSO;
+using menu::DailyRewardManager;
+using menu::DailyRewardSO;
+using menu::MainMenuFtueStartMap;
+using menu::MenuTabType;
+using menu::PiggyBank;
+using menu::StartMap;
+using menu::TabSwitching;
+using menu::WeaponBaseState;
+using menu::WeaponScroll;
+using menu::WeaponStateHandler;
+using menu::WeaponStateId;
+using menu::WeaponStateManager;
+using menu::WeaponStore;
 
 namespace {
-
-engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name) {
-  if (root.name() == name) return &root;
-  for (auto& c : root.children())
-    if (engine::GameObject* g = FindDeep(*c, name)) return g;
-  return nullptr;
-}
-
-bool Pressable(engine::GameObject* g) {
-  if (!g || !g->activeInHierarchy()) return false;
-  auto* b = g->GetComponent<engine::ui::Button>();
-  return b && b->IsInteractable();
-}
 
 bool Expanded(WeaponStateId s) {
   switch (s) {
@@ -67,7 +74,7 @@ bool Expanded(WeaponStateId s) {
 MenuBot::MenuBot(engine::Engine& engine) : engine_(engine) {}
 
 bool MenuBot::Press(engine::GameObject* g) {
-  if (!Pressable(g) || !engine::ui::Input::Of(engine_).ClickObject(*g)) return false;
+  if (!PressIfPressable(engine_, g)) return false;
   ++presses_;
   waitUntil_ = engine_.time().frameCount + kSettleFrames;
   return true;
@@ -75,8 +82,8 @@ bool MenuBot::Press(engine::GameObject* g) {
 
 bool MenuBot::BringIntoView(WeaponStore& card) {
   engine::ui::Input& input = engine::ui::Input::Of(engine_);
-  engine::GameObject* list = engine_.Find(kWeaponListName);
-  engine::GameObject* tap = FindDeep(card.gameObject(), kCardMainButtonName);
+  engine::GameObject* list = engine_.Find(menu::kWeaponListName);
+  engine::GameObject* tap = FindDeep(card.gameObject(), menu::kCardMainButtonName);
   if (!list || !tap) return false;
   const auto view = input.ScreenCenterOf(*list);
   const auto at = input.ScreenCenterOf(*tap);
@@ -101,11 +108,11 @@ bool MenuBot::PressOnCard(WeaponStore& card, const char* buttonName) {
   WeaponStateHandler* h = card.StateHandler();
   if (!h || !h->currentState()) return false;
   if (BringIntoView(card)) return true;
-  if (!Expanded(h->currentState()->Id())) return Press(FindDeep(card.gameObject(), kCardMainButtonName));
+  if (!Expanded(h->currentState()->Id())) return Press(FindDeep(card.gameObject(), menu::kCardMainButtonName));
   if (!Press(FindDeep(card.gameObject(), buttonName))) return false;
   const std::string pressed = buttonName;
-  if (pressed == kCardUnlockName) ++unlocks_;
-  if (pressed == kCardUpgradeName) ++upgrades_;
+  if (pressed == menu::kCardUnlockName) ++unlocks_;
+  if (pressed == menu::kCardUpgradeName) ++upgrades_;
   return true;
 }
 
@@ -152,7 +159,7 @@ bool MenuBot::WeaponsStep() {
     WeaponStore* card = ref.Get();
     if (card && card->NextWeaponLevel() == 0 && card->CanBuy() && card->WeaponStoreData() &&
         card->WeaponStoreData()->rarity != battle::Rarity::Legendary)
-      return PressOnCard(*card, kCardUnlockName);
+      return PressOnCard(*card, menu::kCardUnlockName);
   }
   // The strongest owned weapon is the one to carry (the first of equals).
   WeaponStore* best = nullptr;
@@ -163,9 +170,9 @@ bool MenuBot::WeaponsStep() {
   if (best && best != equipped && (!equipped || PowerNow(*best) > PowerNow(*equipped))) {
     const WeaponBaseState* s = best->StateHandler() ? best->StateHandler()->currentState() : nullptr;
     const bool max = s && (s->Id() == WeaponStateId::MaxLevel || s->Id() == WeaponStateId::MaxLevelExtended);
-    return PressOnCard(*best, max ? kCardEquipMediumName : kCardEquipName);
+    return PressOnCard(*best, max ? menu::kCardEquipMediumName : menu::kCardEquipName);
   }
-  if (equipped && equipped->CanBuy()) return PressOnCard(*equipped, kCardUpgradeName);
+  if (equipped && equipped->CanBuy()) return PressOnCard(*equipped, menu::kCardUpgradeName);
   // Another weapon that the gems and blueprints held would raise past the carried one (the one
   // that would end strongest): upgraded step by step, then carried once it is the strongest.
   WeaponStore* raise = nullptr;
@@ -179,7 +186,7 @@ bool MenuBot::WeaponsStep() {
       raisedPower = reach;
     }
   }
-  if (raise) return PressOnCard(*raise, kCardUpgradeName);
+  if (raise) return PressOnCard(*raise, menu::kCardUpgradeName);
   return false;
 }
 
@@ -203,7 +210,7 @@ bool MenuBot::DailyStep() {
 
   // A chest won: tapped through its opening, as a player taps the screen.
   if (DailyRewardChestOpeningUI* opener = DailyRewardChestOpeningUI::Find(); opener && opener->IsOpening()) {
-    battle_ui::ChestSequenceManager* runner = opener->chestSequenceManager();
+    shared_ui::ChestSequenceManager* runner = opener->chestSequenceManager();
     engine::ui::Button* tap = runner ? runner->TapButton.Get() : nullptr;
     if (tap && Press(&tap->gameObject())) waitUntil_ = frame + kChestTapFrames;
     return true;
@@ -262,7 +269,7 @@ bool MenuBot::ClosePopup() {
   // A popup's buttons can sit on a panel kept apart from its component (the piggy bank's
   // panel lives in the popup layer): look in both.
   std::vector<engine::GameObject*> roots{&component->gameObject()};
-  if (auto* game = dynamic_cast<battle_ui::GamePanel*>(panel); game && game->panelTransform)
+  if (auto* game = dynamic_cast<shared_ui::GamePanel*>(panel); game && game->panelTransform)
     roots.push_back(game->panelTransform.Get());
   // Its close button, as a player would; a reveal is clicked through; a full piggy bank, whose
   // close is locked, is broken (or let go); else the background.
@@ -291,7 +298,7 @@ bool MenuBot::Act() {
   if (!tabs) return false;
   // A new player's guidance comes before anything of the bot's own: the copy its hand points
   // at is pressed once it shows; its last press starts the map's card.
-  if (battle_ui::FTUESequence* step = PlayingMainMenuStep()) {
+  if (shared_ui::FTUESequence* step = PlayingStep(framework::FTUEType::MainMenu)) {
     engine::ui::Button* copy = GuidedCopy();
     const bool starts = dynamic_cast<MainMenuFtueStartMap*>(step) != nullptr;
     if (!copy || !Press(&copy->gameObject())) return false;
@@ -308,17 +315,14 @@ bool MenuBot::Act() {
     case Phase::Daily:
       // The strip stands on the journey tab.
       if (tabs->currentMenuTab != MenuTabType::JOURNEY) {
-        if (!Press(engine_.Find(kJourneyFooterButtonName))) phase_ = Phase::OpenWeapons;
+        if (!Press(engine_.Find(menu::kJourneyFooterButtonName))) phase_ = Phase::OpenWeapons;
         return false;
       }
       if (!DailyStep()) phase_ = Phase::OpenWeapons;
       return false;
     case Phase::OpenWeapons:
-      if (tabs->currentMenuTab == MenuTabType::WEAPONS) {
-        phase_ = Phase::Weapons;
-        return false;
-      }
-      Press(engine_.Find(kWeaponsFooterButtonName));
+      if (tabs->currentMenuTab == MenuTabType::WEAPONS) phase_ = Phase::Weapons;
+      else Press(engine_.Find(menu::kWeaponsFooterButtonName));
       return false;
     case Phase::Weapons: {
       // Counted before and after, so a press that did not take does not loop forever.
@@ -329,14 +333,11 @@ bool MenuBot::Act() {
       return false;
     }
     case Phase::OpenJourney:
-      if (tabs->currentMenuTab == MenuTabType::JOURNEY) {
-        phase_ = Phase::Start;
-        return false;
-      }
-      Press(engine_.Find(kJourneyFooterButtonName));
+      if (tabs->currentMenuTab == MenuTabType::JOURNEY) phase_ = Phase::Start;
+      else Press(engine_.Find(menu::kJourneyFooterButtonName));
       return false;
     case Phase::Start:
-      if (Press(engine_.Find(kMapStartButtonName))) phase_ = Phase::Starting;
+      if (Press(engine_.Find(menu::kMapStartButtonName))) phase_ = Phase::Starting;
       return false;
     case Phase::Starting:  // handled above
     case Phase::Done: return true;
@@ -344,4 +345,4 @@ bool MenuBot::Act() {
   return false;
 }
 
-}  // namespace menu
+}  // namespace bots

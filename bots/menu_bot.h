@@ -23,10 +23,11 @@ namespace ui {
 class Button;
 }
 }  // namespace engine
-
 namespace menu {
-
 class WeaponStore;
+}
+
+namespace bots {
 
 class MenuBot {
  public:
@@ -58,9 +59,9 @@ class MenuBot {
   bool WeaponsStep();
   // The next look at the daily strip; false when nothing there is ready.
   bool DailyStep();
-  bool PressOnCard(WeaponStore& card, const char* buttonName);
+  bool PressOnCard(menu::WeaponStore& card, const char* buttonName);
   // Drags the list when the card's tap area is not well inside it; true when it dragged.
-  bool BringIntoView(WeaponStore& card);
+  bool BringIntoView(menu::WeaponStore& card);
 
   engine::Engine& engine_;
   Phase phase_ = Phase::Settle;
@@ -79,4 +80,4 @@ class MenuBot {
   long long dailyUntil_ = 0;
 };
 
-}  // namespace menu
+}  // namespace bots

@@ -1,6 +1,5 @@
 #include "bots/offer_answers.h"
 
-#include <string>
 #include <vector>
 
 #include "battle_ui/free_offer_buttons.h"
@@ -11,21 +10,25 @@
 #include "battle_ui/revive_ui.h"
 #include "battle_ui/reward_panel.h"
 #include "battle_ui/speed_multiply_button.h"
+#include "bots/bot_support.h"
 #include "engine/core/engine.h"
 #include "engine/ui/input.h"
 #include "framework/economy/ticket_manager.h"
 #include "framework/ui/panel_manager.h"
 
-namespace battle_ui {
+namespace bots {
+
+using battle_ui::AddFellowFreeRewardButton;
+using battle_ui::AppearingRewardButton;
+using battle_ui::InGameUIManager;
+using battle_ui::LevelUpButton;
+using battle_ui::LevelUpUI;
+using battle_ui::MergeFellowFreeRewardButton;
+using battle_ui::ReviveUI;
+using battle_ui::RewardPanel;
+using battle_ui::SpeedMultiplyButton;
 
 namespace {
-
-engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name) {
-  if (root.name() == name) return &root;
-  for (auto& c : root.children())
-    if (engine::GameObject* g = FindDeep(*c, name)) return g;
-  return nullptr;
-}
 
 template <class T>
 T* Find(engine::GameObject& root, const char* name) {
@@ -38,19 +41,10 @@ bool Offered(AppearingRewardButton* b) {
   return b && b->CanClick() && b->appearingButtonPanel && b->appearingButtonPanel->activeInHierarchy();
 }
 
-std::uint64_t SplitMix(std::uint64_t& s) {
-  std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
 }  // namespace
 
 OfferAnswers::OfferAnswers(engine::Engine& engine, std::uint64_t seed)
-    : engine_(engine), rng_(seed ^ 0x0FFE85A11CE5EEDull) {}
-
-bool OfferAnswers::Draw(int percent) { return static_cast<int>(SplitMix(rng_) % 100) < percent; }
+    : engine_(engine), draws_(seed ^ 0x0FFE85A11CE5EEDull) {}
 
 bool OfferAnswers::Ready(const void* offer) {
   const long long frame = engine_.time().frameCount;
@@ -84,11 +78,11 @@ bool OfferAnswers::Act() {
     engine::GameObject* target = nullptr;
     bool take = true;
     if (second) {
-      take = ticket || Draw(40);
-      target = take ? &second->gameObject() : FindDeep(second->gameObject(), kLevelUpNoThanksName);
+      take = ticket || draws_.Chance(40);
+      target = take ? &second->gameObject() : FindDeep(second->gameObject(), battle_ui::kLevelUpNoThanksName);
       if (target && !target->activeInHierarchy()) return false;  // the refusal has not faded in yet
     } else {
-      target = &shown[SplitMix(rng_) % shown.size()]->gameObject();
+      target = &shown[draws_.Next() % shown.size()]->gameObject();
     }
     watched_ = nullptr;
     if (!target || !input.ClickObject(*target)) return false;
@@ -100,8 +94,9 @@ bool OfferAnswers::Act() {
   if (auto* revive = Find<ReviveUI>(root, "RevivePanel");
       revive && current && current->Panel.Get() == revive && revive->CanClick() && !revive->VideoInFlight()) {
     if (!Ready(revive)) return false;
-    const bool take = ticket || Draw(60);
-    engine::GameObject* target = FindDeep(revive->gameObject(), take ? kReviveButtonName : kReviveRefuseName);
+    const bool take = ticket || draws_.Chance(60);
+    engine::GameObject* target =
+        FindDeep(revive->gameObject(), take ? battle_ui::kReviveButtonName : battle_ui::kReviveRefuseName);
     watched_ = nullptr;
     if (!target || !input.ClickObject(*target)) return false;
     (take ? taken_ : refused_)++;
@@ -111,10 +106,10 @@ bool OfferAnswers::Act() {
   // The merge reward popup: claimed with a ticket, else sometimes for a video, else refused.
   if (auto* popup = Find<RewardPanel>(root, "MergeRewardPanel");
       popup && current && current->Panel.Get() == popup && popup->CanClick()) {
-    engine::GameObject* exit = FindDeep(popup->gameObject(), kMergeRewardExitName);
+    engine::GameObject* exit = FindDeep(popup->gameObject(), battle_ui::kMergeRewardExitName);
     if (!exit || !exit->activeInHierarchy() || !Ready(popup)) return false;
-    const bool claim = ticket || Draw(40);
-    engine::GameObject* target = claim ? FindDeep(popup->gameObject(), kMergeRewardClaimName) : exit;
+    const bool claim = ticket || draws_.Chance(40);
+    engine::GameObject* target = claim ? FindDeep(popup->gameObject(), battle_ui::kMergeRewardClaimName) : exit;
     watched_ = nullptr;
     if (!target || !input.ClickObject(*target)) return false;
     (claim ? taken_ : refused_)++;
@@ -123,9 +118,9 @@ bool OfferAnswers::Act() {
   if (current) return false;  // another popup holds the game
 
   // Free fellows and merges are always worth it; double speed with a ticket, or sometimes.
-  AppearingRewardButton* offers[] = {Find<MergeFellowFreeRewardButton>(root, kFreeMergeOfferName),
-                                     Find<AddFellowFreeRewardButton>(root, kFreeAddOfferName),
-                                     Find<SpeedMultiplyButton>(root, kSpeedOfferName)};
+  AppearingRewardButton* offers[] = {Find<MergeFellowFreeRewardButton>(root, battle_ui::kFreeMergeOfferName),
+                                     Find<AddFellowFreeRewardButton>(root, battle_ui::kFreeAddOfferName),
+                                     Find<SpeedMultiplyButton>(root, battle_ui::kSpeedOfferName)};
   for (AppearingRewardButton* offer : offers) {
     if (!Offered(offer)) {
       if (declined_ == offer) declined_ = nullptr;  // gone: a later showing is a new offer
@@ -136,7 +131,7 @@ bool OfferAnswers::Act() {
     if (!Ready(offer)) return false;
     watched_ = nullptr;
     const bool isSpeed = offer == offers[2];
-    if (isSpeed && offer->isRewarded && !ticket && !Draw(50)) {
+    if (isSpeed && offer->isRewarded && !ticket && !draws_.Chance(50)) {
       // Refused by looking away: the offer runs out on its own.
       ++refused_;
       declined_ = offer;
@@ -149,4 +144,4 @@ bool OfferAnswers::Act() {
   return false;
 }
 
-}  // namespace battle_ui
+}  // namespace bots

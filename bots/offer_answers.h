@@ -6,11 +6,13 @@
 // every time. The revive is taken with a ticket in hand, otherwise often for a video.
 #include <cstdint>
 
+#include "bots/bot_support.h"
+
 namespace engine {
 class Engine;
 }
 
-namespace battle_ui {
+namespace bots {
 
 class OfferAnswers {
  public:
@@ -25,12 +27,11 @@ class OfferAnswers {
   int refused() const { return refused_; }
 
  private:
-  bool Draw(int percent);  // a seeded yes with that chance
   bool Ready(const void* offer);  // the offer has been looked at long enough
   bool Press(engine::Engine& engine, const void* offer, bool take);
 
   engine::Engine& engine_;
-  std::uint64_t rng_;
+  Draws draws_;
   const void* watched_ = nullptr;  // the offer being looked at
   long long watchedSince_ = 0;
   const void* declined_ = nullptr;  // an offer left to run out while it stays up
@@ -38,4 +39,4 @@ class OfferAnswers {
   int refused_ = 0;
 };
 
-}  // namespace battle_ui
+}  // namespace bots

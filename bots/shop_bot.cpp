@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bots/bot_support.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -18,30 +19,25 @@
 #include "menu/shop/store_chest_card.h"
 #include "menu/shop/store_ticket_card.h"
 #include "menu/tabs/tab_switching.h"
-#include "services/ads/rw_manager.h"
-#include "services/ads/rw_status_handler.h"
 #include "shared_ui/chests/chest_builder.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
 
-namespace menu {
+namespace bots {
+
+using menu::FindDailyChestOpening;
+using menu::MenuTabType;
+using menu::PiggyBank;
+using menu::PromptManager;
+using menu::ShopPrompt;
+using menu::StoreChestCard;
+using menu::StoreTicketCard;
+using menu::TabSwitching;
 
 namespace {
-
-bool Pressable(engine::GameObject* g) {
-  if (!g || !g->activeInHierarchy()) return false;
-  auto* b = g->GetComponent<engine::ui::Button>();
-  return b && b->IsInteractable();
-}
 
 template <class T>
 engine::GameObject* ObjectOf(const engine::Ref<T>& r) {
   return r ? &r->gameObject() : nullptr;
-}
-
-bool VideoReady() {
-  services::RWManager* ads = services::RWManager::Instance();
-  services::RWStatusHandler* status = ads ? ads->rwStatusHandler() : nullptr;
-  return status && status->RwStatus() == services::RWStatus::Available;
 }
 
 }  // namespace
@@ -49,14 +45,14 @@ bool VideoReady() {
 ShopBot::ShopBot(engine::Engine& engine) : engine_(engine) {}
 
 bool ShopBot::Press(engine::GameObject* g) {
-  if (!Pressable(g) || !engine::ui::Input::Of(engine_).ClickObject(*g)) return false;
+  if (!PressIfPressable(engine_, g)) return false;
   ++presses_;
   waitUntil_ = engine_.time().frameCount + kSettleFrames;
   return true;
 }
 
 bool ShopBot::ChestScreenShown() const {
-  auto* runner = engine_.FindObjectOfType<battle_ui::ChestSequenceManager>(true);
+  auto* runner = engine_.FindObjectOfType<shared_ui::ChestSequenceManager>(true);
   return runner && runner->gameObject().activeInHierarchy();
 }
 
@@ -151,7 +147,7 @@ bool ShopBot::Act() {
         waitUntil_ = frame + kSettleFrames;
         return false;
       }
-      if (!Press(engine_.Find(kStoreFooterButtonName))) Finish();
+      if (!Press(engine_.Find(menu::kStoreFooterButtonName))) Finish();
       return false;
     case Phase::Chests: {
       if (AnswerPopup() || !InputFree()) return false;
@@ -188,7 +184,7 @@ bool ShopBot::Act() {
           if (claim_ == Claim::Video) ++videos_;
           if (claim_ == Claim::Gems) gemsSpent_ += std::max(0, gemsBefore_ - framework::GameEconomy::PlayerMoney());
         }
-        Press(engine_.Find(battle_ui::kChestTapButtonName));
+        Press(engine_.Find(shared_ui::kChestTapButtonName));
         waitUntil_ = frame + 20;
         return false;
       }
@@ -235,4 +231,4 @@ bool ShopBot::Act() {
   return false;
 }
 
-}  // namespace menu
+}  // namespace bots

@@ -15,10 +15,11 @@ namespace engine {
 class Engine;
 class GameObject;
 }  // namespace engine
-
 namespace menu {
-
 class StoreChestCard;
+}
+
+namespace bots {
 
 class ShopBot {
  public:
@@ -48,14 +49,14 @@ class ShopBot {
   bool ChestScreenShown() const;
   bool InputFree() const;
   // The next store chest to take and how it is paid; null when none.
-  StoreChestCard* NextChest(Claim& claim) const;
+  menu::StoreChestCard* NextChest(Claim& claim) const;
   void Finish();
 
   engine::Engine& engine_;
   Phase phase_ = Phase::Settle;
   long long waitUntil_ = 0;
   long long phaseUntil_ = 0;
-  engine::Ref<StoreChestCard> pressed_;
+  engine::Ref<menu::StoreChestCard> pressed_;
   Claim claim_ = Claim::Free;
   int gemsBefore_ = 0;
   bool sawScreen_ = false;
@@ -64,4 +65,4 @@ class ShopBot {
   std::string summary_;
 };
 
-}  // namespace menu
+}  // namespace bots

@@ -5,47 +5,51 @@
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/merge_button.h"
+#include "bots/bot_support.h"
+#include "bots/guidance.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/input.h"
 #include "framework/economy/game_economy.h"
+#include "framework/flow/ftue_type.h"
 #include "framework/ui/panel_manager.h"
 #include "shared_ui/guidance/ftue_manager.h"
 #include "shared_ui/guidance/hand_cursor.h"
 
-namespace battle_ui {
+namespace bots {
+
+using battle_ui::AddButton;
+using battle_ui::ButtonHandler;
+using battle_ui::FTUEInGameSequence;
+using shared_ui::FTUEManager;
+using shared_ui::FTUESequence;
+using battle_ui::FTUESequenceClickAddButton;
+using battle_ui::FTUESequenceClickMergeButton;
+using battle_ui::FTUESequenceTapToTurn;
+using shared_ui::HandCursor;
+using battle_ui::InGameUI;
+using battle_ui::InGameUIManager;
+using battle_ui::MergeButton;
+
+using shared_ui::FTUEManager;
+using shared_ui::FTUESequence;
+using shared_ui::FTUESequenceData;
+using shared_ui::HandCursor;
 
 namespace {
 
-std::uint64_t SplitMix(std::uint64_t& s) {
-  std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
-bool Lit(ButtonHandler* b) {
-  return b && b->gameObject().activeInHierarchy() && b->B() && b->B()->IsInteractable() &&
-         framework::GameEconomy::InGameMoney() >= b->CurrentPrice();
-}
+// Pressable, and the coins cover its price.
+bool Lit(ButtonHandler* b) { return Pressable(b) && framework::GameEconomy::InGameMoney() >= b->CurrentPrice(); }
 
 }  // namespace
 
-TutorialBot::TutorialBot(engine::Engine& engine, std::uint64_t seed) : engine_(engine), rng_(seed ^ 0x7E57F00DCAFEull) {}
-
-FTUESequence* TutorialBot::PlayingStep() const {
-  FTUEManager* m = FTUEManager::Instance();
-  FTUESequenceData* track = m ? m->GetFTUESequenceData(framework::FTUEType::InGame) : nullptr;
-  if (!track) return nullptr;
-  for (auto& ref : track->ftueSequences)
-    if (FTUESequence* s = ref.Get(); s && s->gameObject().activeInHierarchy() && s->IsGuiding()) return s;
-  return nullptr;
-}
+TutorialBot::TutorialBot(engine::Engine& engine, std::uint64_t seed)
+    : engine_(engine), draws_(seed ^ 0x7E57F00DCAFEull) {}
 
 bool TutorialBot::Act() {
   FTUEManager* m = FTUEManager::Instance();
   HandCursor* hand = m ? m->ftueHand.Get() : nullptr;
-  FTUESequence* step = PlayingStep();
+  FTUESequence* step = PlayingStep(framework::FTUEType::InGame);
   if (!dynamic_cast<FTUEInGameSequence*>(step)) {
     pressAt_ = -1;
     return false;
@@ -59,7 +63,7 @@ bool TutorialBot::Act() {
   const long long frame = engine_.time().frameCount;
   if (step != seenStep_ || pressAt_ < 0) {
     seenStep_ = step;
-    pressAt_ = frame + kMinReaction + static_cast<long long>(SplitMix(rng_) % kReactionSpread);
+    pressAt_ = frame + kMinReaction + static_cast<long long>(draws_.Next() % kReactionSpread);
   }
   if (frame < pressAt_) return true;
 
@@ -86,4 +90,4 @@ bool TutorialBot::Act() {
   return true;
 }
 
-}  // namespace battle_ui
+}  // namespace bots

@@ -8,13 +8,16 @@
 // steps are done the level bot plays on; the level-end chest is opened by the chest bot.
 #include <cstdint>
 
+#include "bots/bot_support.h"
+
 namespace engine {
 class Engine;
 }
-
-namespace battle_ui {
-
+namespace shared_ui {
 class FTUESequence;
+}
+
+namespace bots {
 
 class TutorialBot {
  public:
@@ -30,13 +33,11 @@ class TutorialBot {
   int presses() const { return presses_; }
 
  private:
-  FTUESequence* PlayingStep() const;
-
   engine::Engine& engine_;
-  std::uint64_t rng_;
-  const FTUESequence* seenStep_ = nullptr;
+  Draws draws_;
+  const shared_ui::FTUESequence* seenStep_ = nullptr;
   long long pressAt_ = -1;
   int presses_ = 0;
 };
 
-}  // namespace battle_ui
+}  // namespace bots

@@ -3,11 +3,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/ui/builders.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
 #include "framework/core/developer_switch.h"
 #include "framework/flow/game_manager.h"
 
-namespace framework {
+namespace devtools {
 
 void CreativeToggle::Start() {
   auto* trigger = GetComponent<engine::ui::EventTrigger>();
@@ -37,13 +40,25 @@ void CreativeToggle::Update() {
   if (elapsedTime < kHoldSeconds) return;
   isDown = false;
   elapsedTime = 0;
-  if (!DeveloperSwitch::On()) {
+  if (!framework::DeveloperSwitch::On()) {
     engine::log::Warning("The level list needs the --debug switch");
     return;
   }
-  if (GameManager* gm = GameManager::Instance()) gm->LoadLevelSelectScene(false);
+  if (framework::GameManager* gm = framework::GameManager::Instance()) gm->LoadLevelSelectScene(false);
 }
 
 void CreativePanel::Awake() { engine().DontDestroyOnLoad(&gameObject()); }
 
-}  // namespace framework
+// The screen's top-left corner, held 3 s, opens the level list from any scene.
+void AddCreativePanel(engine::Scene& scene) {
+  engine::GameObject& panel = scene.CreateObject("CreativePanel");
+  auto* canvas = panel.AddComponent<engine::ui::Canvas>();
+  canvas->SetReferenceResolution({1080, 1920});
+  canvas->SetSortingOrder(1000);
+  panel.AddComponent<CreativePanel>();
+  engine::GameObject& toggle = engine::ui::build::Rect(panel, "CreativeToggle", {0, 1}, {80, -80}, {160, 160});
+  engine::ui::build::Picture(toggle, "panel_background", {1, 1, 1, 0});
+  toggle.AddComponent<CreativeToggle>();
+}
+
+}  // namespace devtools

@@ -7,7 +7,11 @@
 #include "engine/core/object.h"
 #include "engine/ui/canvas_group.h"
 
-namespace framework {
+namespace engine {
+class Scene;
+}
+
+namespace devtools {
 
 class CreativeToggle : public engine::Component {
  public:
@@ -27,4 +31,7 @@ class CreativePanel : public engine::Component {
   void Awake() override;
 };
 
-}  // namespace framework
+// The kept panel with the hidden control in the screen's top-left corner.
+void AddCreativePanel(engine::Scene& scene);
+
+}  // namespace devtools

@@ -8,6 +8,7 @@
 #include "framework/flow/game_manager.h"
 
 using namespace framework;
+using namespace devtools;
 
 namespace {
 

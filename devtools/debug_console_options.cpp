@@ -20,15 +20,15 @@
 #include "menu/weapons/weapon_state_manager.h"
 #include "menu/weapons/weapon_store.h"
 
-namespace framework {
+namespace devtools {
 namespace {
 
 // The level after the last one: every level of the map counts as reached.
 constexpr int kAllLevelsReached = 22;
 
 void AddGems(int amount) {
-  UIManager* hub = UIManager::Instance();
-  CurrencyUI* counter = hub ? hub->CurrencyUI() : nullptr;
+  framework::UIManager* hub = framework::UIManager::Instance();
+  framework::CurrencyUI* counter = hub ? hub->CurrencyUI() : nullptr;
   if (!counter) {
     engine::log::Warning("Debug console: no gem counter in this scene; no gems added");
     return;
@@ -73,14 +73,14 @@ void DebugConsoleOptions::ADD_10K() { AddGems(10000); }
 
 void DebugConsoleOptions::UnlockAllLevels() {
   if (menu::MapLevelManager* map = menu::MapLevelManager::Instance()) map->UnlockAllLevels();
-  PlayerPrefKeys::SetReachedLevel(kAllLevelsReached);
+  framework::PlayerPrefKeys::SetReachedLevel(kAllLevelsReached);
 }
 
 void DebugConsoleOptions::SuccessGame() {
   if (auto* screen = LevelScreen()) screen->SuccessGame(2);
 }
 
-void DebugConsoleOptions::AddInGameMoney_1K() { GameEconomy::AdjustPlayerMoney(1000, true); }
+void DebugConsoleOptions::AddInGameMoney_1K() { framework::GameEconomy::AdjustPlayerMoney(1000, true); }
 
 void DebugConsoleOptions::UnlockAllWeapons() {
   menu::WeaponStateManager* manager = menu::WeaponStateManager::Instance();
@@ -111,7 +111,7 @@ void DebugConsoleOptions::Restart() {
 }
 
 bool DebugConsoleOptions::Register(engine::Engine& engine) {
-  if (!DeveloperSwitch::On()) {
+  if (!framework::DeveloperSwitch::On()) {
     engine::log::Warning("Debug console: the developer tools need the --debug switch");
     return false;
   }
@@ -146,4 +146,4 @@ bool DebugConsoleOptions::Register(engine::Engine& engine) {
   return true;
 }
 
-}  // namespace framework
+}  // namespace devtools

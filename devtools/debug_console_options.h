@@ -11,10 +11,10 @@ namespace engine {
 class Engine;
 }
 
-namespace framework {
+namespace devtools {
 
 // The scene's gameplay camera that the camera options move.
-class DebugConsoleController : public Singleton<DebugConsoleController> {
+class DebugConsoleController : public framework::Singleton<DebugConsoleController> {
  public:
   engine::Ref<engine::VirtualCamera> cineCam;
 };
@@ -36,4 +36,4 @@ class DebugConsoleOptions {
   static void Restart();
 };
 
-}  // namespace framework
+}  // namespace devtools

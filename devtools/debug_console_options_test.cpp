@@ -16,6 +16,7 @@
 #include "framework/ui/ui_manager.h"
 
 using namespace framework;
+using namespace devtools;
 using engine::platform::DebugConsole;
 
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/developer_switch.h"
 
-namespace framework {
+namespace devtools {
 namespace {
 
 using engine::GameObject;
@@ -184,7 +184,7 @@ void DebugConsoleScreen::RefreshValues() {
 }
 
 DebugConsoleScreen* BuildDebugConsoleScreen(engine::Scene& scene) {
-  if (!DeveloperSwitch::On()) return nullptr;
+  if (!framework::DeveloperSwitch::On()) return nullptr;
   GameObject& root = scene.CreateObject("DebugConsoleCanvas");
   auto* canvas = root.AddComponent<engine::ui::Canvas>();
   canvas->SetReferenceResolution({1080, 1920});
@@ -218,4 +218,4 @@ DebugConsoleScreen* BuildDebugConsoleScreen(engine::Scene& scene) {
   return screen;
 }
 
-}  // namespace framework
+}  // namespace devtools

@@ -17,7 +17,7 @@ namespace engine::ui {
 class Text;
 }
 
-namespace framework {
+namespace devtools {
 
 class DebugConsoleScreen : public engine::Component {
  public:
@@ -45,4 +45,4 @@ class DebugConsoleScreen : public engine::Component {
 // The kept canvas with the button and the hidden list; nothing with the switch off.
 DebugConsoleScreen* BuildDebugConsoleScreen(engine::Scene& scene);
 
-}  // namespace framework
+}  // namespace devtools

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "devtools/debug_console_options.h"
+#include "devtools/developer_tools.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/test_support.h"
@@ -20,6 +21,7 @@
 #include "scenes/first_scene.h"
 
 using namespace framework;
+using namespace devtools;
 using engine::platform::DebugConsole;
 
 namespace {
@@ -64,6 +66,7 @@ struct ConsoleWorld {
 
 TEST(DebugConsoleScreen, NoneWithoutTheDeveloperSwitch) {
   engine::test::TestEngine e;
+  ConnectToGame();
   bool built = false;
   e->RegisterScene("First", [&](engine::Scene& scene) {
     EXPECT_EQ(BuildDebugConsoleScreen(scene), nullptr);

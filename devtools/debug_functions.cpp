@@ -20,13 +20,13 @@
 #include "framework/extensions/useful_functions.h"
 #include "framework/extensions/vector_extensions.h"
 
-namespace framework {
+namespace devtools {
 namespace {
 
 using engine::Vector3;
 
 bool Allowed() {
-  if (DeveloperSwitch::On()) return true;
+  if (framework::DeveloperSwitch::On()) return true;
   engine::log::Warning("Debug functions need the --debug switch");
   return false;
 }
@@ -56,8 +56,8 @@ void DebugFunctions::DebugDrawCircle(Vector3 center, float radius, engine::Color
   const float step = 360.f / static_cast<float>(divisions);
   const Vector3 spoke{0, radius, 0};
   for (int i = 0; i <= divisions; ++i) {
-    const Vector3 a = VectorExtensions::ApplyRotationToVector(spoke, step * static_cast<float>(i));
-    const Vector3 b = VectorExtensions::ApplyRotationToVector(spoke, step * static_cast<float>(i + 1));
+    const Vector3 a = framework::VectorExtensions::ApplyRotationToVector(spoke, step * static_cast<float>(i));
+    const Vector3 b = framework::VectorExtensions::ApplyRotationToVector(spoke, step * static_cast<float>(i + 1));
     Line(center + a, center + b, colour, duration);
   }
 }
@@ -135,7 +135,7 @@ void DebugFunctions::DrawPathObliqueLaunchGizmos(const engine::Transform& transf
   engine::Engine& e = engine::Engine::Current();
   const float gravityY = engine::PhysicsSystem::Of(e).gravity.y;
   const std::vector<Vector3> points =
-      UsefulFunctions::ObliquePathPoints(transform.position(), targetPos, maxHeight, kLaunchSegments, gravityY);
+      framework::UsefulFunctions::ObliquePathPoints(transform.position(), targetPos, maxHeight, kLaunchSegments, gravityY);
   for (std::size_t i = 1; i < points.size(); ++i) Line(points[i - 1], points[i], engine::Color::green(), 0);
 }
 
@@ -150,4 +150,4 @@ void DebugFunctions::DrawArrowGizmos(Vector3 from, Vector3 to, float arrowPointS
   Line(to, to + (Vector3::right() * 0.5f - direction) * arrowPointSize, white, 0);
 }
 
-}  // namespace framework
+}  // namespace devtools

@@ -14,7 +14,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-namespace framework {
+namespace devtools {
 
 class DebugFunctions {
  public:
@@ -46,4 +46,4 @@ class DebugFunctions {
   static void DrawArrowGizmos(engine::Vector3 from, engine::Vector3 to, float arrowPointSize);
 };
 
-}  // namespace framework
+}  // namespace devtools

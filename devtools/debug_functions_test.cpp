@@ -19,6 +19,7 @@
 #include "framework/core/developer_switch.h"
 
 using namespace framework;
+using namespace devtools;
 using engine::Color;
 using engine::Vector3;
 using engine::platform::DebugDraw;

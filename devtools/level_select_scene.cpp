@@ -12,7 +12,7 @@
 #include "scenes/level_scene.h"
 #include "scenes/scenes.h"
 
-namespace scenes {
+namespace devtools {
 namespace {
 
 // One button: its number, and the three status panels under "StatusHolder".
@@ -36,7 +36,7 @@ void LevelButton(engine::GameObject& g) {
     engine::ui::build::Label(panel, "Caption", s.caption, {0.5f, 0.5f}, {0, 0}, {180, 50}, 36);
     panel.SetActive(false);
   }
-  g.AddComponent<framework::LevelUI>();
+  g.AddComponent<LevelUI>();
 }
 
 }  // namespace
@@ -50,14 +50,14 @@ void BuildLevelSelectScene(engine::Scene& scene) {
   content.GetComponent<engine::ui::RectTransform>()->SetPivot({0.5f, 1});
   view.AddComponent<engine::ui::ScrollRect>()->SetContent(content.GetComponent<engine::ui::RectTransform>());
 
-  auto* list = canvas.AddComponent<framework::LevelUIController>();
+  auto* list = canvas.AddComponent<LevelUIController>();
   list->levelButton = LevelButton;
   list->content = engine::Ref<engine::GameObject>(&content);
-  list->levelCount = kLevelCount;
+  list->levelCount = scenes::kLevelCount;
   // Levels start by scene name, as the map starts them.
   list->loadLevel = [](int levelNo) {
-    if (framework::GameManager* gm = framework::GameManager::Instance()) gm->LoadSelectedScene(LevelSceneName(levelNo));
+    if (framework::GameManager* gm = framework::GameManager::Instance()) gm->LoadSelectedScene(scenes::LevelSceneName(levelNo));
   };
 }
 
-}  // namespace scenes
+}  // namespace devtools

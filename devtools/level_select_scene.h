@@ -4,10 +4,10 @@ namespace engine {
 class Scene;
 }
 
-namespace scenes {
+namespace devtools {
 
 inline constexpr const char* kLevelSelectScene = "B_LevelSelect";
 
 void BuildLevelSelectScene(engine::Scene& scene);
 
-}  // namespace scenes
+}  // namespace devtools

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/developer_tools.h"
 #include "devtools/level_ui.h"
 #include "engine/core/engine.h"
 #include "engine/core/test_support.h"
@@ -17,20 +18,22 @@
 
 namespace {
 
-using framework::LevelUI;
-using framework::LevelUIController;
-using framework::LevelUIStage;
+using devtools::LevelUI;
+using devtools::LevelUIController;
+using devtools::LevelUIStage;
 
 TEST(LevelSelectScene, RegisteredOnlyWithTheDeveloperSwitch) {
   {
     engine::test::TestEngine e;
+    devtools::ConnectToGame();
     scenes::RegisterAll(*e);
-    EXPECT_FALSE(e->HasScene(scenes::kLevelSelectScene));
+    EXPECT_FALSE(e->HasScene(devtools::kLevelSelectScene));
   }
   engine::test::TestEngine e;
+  devtools::ConnectToGame();
   framework::DeveloperSwitch::Set(true);
   scenes::RegisterAll(*e);
-  EXPECT_TRUE(e->HasScene(scenes::kLevelSelectScene));
+  EXPECT_TRUE(e->HasScene(devtools::kLevelSelectScene));
 }
 
 TEST(LevelSelectScene, StagesFromTheReachedLevel) {
@@ -49,8 +52,8 @@ TEST(LevelSelectScene, StagesFromTheReachedLevel) {
 TEST(LevelSelectScene, ButtonsShowTheirStageAndTheFirstPressIsFinal) {
   engine::test::TestEngine e;
   framework::PlayerPrefKeys::SetReachedLevel(4);
-  e->RegisterScene(scenes::kLevelSelectScene, scenes::BuildLevelSelectScene);
-  ASSERT_TRUE(e->LoadSceneAsync(scenes::kLevelSelectScene));
+  e->RegisterScene(devtools::kLevelSelectScene, devtools::BuildLevelSelectScene);
+  ASSERT_TRUE(e->LoadSceneAsync(devtools::kLevelSelectScene));
   for (int i = 0; i < 3; ++i) e->Step();
 
   auto* list = e->FindObjectOfType<LevelUIController>();

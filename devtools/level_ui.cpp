@@ -9,7 +9,7 @@
 #include "framework/flow/game_settings.h"
 #include "framework/saving/player_pref_keys.h"
 
-namespace framework {
+namespace devtools {
 
 void LevelUI::Awake() {
   levelText = engine::Ref<engine::ui::Text>(GetComponentInChildren<engine::ui::Text>(true));
@@ -57,10 +57,10 @@ void LevelUIController::Start() {
   }
   int count = levelCount;
   if (count <= 0) {
-    auto settings = GameSettings::SelectedSceneLoadSettings();
+    auto settings = framework::GameSettings::SelectedSceneLoadSettings();
     count = settings ? 2 * static_cast<int>(settings->gameSceneList.size()) : 0;
   }
-  const int reached = PlayerPrefKeys::ReachedLevel();
+  const int reached = framework::PlayerPrefKeys::ReachedLevel();
   for (int n = 1; n <= count; ++n) {
     engine::GameObject& copy = engine().Instantiate(levelButton, content.Get(), "Level_" + std::to_string(n));
     copy.SetActive(true);
@@ -76,10 +76,10 @@ void LevelUIController::Start() {
 
 void LevelUIController::OnLevelUIClicked(int buttonId) {
   if (isLoadingScene) return;
-  PlayerPrefKeys::SetCurrentLevel(buttonId);
+  framework::PlayerPrefKeys::SetCurrentLevel(buttonId);
   if (loadLevel) {
     loadLevel(buttonId);
-  } else if (GameManager* gm = GameManager::Instance()) {
+  } else if (framework::GameManager* gm = framework::GameManager::Instance()) {
     gm->LoadCurrentLevelScene(false);
   } else {
     engine::log::Error("LevelUIController: no GameManager; level " + std::to_string(buttonId) + " not loaded");
@@ -87,4 +87,4 @@ void LevelUIController::OnLevelUIClicked(int buttonId) {
   isLoadingScene = true;
 }
 
-}  // namespace framework
+}  // namespace devtools

@@ -11,7 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
-namespace framework {
+namespace devtools {
 
 enum class LevelUIStage { Success = 0, CurrentLevel = 1, Locked = 2 };
 
@@ -49,4 +49,4 @@ class LevelUIController : public engine::Component {
   static LevelUIStage StageOf(int levelNo, int reachedLevel, bool unlockAll);
 };
 
-}  // namespace framework
+}  // namespace devtools

@@ -11,13 +11,13 @@
 #include "framework/time/better_wait_for_seconds.h"
 #include "framework/ui/ui_manager.h"
 
-namespace framework {
+namespace devtools {
 namespace {
 
 // Gems go through the menu's gem counter, which saturates the stored sum at the int range.
 void AddGems(int amount) {
-  UIManager* hub = UIManager::Instance();
-  if (CurrencyUI* counter = hub ? hub->CurrencyUI() : nullptr) counter->AddMoney(amount, false);
+  framework::UIManager* hub = framework::UIManager::Instance();
+  if (framework::CurrencyUI* counter = hub ? hub->CurrencyUI() : nullptr) counter->AddMoney(amount, false);
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ engine::Routine QAMoneyButton::Repeat() {
   while (PointerHeld()) {
     AddGems(static_cast<int>(std::pow(10000.0, p)));
     if (p < 1.5) p += 0.05;
-    co_await engine::WaitFor(BetterWaitForSeconds::Wait(kRepeatSeconds));
+    co_await engine::WaitFor(framework::BetterWaitForSeconds::Wait(kRepeatSeconds));
   }
 }
 
@@ -85,7 +85,7 @@ void QAPanel::Awake() {
 }
 
 void QAButtons::InitQAButtons() {
-  if (!DeveloperSwitch::On()) {
+  if (!framework::DeveloperSwitch::On()) {
     engine::log::Warning("QA panel: the developer tools need the --debug switch");
     return;
   }
@@ -95,4 +95,4 @@ void QAButtons::InitQAButtons() {
   if (QATimeScaleButton* t = panel->TimeScaleButton()) t->gameObject().SetActive(true);
 }
 
-}  // namespace framework
+}  // namespace devtools

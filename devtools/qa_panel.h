@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/singleton.h"
 
-namespace framework {
+namespace devtools {
 
 class QAMoneyButton : public engine::Component,
                       public engine::ui::IPointerDownHandler,
@@ -42,7 +42,7 @@ class QATimeScaleButton : public engine::Component {
   void ChangeTimeScale();
 };
 
-class QAPanel : public Singleton<QAPanel> {
+class QAPanel : public framework::Singleton<QAPanel> {
  public:
   QAMoneyButton* MoneyButton() const { return money_.Get(); }
   QATimeScaleButton* TimeScaleButton() const { return timeScale_.Get(); }
@@ -59,4 +59,4 @@ class QAButtons {
   static void InitQAButtons();
 };
 
-}  // namespace framework
+}  // namespace devtools

@@ -14,6 +14,7 @@
 #include "framework/ui/ui_manager.h"
 
 using namespace framework;
+using namespace devtools;
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "engine/core/log.h"
 #include "framework/core/developer_switch.h"
 
-namespace framework {
+namespace devtools {
 namespace {
 
 bool Allowed() {
-  if (DeveloperSwitch::On()) return true;
+  if (framework::DeveloperSwitch::On()) return true;
   engine::log::Warning("The scene analyser needs the --debug switch");
   return false;
 }
@@ -47,4 +47,4 @@ std::vector<engine::GameObject*> SceneAnalyzerObject::FindObjectsWithMaterial(co
   return out;
 }
 
-}  // namespace framework
+}  // namespace devtools

@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace framework {
+namespace devtools {
 
 class SceneAnalyzerObject : public engine::Component {
  public:
@@ -23,4 +23,4 @@ class SceneAnalyzerObject : public engine::Component {
   std::vector<engine::GameObject*> FindObjectsWithMaterial(const engine::MaterialPtr& material) const;
 };
 
-}  // namespace framework
+}  // namespace devtools

@@ -7,9 +7,9 @@
 #include "engine/storage/json_bind.h"
 #include "framework/core/singleton.h"
 
-namespace framework {
+namespace devtools {
 
-class BrackleScreenRecorder : public Singleton<BrackleScreenRecorder> {};
+class BrackleScreenRecorder : public framework::Singleton<BrackleScreenRecorder> {};
 
 // Data asset; nothing reads it.
 struct RecorderData {
@@ -24,4 +24,4 @@ inline void from_json(const nlohmann::json& j, RecorderData& d) {
 
 class InputShortcut : public engine::Component {};
 
-}  // namespace framework
+}  // namespace devtools

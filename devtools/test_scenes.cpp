@@ -30,7 +30,7 @@
 #include "framework/flow/game_manager.h"
 #include "scenes/main_menu_scene.h"
 
-namespace scenes {
+namespace devtools {
 namespace {
 
 using engine::GameObject;
@@ -52,7 +52,7 @@ GameObject& TestCanvas(engine::Scene& scene, const std::string& title) {
   canvas.AddComponent<engine::ui::Canvas>()->SetReferenceResolution({1080, 1920});
   build::Label(canvas, "Title", title, {0.5f, 1}, {0, -120}, {900, 100}, 56);
   build::TextButton(canvas, "Back", "button_menu", "Menu", {1, 0}, {-140, 110}, {220, 110})
-      .onClick.AddListener([] { LoadScene(kMainMenuScene); });
+      .onClick.AddListener([] { LoadScene(scenes::kMainMenuScene); });
   return canvas;
 }
 
@@ -76,7 +76,7 @@ void WorldLabel(GameObject& parent, const std::string& text, Vector3 at) {
 
 void BuildTestWeaponsScene(engine::Scene& scene) {
   GameObject& root = scene.CreateObject("WeaponTest");
-  auto* test = root.AddComponent<battle::Test>();
+  auto* test = root.AddComponent<Test>();
   // One model per weapon of the list, the first shown.
   if (auto list = scene.engine().assets().Load<battle::WeaponStoreDataList>(kWeaponListAsset)) {
     for (const auto& weapon : list->WeaponStoreDatas) {
@@ -91,17 +91,17 @@ void BuildTestWeaponsScene(engine::Scene& scene) {
     engine::log::Warning("test scene: no weapon list; nothing to cycle");
   }
   battle::BuildFloatingTexts(root, *battle::LoadBattleSettings(root));
-  root.AddComponent<battle::TestMonoBeh>();
+  root.AddComponent<TestMonoBeh>();
 
   GameObject& canvas = TestCanvas(scene, "Weapons and floating numbers");
-  engine::Ref<battle::Test> ref(test);
+  engine::Ref<Test> ref(test);
   build::TextButton(canvas, "NextWeapon", "button_green", "Next weapon", {0.5f, 0}, {-230, 280}, {420, 130})
       .onClick.AddListener([ref] {
-        if (battle::Test* t = ref.Get()) t->ChangeNextWeapon();
+        if (Test* t = ref.Get()) t->ChangeNextWeapon();
       });
   build::TextButton(canvas, "FloatingNumber", "button_green", "Floating number", {0.5f, 0}, {230, 280}, {420, 130})
       .onClick.AddListener([ref] {
-        if (battle::Test* t = ref.Get()) t->TestMat();
+        if (Test* t = ref.Get()) t->TestMat();
       });
 }
 
@@ -116,19 +116,19 @@ void BuildTestDollyPointScene(engine::Scene& scene) {
   for (std::size_t i = 0; i < n; ++i) {
     const Vector3 at = (camp.waypoints[i] + camp.waypoints[(i + 1) % n]) * 0.5f;
     GameObject& marker = Model(points, "DollyPoint" + std::to_string(i), "spike", at);
-    marker.AddComponent<battle::TestDollyPoint>();
+    marker.AddComponent<TestDollyPoint>();
   }
   TestCanvas(scene, "Path positions (console)");
 }
 
 void BuildTestSpawnerScene(engine::Scene& scene) {
   GameObject& root = scene.CreateObject("TestSpawner");
-  auto* spawner = root.AddComponent<battle::TestSpawnerManager>();
+  auto* spawner = root.AddComponent<TestSpawnerManager>();
   root.AddComponent<engine::SphereCollider>()->radius = 1.5f;
   root.AddComponent<engine::Rigidbody>()->isKinematic = true;
   Model(root, "Post", "trap", {});
   spawner->enemyTemplate = [](GameObject& o) {
-    o.AddComponent<battle::TestEnemy>();
+    o.AddComponent<TestEnemy>();
     auto* trigger = o.AddComponent<engine::SphereCollider>();
     trigger->isTrigger = true;
     trigger->center = {0, 0.8f, 0};
@@ -163,4 +163,4 @@ void RegisterTestScenes(engine::Engine& engine) {
   for (const char* name : kTestScenes) console.AddAction(kTestScenesCategory, name, [name] { LoadScene(name); });
 }
 
-}  // namespace scenes
+}  // namespace devtools

@@ -9,7 +9,7 @@ class Engine;
 class Scene;
 }  // namespace engine
 
-namespace scenes {
+namespace devtools {
 
 inline constexpr const char* kTestWeaponsScene = "B_TestWeapons";
 inline constexpr const char* kTestDollyPointScene = "B_TestDollyPoint";
@@ -24,4 +24,4 @@ void BuildTestSpawnerScene(engine::Scene& scene);
 // Nothing with the developer switch off.
 void RegisterTestScenes(engine::Engine& engine);
 
-}  // namespace scenes
+}  // namespace devtools

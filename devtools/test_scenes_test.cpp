@@ -12,6 +12,7 @@
 #include "devtools/dev_scenes/test.h"
 #include "devtools/dev_scenes/test_enemy.h"
 #include "devtools/dev_scenes/test_spawner_manager.h"
+#include "devtools/developer_tools.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -28,12 +29,13 @@ using engine::platform::DebugConsole;
 struct DevWorld {
   engine::test::TestEngine e;
   DevWorld() {
+    devtools::ConnectToGame();
     framework::DeveloperSwitch::Set(true);
     scenes::RegisterAll(*e);
   }
   // Opens a test scene the way a developer does: its button in the debug console.
   void Open(const char* scene) {
-    ASSERT_TRUE(DebugConsole::Of(*e).Invoke(scenes::kTestScenesCategory, scene));
+    ASSERT_TRUE(DebugConsole::Of(*e).Invoke(devtools::kTestScenesCategory, scene));
     ASSERT_TRUE(e->RunUntil([&] { return e->activeScene() && e->activeScene()->name() == scene; }, 60));
     e->Step();
   }
@@ -41,23 +43,24 @@ struct DevWorld {
 
 TEST(TestScenes, AbsentWithoutTheDeveloperSwitch) {
   engine::test::TestEngine e;
+  devtools::ConnectToGame();
   scenes::RegisterAll(*e);
-  for (const char* name : scenes::kTestScenes) EXPECT_FALSE(e->HasScene(name)) << name;
-  EXPECT_TRUE(DebugConsole::Of(*e).OptionsIn(scenes::kTestScenesCategory).empty());
+  for (const char* name : devtools::kTestScenes) EXPECT_FALSE(e->HasScene(name)) << name;
+  EXPECT_TRUE(DebugConsole::Of(*e).OptionsIn(devtools::kTestScenesCategory).empty());
 }
 
 TEST(TestScenes, ListedInTheDebugConsoleWithTheSwitch) {
   DevWorld w;
-  for (const char* name : scenes::kTestScenes) {
+  for (const char* name : devtools::kTestScenes) {
     EXPECT_TRUE(w.e->HasScene(name)) << name;
-    EXPECT_NE(DebugConsole::Of(*w.e).Find(scenes::kTestScenesCategory, name), nullptr) << name;
+    EXPECT_NE(DebugConsole::Of(*w.e).Find(devtools::kTestScenesCategory, name), nullptr) << name;
   }
 }
 
 TEST(TestScenes, WeaponSceneCyclesOneModelAtATimeAndShowsACriticalNumber) {
   DevWorld w;
-  w.Open(scenes::kTestWeaponsScene);
-  auto* test = w.e->FindObjectOfType<battle::Test>();
+  w.Open(devtools::kTestWeaponsScene);
+  auto* test = w.e->FindObjectOfType<devtools::Test>();
   ASSERT_NE(test, nullptr);
   const std::size_t n = test->weaponList.size();
   ASSERT_GE(n, 2u);
@@ -89,7 +92,7 @@ TEST(TestScenes, WeaponSceneCyclesOneModelAtATimeAndShowsACriticalNumber) {
 TEST(TestScenes, DollyPointsPrintTheirPathPositionsInOrder) {
   DevWorld w;
   engine::log::Capture log;
-  w.Open(scenes::kTestDollyPointScene);
+  w.Open(devtools::kTestDollyPointScene);
   std::vector<float> positions;
   for (const engine::LogLine& line : log.Lines())
     if (line.text.ends_with(" XXX")) positions.push_back(std::stof(line.text));
@@ -105,22 +108,22 @@ TEST(TestScenes, DollyPointsPrintTheirPathPositionsInOrder) {
 
 TEST(TestScenes, SpawnerDummiesWalkInStopAtTheSpawnerOrShrinkAtAGuardian) {
   DevWorld w;
-  w.Open(scenes::kTestSpawnerScene);
-  auto* spawner = battle::TestSpawnerManager::Instance();
+  w.Open(devtools::kTestSpawnerScene);
+  auto* spawner = devtools::TestSpawnerManager::Instance();
   ASSERT_NE(spawner, nullptr);
   int shrinking = 0;
   for (int i = 0; i < 60 * 30; ++i) {
     w.e->Step();
-    for (battle::TestEnemy* d : w.e->FindObjectsOfType<battle::TestEnemy>()) shrinking += d->Dying() ? 1 : 0;
+    for (devtools::TestEnemy* d : w.e->FindObjectsOfType<devtools::TestEnemy>()) shrinking += d->Dying() ? 1 : 0;
   }
   EXPECT_GT(shrinking, 0);
-  const auto dummies = w.e->FindObjectsOfType<battle::TestEnemy>();
+  const auto dummies = w.e->FindObjectsOfType<devtools::TestEnemy>();
   // Every listed dummy is counted once; the ones a guardian reached are gone from the list.
   EXPECT_EQ(spawner->spawnCount, static_cast<float>(spawner->EnemyList.size()));
   EXPECT_EQ(dummies.size(), spawner->EnemyList.size());
   EXPECT_GE(spawner->spawnCount, spawner->maxSpawn);  // the ring filled up
   int stopped = 0;
-  for (battle::TestEnemy* d : dummies) {
+  for (devtools::TestEnemy* d : dummies) {
     if (!d->CanWalk) ++stopped;
     EXPECT_LT(d->transform().position().Magnitude(), spawner->spawnRadius + 0.01f);
   }

@@ -4,14 +4,14 @@
 #include "framework/core/developer_switch.h"
 #include "framework/ui/message_sender.h"
 
-namespace framework {
+namespace devtools {
 
 void Utilities::AlertMessage(const std::string& message) {
-  if (!DeveloperSwitch::On()) {
+  if (!framework::DeveloperSwitch::On()) {
     engine::log::Warning("Alert messages need the --debug switch");
     return;
   }
-  MessageSender* sender = MessageSender::Instance();
+  framework::MessageSender* sender = framework::MessageSender::Instance();
   if (!sender) {
     engine::log::Warning("Alert message without message boxes in this scene: " + message);
     return;
@@ -19,4 +19,4 @@ void Utilities::AlertMessage(const std::string& message) {
   sender->SpawnMessage(message);
 }
 
-}  // namespace framework
+}  // namespace devtools

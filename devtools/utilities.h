@@ -3,7 +3,7 @@
 // developer switch off.
 #include <string>
 
-namespace framework {
+namespace devtools {
 
 class Utilities {
  public:
@@ -11,4 +11,4 @@ class Utilities {
   static void AlertMessage(const std::string& message);
 };
 
-}  // namespace framework
+}  // namespace devtools

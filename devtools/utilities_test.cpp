@@ -8,12 +8,12 @@
 #include "framework/core/developer_switch.h"
 #include "framework/ui/message_sender.h"
 
-namespace framework {
+namespace devtools {
 namespace {
 
 TEST(Utilities, AlertMessageIsAToastWithTheSwitchNeverAnOperationName) {
   engine::test::TestEngine e;
-  auto* sender = e->CreateObject("Toasts").AddComponent<MessageSender>();
+  auto* sender = e->CreateObject("Toasts").AddComponent<framework::MessageSender>();
   engine::GameObject& box = engine::ui::CreateUIObject(sender->gameObject(), "Box");
   auto* label = engine::ui::CreateUIObject(box, "Label").AddComponent<engine::ui::Text>();
   box.SetActive(false);
@@ -23,11 +23,11 @@ TEST(Utilities, AlertMessageIsAToastWithTheSwitchNeverAnOperationName) {
   Utilities::AlertMessage("SpawnMessage");
   EXPECT_FALSE(box.activeSelf());  // no switch, no toast
 
-  DeveloperSwitch::Set(true);
+  framework::DeveloperSwitch::Set(true);
   Utilities::AlertMessage("SpawnMessage");
   EXPECT_TRUE(box.activeSelf());
   EXPECT_EQ(label->text(), "SpawnMessage");  // shown as text
 }
 
 }  // namespace
-}  // namespace framework
+}  // namespace devtools

@@ -75,8 +75,8 @@ MenuScreen BuildMenuFrame(engine::Scene& scene) {
   // The guidance runner with the main-menu track; its steps come with the guidance's own
   // builder (a menu built without them counts the track as over).
   GameObject& guidance = scene.CreateObject("FTUEManager");
-  auto* ftue = guidance.AddComponent<battle_ui::FTUEManager>();
-  auto track = std::make_shared<battle_ui::FTUESequenceData>();
+  auto* ftue = guidance.AddComponent<shared_ui::FTUEManager>();
+  auto track = std::make_shared<shared_ui::FTUESequenceData>();
   track->ftueType = framework::FTUEType::MainMenu;
   ftue->FTUESequenceDataList.push_back(track);
   s.guidance = ftue;
@@ -102,7 +102,7 @@ MenuScreen BuildMenuFrame(engine::Scene& scene) {
   tabs->storeTab = s.storeTab;
   tabs->journeyTab = s.journeyTab;
   tabs->weaponsTab = s.weaponsTab;
-  tabs->OnChestOpen = framework::GameEventChannels::Get<framework::VoidEvent>("OnChestOpen");
+  tabs->OnChestOpen = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kChestOpenChannel);
   GameObject *storeLook = nullptr, *journeyLook = nullptr, *weaponsLook = nullptr;
   GameObject& store =
       FooterButton(*s.footer, kStoreFooterButtonName, "SHOP", 0.18f, &TabSwitching::SwitchToStoreTab, tabs, &storeLook);

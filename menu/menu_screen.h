@@ -22,7 +22,7 @@ namespace menu {
 class TabSwitching;
 class TabNotification;
 }  // namespace menu
-namespace battle_ui {
+namespace shared_ui {
 class FTUEManager;
 }
 namespace menu {
@@ -51,7 +51,7 @@ struct MenuScreen {
   engine::GameObject* renderScene = nullptr; // the hero's 3D stage (weapons tab only)
   TabSwitching* tabs = nullptr;
   TabNotification* badges = nullptr;
-  battle_ui::FTUEManager* guidance = nullptr;  // the runner, with the main-menu track
+  shared_ui::FTUEManager* guidance = nullptr;  // the runner, with the main-menu track
 };
 
 MenuScreen BuildMenuFrame(engine::Scene& scene);

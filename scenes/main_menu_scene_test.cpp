@@ -12,7 +12,6 @@
 #include "battle/equipped_weapon.h"
 #include "battle_ui/guidance/ftue_ui.h"
 #include "battle_ui/guidance/path_ftue.h"
-#include "bots/menu_bot.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/test_support.h"
@@ -48,77 +47,14 @@
 #include "menu/weapons/weapon_store.h"
 #include "menu/weapons/weapons_tab.h"
 #include "scenes/scenes.h"
+#include "scenes/testing/main_menu.h"
 #include "services/remote/remote_config_manager.h"
 
 namespace {
 
 using menu::WeaponStateId;
 
-class MainMenuTest : public ::testing::Test {
- protected:
-  engine::test::TestEngine e;
-
-  void SetUp() override {
-    scenes::RegisterAll(*e);
-    engine::GameObject& managers = e->persistentScene().CreateObject("Managers");
-    managers.AddComponent<framework::GameManager>();
-    managers.AddComponent<services::RemoteConfigManager>();
-  }
-
-  std::string Active() { return e->activeScene() ? e->activeScene()->name() : ""; }
-
-  void OpenMenu() {
-    // A player past the menu's guidance (it has its own tests).
-    framework::PlayerPrefKeys::SetCurrentFTUESequence(framework::FTUEType::MainMenu, menu::kMainMenuGuidanceStepCount);
-    menu::ShopPromptManager::shopPromptShown = true;  // the run's bundle prompt is not what these test
-    framework::GameManager::Instance()->LoadSelectedScene(scenes::kMainMenuScene);
-    ASSERT_TRUE(e->RunUntil([&] { return Active() == scenes::kMainMenuScene; }, 120));
-    e->RunFrames(5);
-  }
-
-  engine::GameObject& Find(const std::string& name) {
-    engine::GameObject* g = e->Find(name);
-    if (!g) ADD_FAILURE() << "no object " << name;
-    return g ? *g : e->CreateObject("missing");
-  }
-  void Click(const std::string& name) {
-    EXPECT_TRUE(engine::ui::Input::Of(*e).ClickObject(Find(name))) << name;
-    e->RunFrames(2);
-  }
-  void Click(engine::GameObject& g) {
-    EXPECT_TRUE(engine::ui::Input::Of(*e).ClickObject(g)) << g.name();
-    e->RunFrames(2);
-    // A card tap scrolls the list to the card: wait until it stands still.
-    auto* m = menu::WeaponStateManager::Instance();
-    if (m && m->WeaponListScroll) e->RunUntil([&] { return !m->WeaponListScroll->Scrolling(); }, 600);
-  }
-  menu::WeaponStore* Card(const std::string& weapon) {
-    engine::GameObject* g = e->Find(menu::WeaponCardName(weapon));
-    return g ? g->GetComponent<menu::WeaponStore>() : nullptr;
-  }
-  engine::GameObject& In(menu::WeaponStore& card, const std::string& name) {
-    engine::GameObject* g = card.gameObject().Find(name);
-    if (!g) {
-      // Buttons sit one or two levels down (element, then variant).
-      std::function<engine::GameObject*(engine::GameObject&)> deep = [&](engine::GameObject& o) -> engine::GameObject* {
-        if (o.name() == name) return &o;
-        for (auto& c : o.children())
-          if (engine::GameObject* r = deep(*c)) return r;
-        return nullptr;
-      };
-      g = deep(card.gameObject());
-    }
-    if (!g) ADD_FAILURE() << "no " << name << " in " << card.gameObject().name();
-    return g ? *g : e->CreateObject("missing");
-  }
-  int PlayedEvents() {
-    int n = 0;
-    for (const auto& r : engine::platform::AnalyticsLog::Of(*e).RecordsOf("game_analytics", "design"))
-      if (r.data.value("event", "").rfind("played-", 0) == 0) ++n;
-    return n;
-  }
-  menu::MapCardManagerSO& Cards() { return *e->assets().Load<menu::MapCardManagerSO>(menu::kMapCardsAsset); }
-};
+using scenes::testing::MainMenuTest;
 
 TEST_F(MainMenuTest, TheMapOpensOnTheLastUnlockedCardWithTheLaterOnesLocked) {
   framework::LastUnlockedMapIndexSaver::Save(2);
@@ -246,57 +182,6 @@ TEST_F(MainMenuTest, TheTopBarsSettingsButtonOpensTheVibrationSwitchAndItsCloseH
   EXPECT_NE(framework::HapticManager::HapticActivation(), vibration) << "the stored switch turned";
   Click(menu::kMenuSettingsExitName);
   EXPECT_FALSE(settings.activeSelf());
-}
-
-TEST_F(MainMenuTest, TheMenuBotUnlocksAndEquipsThroughTheCardsAndStartsTheMapsCard) {
-  framework::LastUnlockedMapIndexSaver::Save(3);
-  framework::CurrentLevelSaver::Save(3);
-  OpenMenu();
-  menu::MenuBot bot(*e);
-  int frames = 0;
-  while (!bot.Act() && frames++ < 3000) e->Step();
-  ASSERT_LT(frames, 3000);
-  // Every weapon but the legendary one unlocks for nothing; the strongest is carried.
-  EXPECT_EQ(bot.unlocks(), 5);
-  EXPECT_EQ(framework::EquippedWeaponSaver::Load(), "Scythe");
-  ASSERT_TRUE(e->RunUntil([&] { return Active() == "B_LevelScene_3"; }, 120));
-  EXPECT_EQ(framework::CurrentLevelSaver::Load(), 3);
-  e->RunFrames(10);
-}
-
-TEST_F(MainMenuTest, TheMenuBotRaisesAWeakerWeaponThatItsBlueprintsAndGemsMakeTheStrongestAndCarriesIt) {
-  framework::LastUnlockedMapIndexSaver::Save(3);
-  framework::CurrentLevelSaver::Save(3);
-  framework::WeaponLevelSaver::Save("Hammer", 5);  // power 39.9, no blueprints for more
-  framework::EquippedWeaponSaver::Save("Hammer");
-  framework::WeaponLevelSaver::Save("Axe", 1);  // power 14; six steps up it has 46.2
-  framework::WeaponBlueprintSaver::Save("Axe", 2 + 4 + 8 + 16 + 32 + 50);
-  framework::GameEconomy::AdjustPlayerMoney(150 + 300 + 600 + 1200 + 2400 + 4800 + 100);
-  OpenMenu();
-  menu::MenuBot bot(*e);
-  int frames = 0;
-  while (!bot.Act() && frames++ < 60 * 120) e->Step();
-  ASSERT_LT(frames, 60 * 120);
-  EXPECT_EQ(framework::WeaponLevelSaver::Load("Axe"), 7);
-  EXPECT_EQ(framework::WeaponBlueprintSaver::Load("Axe"), 0);
-  EXPECT_EQ(framework::EquippedWeaponSaver::Load(), "Axe") << "carried once it is the strongest";
-  EXPECT_EQ(framework::WeaponLevelSaver::Load("Hammer"), 5);
-}
-
-TEST_F(MainMenuTest, TheMenuBotBreaksAFullPiggyBankThatOpenedItselfAndThenStartsTheLevel) {
-  framework::LastUnlockedMapIndexSaver::Save(3);
-  framework::CurrentLevelSaver::Save(3);
-  framework::GameEconomy::SetPiggyEarnedAmount(5000);  // the bank's most
-  const int gems = framework::GameEconomy::PlayerMoney();
-  OpenMenu();
-  ASSERT_TRUE(e->RunUntil([] { return framework::PanelManager::CurrentPanel() != nullptr; }, 60));
-  menu::MenuBot bot(*e);
-  int frames = 0;
-  while (!bot.Act() && frames++ < 60 * 60) e->Step();
-  ASSERT_LT(frames, 60 * 60) << "the full bank held the menu";
-  EXPECT_EQ(framework::GameEconomy::PiggyEarnedAmount(), 0);
-  EXPECT_GT(framework::GameEconomy::PlayerMoney(), gems) << "broken, so paid out";
-  ASSERT_TRUE(e->RunUntil([&] { return Active() == "B_LevelScene_3"; }, 120));
 }
 
 }  // namespace

@@ -1,16 +1,14 @@
 #include "battle/challenge_mod.h"
-#include "devtools/level_select_scene.h"
-#include "devtools/test_scenes.h"
 #include "engine/core/engine.h"
-#include "framework/core/developer_switch.h"
+#include "framework/core/developer_tools.h"
 #include "menu/map/challenge_link.h"
-#include "menu/shop/piggy_bank.h"
 #include "scenes/first_scene.h"
 #include "scenes/level_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
 #include "scenes/screen_feedback.h"
 #include "scenes/tutorial_scene.h"
+#include "scenes/wiring.h"
 
 namespace scenes {
 
@@ -20,10 +18,9 @@ void RegisterAll(engine::Engine& engine) {
   engine.RegisterScene(kTutorialScene, BuildTutorialScene);
   engine.RegisterScene(kLoadingScene, BuildLoadingScene);
   RegisterLevelScenes(engine, kLevelCount);
-  // The level list opens any level: a developer tool only.
-  if (framework::DeveloperSwitch::On()) engine.RegisterScene(kLevelSelectScene, BuildLevelSelectScene);
-  RegisterTestScenes(engine);
-  menu::PiggyBank::ConnectLevelHooks();
+  // The level list and the test scenes open any level: developer tools only.
+  if (framework::DeveloperTools* tools = framework::DeveloperTools::Active()) tools->RegisterScenes(engine);
+  ConnectScreens();
   menu::ChallengeLink::StartMapAsChallenge = [] {
     if (auto* challenge = battle::ChallengeMod::Instance()) challenge->StartMapAsChallenge();
   };

@@ -1,11 +1,11 @@
 #include "shared_ui/game_panel.h"
 
-#include "battle_ui/tap_screen.h"
 #include "engine/tween/tweens.h"
 #include "framework/ui/fade_animations.h"
 #include "framework/ui/panel_manager.h"
+#include "shared_ui/screen_taps.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 void GamePanel::OnEnable() {
   for (auto& b : exitButtons)
@@ -34,7 +34,7 @@ void GamePanel::Disappear(std::function<void()> onComplete, float, engine::Ease)
 
 void GamePanel::PopIn(engine::GameObject& scaled, engine::ui::Image* background, std::function<void()> onComplete,
                       float duration, engine::Ease ease) {
-  TapScreen::SetCanTap(false);
+  ScreenTaps::SetCanTap(false);
   canClick_ = false;
   isOpened_ = true;
   gameObject().SetActive(true);
@@ -61,7 +61,7 @@ void GamePanel::PopIn(engine::GameObject& scaled, engine::ui::Image* background,
 void GamePanel::PopOut(engine::GameObject* scaled) {
   canClick_ = false;
   isOpened_ = true;
-  TapScreen::SetCanTap(true);
+  ScreenTaps::SetCanTap(true);
   if (scaled) scaled->transform().SetLocalScale(engine::Vector3{1, 1, 1});
   gameObject().SetActive(false);
 }
@@ -95,4 +95,4 @@ void GamePanel::ExitForMainMenu() {
       duration, ease);
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -13,7 +13,7 @@
 #include "engine/ui/ui_event.h"
 #include "framework/ui/i_panel.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 class GamePanel : public engine::Component, public framework::IPanel {
  public:
@@ -64,4 +64,4 @@ class GamePanel : public engine::Component, public framework::IPanel {
   std::vector<std::pair<engine::Ref<engine::ui::Button>, engine::ui::ListenerId>> exitListeners_;
 };
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -16,8 +16,8 @@ namespace {
 using tests::ProgramRun;
 
 // Standard output only (errors stay on the test's terminal).
-ProgramRun Autoplay(const std::string& args) {
-  return tests::RunProgram("--headless --autoplay " + args, "", tests::ErrorOutput::Separate);
+ProgramRun Autoplay(const std::string& args, const std::string& env = "") {
+  return tests::RunProgram("--headless --autoplay " + args, env, tests::ErrorOutput::Separate);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -82,7 +82,9 @@ bool TutorialLine(std::string line) {
 TEST(AutoplayProgram, TwoRunsWithTheSameSeedPrintTheSameLevelLines) {
   engine::test::TempFolder first, second;
   ProgramRun a = Autoplay("--levels 2 --seed 5 --data-dir " + first.path().string());
-  ProgramRun b = Autoplay("--levels 2 --seed 5 --data-dir " + second.path().string());
+  // The second run in another time zone: a seeded run's calendar is the same whatever the
+  // machine's clock and zone say.
+  ProgramRun b = Autoplay("--levels 2 --seed 5 --data-dir " + second.path().string(), "TZ=Pacific/Kiritimati");
   ASSERT_EQ(a.status, 0) << a.out;
   ASSERT_EQ(b.status, 0) << b.out;
   std::vector<std::string> lines = Lines(a.out);

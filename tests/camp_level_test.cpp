@@ -52,7 +52,7 @@ LevelRun PlayLevel(int level, std::uint64_t seed, int maxFrames) {
   // The hero listens for the level start from its first frame; a tap before that would leave
   // it unscaled (reported to the patrol's owner), so the bot waits two frames.
   e.RunFrames(2);
-  battle_ui::LevelBot bot(e, seed);
+  bots::LevelBot bot(e, seed);
   battle::SpawnManager* spawner = battle::SpawnManager::Instance();
   int lastCount = 0, quietFrames = 1000;
   for (; run.frames < maxFrames && ui.Manager().Outcome() == LevelOutcome::Playing; ++run.frames) {
@@ -108,7 +108,7 @@ TEST(CampLevel, TheFirstLevelPlaysToItsEndWithTheBotAndReproduces) {
 // The third level's first wave comes from one side: a bot that taps blindly keeps the patrol
 // dithering on the other and loses; one that steers onto the enemies wins it.
 TEST(CampLevel, TheBotSteersOntoTheEnemiesAndWinsTheThirdLevel) {
-  const LevelRun run = PlayLevel(3, battle_ui::LevelBot::AttemptSeed(1, 3, 1), 60 * 60 * 4);
+  const LevelRun run = PlayLevel(3, bots::LevelBot::AttemptSeed(1, 3, 1), 60 * 60 * 4);
   EXPECT_EQ(run.outcome, LevelOutcome::Won) << run.kills << " kills";
   EXPECT_GE(run.kills, 40);
 }
@@ -118,8 +118,8 @@ TEST(CampLevel, EachAttemptOfALevelGetsItsOwnReproducibleSeed) {
   for (std::uint64_t run : {1, 2})
     for (int level : {1, 2, 3})
       for (int attempt : {1, 2, 3}) {
-        EXPECT_EQ(battle_ui::LevelBot::AttemptSeed(run, level, attempt), battle_ui::LevelBot::AttemptSeed(run, level, attempt));
-        seeds.insert(battle_ui::LevelBot::AttemptSeed(run, level, attempt));
+        EXPECT_EQ(bots::LevelBot::AttemptSeed(run, level, attempt), bots::LevelBot::AttemptSeed(run, level, attempt));
+        seeds.insert(bots::LevelBot::AttemptSeed(run, level, attempt));
       }
   EXPECT_EQ(seeds.size(), 18u);
 }
@@ -128,7 +128,7 @@ TEST(CampLevel, TheBossWaveHoldsTheClockAndItsDeathWinsTheLevel) {
   battle_ui::testing::UiLevel ui([](engine::Scene& scene) { battle::BuildCamp(scene.CreateObject("Battle"), 5); });
   auto& e = *ui.e;
   e.RunFrames(2);
-  battle_ui::LevelBot bot(e, 7);
+  bots::LevelBot bot(e, 7);
   battle::SpawnManager* spawner = battle::SpawnManager::Instance();
   battle::Player& player = ui.ThePlayer();
   auto play = [&](int frames) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/remote_values.h"
 #include "engine/platform/ad_network.h"
 #include "engine/platform/analytics_log.h"
 #include "engine/platform/haptics.h"
@@ -18,7 +19,6 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/backend/wexlo.h"
 #include "services/backend/wexlo_base.h"
-#include "services/remote/remote_config_manager.h"
 #include "services/testing/backend_run.h"
 
 namespace {
@@ -47,7 +47,7 @@ TEST(FirstScene, HandshakeThenConfigurationAdsAnalyticsAndTheHandOver) {
   EXPECT_TRUE(run.server.Problems().empty());
 
   // The configuration of the INIT answer, installed over the built-in value and kept.
-  EXPECT_FLOAT_EQ(services::RemoteConfigManager::RwReviveTimer(), 7);
+  EXPECT_FLOAT_EQ(battle::RemoteValues::RwReviveTimer(), 7);
   EXPECT_TRUE(engine::ReadFile(e.dataFolder() / services::WexloBase::REMOTE_DATA_FILE).has_value());
 
   // The ad service started after the handshake, for the backend's user.

@@ -85,12 +85,12 @@ TEST(HeadlessNetwork, AnAutoplayLevelSeesTheRemoteEnemyStatsOnEveryEnemy) {
   EnemyProbe& seen = *probe;
   e->AddSystem(engine::Phase::EndOfFrame, std::move(probe));
 
-  app::AutoplayOptions ao;
+  bots::AutoplayOptions ao;
   ao.levels = 1;
   ao.seed = 5;
-  app::Autoplay bot(*e, ao);
+  bots::Autoplay bot(*e, ao);
   bool ended = false;
-  EXPECT_TRUE(bot.Run([&](const app::LevelResult& r) { ended = r.finished; }));
+  EXPECT_TRUE(bot.Run([&](const bots::LevelResult& r) { ended = r.finished; }));
   EXPECT_TRUE(ended);
   EXPECT_EQ(server.Count("/prod/open/init"), 1u);
   EXPECT_EQ(seen.levels, std::set<int>{9}) << "an enemy started with the built-in stats";

@@ -16,6 +16,7 @@
 #include "battle_ui/panels/pause_panel.h"
 #include "battle_ui/stats_ui.h"
 #include "battle_ui/testing/ui_level.h"
+#include "bots/bot_support.h"
 #include "bots/chest_bot.h"
 #include "bots/level_bot.h"
 #include "engine/core/engine.h"
@@ -36,13 +37,7 @@ namespace {
 
 using battle_ui::InGameUIManager;
 using battle_ui::LevelOutcome;
-
-engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name) {
-  if (root.name() == name) return &root;
-  for (auto& c : root.children())
-    if (engine::GameObject* g = FindDeep(*c, name)) return g;
-  return nullptr;
-}
+using bots::FindDeep;
 
 class LevelScenario : public ::testing::Test {
  protected:
@@ -117,7 +112,7 @@ TEST_F(LevelScenario, ALevelPlayedThroughItsScreenEndsOnceAndMovesTheStoredCount
   EXPECT_TRUE(framework::LevelManager::IsLevelPlaying);
 
   // The bot plays on to the end.
-  battle_ui::LevelBot bot(*e, kSeed);
+  bots::LevelBot bot(*e, kSeed);
   for (int i = 0; i < 60 * 60 * 30 && Manager().Outcome() == LevelOutcome::Playing; ++i) {
     bot.Act();
     e->Step();
@@ -132,7 +127,7 @@ TEST_F(LevelScenario, ALevelPlayedThroughItsScreenEndsOnceAndMovesTheStoredCount
   ASSERT_TRUE(left);
   if (outcome == LevelOutcome::Won) {
     // The success panel leads to the chests: the first free, the others paid with videos.
-    battle_ui::ChestBot chests(*e, kSeed);
+    bots::ChestBot chests(*e, kSeed);
     bool leaving = false;
     for (int i = 0; i < 60 * 60 && !leaving; ++i) {
       leaving = chests.Act();

@@ -13,6 +13,7 @@
 
 #include "battle_ui/in_game_ui_manager.h"
 #include "bots/chest_bot.h"
+#include "bots/guidance.h"
 #include "bots/level_bot.h"
 #include "bots/menu_bot.h"
 #include "bots/tutorial_bot.h"
@@ -25,7 +26,6 @@
 #include "framework/saving/equipped_weapon_saver.h"
 #include "framework/saving/player_pref_keys.h"
 #include "menu/guidance/main_menu_ftue_steps.h"
-#include "menu/guidance/main_menu_guidance.h"
 #include "menu/weapons/weapons_tab.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
@@ -57,9 +57,9 @@ engine::EngineOptions At(const std::filesystem::path& folder) {
 
 // The tutorial level as a person plays it, out through its end panel and chest to the menu.
 bool PlayTheTutorial(engine::Engine& e) {
-  battle_ui::LevelBot level{e, kSeed};
-  battle_ui::TutorialBot guide{e, kSeed};
-  battle_ui::ChestBot chests{e, kSeed};
+  bots::LevelBot level{e, kSeed};
+  bots::TutorialBot guide{e, kSeed};
+  bots::ChestBot chests{e, kSeed};
   bool left = false;
   for (int i = 0; i < 60 * 900; ++i) {
     if (InMenu(e)) return true;
@@ -77,7 +77,7 @@ bool PlayTheTutorial(engine::Engine& e) {
 }
 
 // The menu bot until `done`, or until it has started a level (true then too).
-bool FollowTheMenu(engine::Engine& e, menu::MenuBot& bot, const std::function<bool()>& done, int maxFrames) {
+bool FollowTheMenu(engine::Engine& e, bots::MenuBot& bot, const std::function<bool()>& done, int maxFrames) {
   for (int i = 0; i < maxFrames; ++i) {
     if (done() || bot.Act()) return true;
     e.Step();
@@ -100,7 +100,7 @@ TEST(MenuGuidanceScenario, AFreshInstallIsLedFromTheTutorialToTheFirstLevelAndRe
     if (!tests::OpenFirstSceneAndHandOver(e) || Active(e) != scenes::kTutorialScene) _exit(2);
     if (!PlayTheTutorial(e)) _exit(3);
     if (framework::CurrentLevelSaver::Load() != 1) _exit(4);
-    menu::MenuBot bot(e);
+    bots::MenuBot bot(e);
     if (!FollowTheMenu(e, bot, [&] { return WeaponUnlockedStored(e); }, 60 * 60) || !WeaponUnlockedStored(e)) _exit(5);
     if (framework::EquippedWeaponSaver::Load() == menu::kGuidedWeaponName) _exit(6);  // not yet
     engine::test::KillNow();
@@ -111,18 +111,18 @@ TEST(MenuGuidanceScenario, AFreshInstallIsLedFromTheTutorialToTheFirstLevelAndRe
   scenes::RegisterAll(e);
   ASSERT_TRUE(tests::OpenFirstSceneAndHandOver(e));
   ASSERT_EQ(Active(e), scenes::kMainMenuScene) << "the tutorial is over";
-  EXPECT_FALSE(battle_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
+  EXPECT_FALSE(shared_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
   e.RunFrames(2);
   EXPECT_EQ(framework::EquippedWeaponSaver::Load(), menu::kGuidedWeaponName) << "the equip step only sent its equip";
-  EXPECT_TRUE(dynamic_cast<menu::MainMenuFtueStartMap*>(menu::PlayingMainMenuStep()));
+  EXPECT_TRUE(dynamic_cast<menu::MainMenuFtueStartMap*>(bots::PlayingStep(FTUEType::MainMenu)));
 
-  menu::MenuBot bot(e);
+  bots::MenuBot bot(e);
   ASSERT_TRUE(FollowTheMenu(e, bot, [] { return false; }, 60 * 60));
   EXPECT_GE(bot.guidedPresses(), 1);
   EXPECT_EQ(bot.unlocks(), 0) << "the guidance's start comes before the bot's own spending";
   EXPECT_EQ(framework::CurrentLevelSaver::Load(), 0) << "the first menu start plays the map's first card";
   ASSERT_TRUE(e.RunUntil([&] { return Active(e) == "B_LevelScene_0"; }, 600));
-  EXPECT_TRUE(battle_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
+  EXPECT_TRUE(shared_ui::FTUEManager::IsFTUEOver(FTUEType::MainMenu));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@
 
 namespace {
 
-using battle_ui::FTUEManager;
+using shared_ui::FTUEManager;
 using battle_ui::InGameUIManager;
 using framework::FTUEType;
 using framework::PlayerPrefKeys;
@@ -53,9 +53,9 @@ constexpr std::uint64_t kSeed = 17;
 std::string Active(engine::Engine& e) { return e.activeScene() ? e.activeScene()->name() : ""; }
 
 // The step of the in-battle track that is playing now (null: none).
-battle_ui::FTUESequence* Playing() {
+shared_ui::FTUESequence* Playing() {
   FTUEManager* m = FTUEManager::Instance();
-  battle_ui::FTUESequenceData* track = m ? m->GetFTUESequenceData(FTUEType::InGame) : nullptr;
+  shared_ui::FTUESequenceData* track = m ? m->GetFTUESequenceData(FTUEType::InGame) : nullptr;
   if (!track) return nullptr;
   for (auto& s : track->ftueSequences)
     if (s && s->gameObject().activeInHierarchy() && s->IsGuiding()) return s.Get();
@@ -80,9 +80,9 @@ battle_ui::InGameUI& Screen() { return *InGameUIManager::Instance()->InGameUI();
 // panel and the level-end chests.
 struct Player {
   engine::Engine& e;
-  battle_ui::LevelBot level{e, kSeed};
-  battle_ui::TutorialBot guide{e, kSeed};
-  battle_ui::ChestBot chests{e, kSeed};
+  bots::LevelBot level{e, kSeed};
+  bots::TutorialBot guide{e, kSeed};
+  bots::ChestBot chests{e, kSeed};
   bool left = false;
   bool Until(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -169,7 +169,7 @@ TEST(TutorialScenario, AFreshPlayerIsTaughtToTurnAddAndMergeAndTheCheckpointsAre
   EXPECT_EQ(InGameUIManager::Instance()->Outcome(), battle_ui::LevelOutcome::Won);
   EXPECT_TRUE(IsPlaying<battle_ui::FTUESequenceOpenChest>());
   ASSERT_TRUE(player.Until([] { return TrackStoredAt(4); }, 60 * 60));
-  EXPECT_GT(battle_ui::ChestSequenceManager::Instance()->OpenedChestCount, 0);
+  EXPECT_GT(shared_ui::ChestSequenceManager::Instance()->OpenedChestCount, 0);
   EXPECT_TRUE(FTUEManager::IsFTUEOver(FTUEType::InGame));
 }
 

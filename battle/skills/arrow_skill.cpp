@@ -2,6 +2,7 @@
 
 #include "battle/base_enemy.h"
 #include "battle/player.h"
+#include "battle/remote_values.h"
 #include "battle/spawn_manager.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/engine.h"
@@ -9,7 +10,6 @@
 #include "engine/physics/collider.h"
 #include "framework/core/helper.h"
 #include "framework/extensions/enumerable_extensions.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace battle {
 
@@ -48,7 +48,7 @@ float ArrowSkill::CurrentDamage() const { return EnumerableExtensions::ClampInde
 
 void ArrowSkill::OnEnable() {
   CooldownSkill::OnEnable();
-  duration = services::RemoteConfigManager::SkillEffectRemoteValues().ValueSkillEffectArrowDuration();
+  duration = battle::RemoteValues::SkillEffectRemoteValues().ValueSkillEffectArrowDuration();
   SpawnManager = SpawnManager::Instance();
   _player = Player::Instance();
 }
@@ -109,7 +109,7 @@ float ThunderSkill::CurrentDamage() const { return EnumerableExtensions::ClampIn
 
 void ThunderSkill::OnEnable() {
   CooldownSkill::OnEnable();
-  duration = services::RemoteConfigManager::SkillEffectRemoteValues().ValueSkillEffectThunderDuration();
+  duration = battle::RemoteValues::SkillEffectRemoteValues().ValueSkillEffectThunderDuration();
   SpawnManager = SpawnManager::Instance();
 }
 

@@ -1,6 +1,7 @@
 #include "battle/skills/boomerang_skill.h"
 
 #include "battle/player.h"
+#include "battle/remote_values.h"
 #include "battle/skills/strike_support.h"
 #include "battle/spawn_manager.h"
 #include "engine/core/engine.h"
@@ -11,7 +12,6 @@
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
 #include "framework/extensions/enumerable_extensions.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace battle {
 
@@ -39,7 +39,7 @@ void BoomerangSkill::ActivateSkill() {
   _player = Player::Instance();
   SetIsActivated(false);
   if (!Boomerang) {
-    duration = services::RemoteConfigManager::SkillEffectRemoteValues().ValueSkillEffectBoomerangDuration();
+    duration = battle::RemoteValues::SkillEffectRemoteValues().ValueSkillEffectBoomerangDuration();
     battle::SpawnManager* spawner = SpawnManager.Get();
     engine::GameObject* spawn = spawner ? spawner->BoomerangSpawn.Get() : nullptr;
     if (!spawn || !boomerang) {

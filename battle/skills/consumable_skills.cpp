@@ -4,6 +4,7 @@
 #include "battle/fence.h"
 #include "battle/fire.h"
 #include "battle/player.h"
+#include "battle/remote_values.h"
 #include "battle/skills/fire_wall.h"
 #include "battle/tent.h"
 #include "engine/core/engine.h"
@@ -15,7 +16,6 @@
 #include "framework/extensions/enumerable_extensions.h"
 #include "framework/extensions/to_text.h"
 #include "framework/pooling/particle_pooler.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace battle {
 
@@ -32,7 +32,7 @@ int ExperienceLevel(const engine::Ref<Player>& player) {
 // ---- Coin
 
 void Coin::OnEnable() {
-  const std::string& text = services::RemoteConfigManager::PromptRemoteValues().valueCoinAmount;
+  const std::string& text = battle::RemoteValues::PromptRemoteValues().valueCoinAmount;
   std::optional<std::vector<int>> parsed = framework::ConvertString::ToInt(text);
   if (parsed && !parsed->empty()) {
     GoldValues = std::move(*parsed);
@@ -59,7 +59,7 @@ void Coin::ActivateSkill() {
 // ---- Heal
 
 void Heal::OnEnable() {
-  const std::string& text = services::RemoteConfigManager::PromptRemoteValues().valueSkillHealthPercent;
+  const std::string& text = battle::RemoteValues::PromptRemoteValues().valueSkillHealthPercent;
   engine::log::Info(text + "HHHHHH");
   std::optional<std::vector<float>> parsed = framework::ConvertString::ToFloat(text);
   engine::log::Info(std::to_string(parsed ? parsed->size() : 0));
@@ -101,12 +101,12 @@ float FireWallSkill::CurrentDamage() const { return EnumerableExtensions::ClampI
 void FireWallSkill::ActivateSkill() {
   SetIsActivated(true);
   engine::log::Info("Fire");
-  auto* camp = battle_ui::EnvironmentObjects::Instance();
+  auto* camp = EnvironmentObjects::Instance();
   if (!camp) {
     engine::log::Error("FireWallSkill: no camp in the level; no wall lit");
     return;
   }
-  const float total = services::RemoteConfigManager::SkillEffectRemoteValues().ValueSkillEffectFireWallDuration();
+  const float total = battle::RemoteValues::SkillEffectRemoteValues().ValueSkillEffectFireWallDuration();
   const float damage = CurrentDamage();
   for (const auto& ref : camp->FenceList) {
     Fence* fence = ref.Get();

@@ -1,9 +1,7 @@
 #include "battle/skills/cooldown_skill.h"
 
-#include "battle_ui/slot_icon.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/ui/image.h"
 
 namespace battle {
 
@@ -26,8 +24,7 @@ void CooldownSkill::CooldownStep() {
 }
 
 void CooldownSkill::SetSlotFill(float fill) {
-  if (battle_ui::SlotIcon* icon = SlotIcon.Get())
-    if (engine::ui::Image* image = icon->cooldownImage.Get()) image->SetFillAmount(fill);
+  if (ISkillSlotIcon* icon = SlotIcon.Get()) icon->SetCooldownFill(fill);
 }
 
 void CooldownSkill::CopyAuthoredFrom(const CooldownSkill& from) {

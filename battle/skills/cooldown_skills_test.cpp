@@ -7,68 +7,20 @@
 #include "battle/skills/boomerang_skill.h"
 #include "battle/skills/stun_skill.h"
 #include "battle/stun.h"
-#include "battle_ui/slot_icon.h"
-#include "battle_ui/testing/skill_level.h"
+#include "battle/testing/skill_level.h"
 #include "engine/core/log.h"
 #include "engine/path/path_cart.h"
 #include "engine/path/smooth_path.h"
 #include "engine/tween/tween_system.h"
-#include "engine/ui/image.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace battle {
 namespace {
 
-using battle_ui::testing::SkillLevel;
+using testing::ChildrenNamed;
+using testing::Owned;
+using testing::SkillLevel;
 
 const engine::Vector3 kOnScreen{0, 0, 3};
-
-int ChildrenNamed(engine::GameObject& parent, const std::string& name) {
-  int n = 0;
-  for (auto& c : parent.children())
-    if (c->name() == name && !c->destroyPending()) ++n;
-  return n;
-}
-
-template <class T>
-T& Owned(SkillLevel& level, std::size_t i = 0) {
-  auto* s = dynamic_cast<T*>(level.Slots().ObtainedSkills.at(i).Get());
-  if (!s) throw std::runtime_error("not the expected skill");
-  return *s;
-}
-
-TEST(ArrowSkill, DeploysAtOnceThenEveryPeriodOfGameTimeAndStandsStillWhileTimeIsStopped) {
-  SkillLevel level;
-  level.StartQuiet();
-  level.PlaceEnemy(kOnScreen);
-  engine::log::Capture log;
-  level.picks.Pick(SkillType::Arrow);
-  ArrowSkill& arrows = Owned<ArrowSkill>(level);
-  const float period = services::RemoteConfigManager::SkillEffectRemoteValues().ValueSkillEffectArrowDuration();
-  EXPECT_FLOAT_EQ(arrows.duration, period);
-  EXPECT_EQ(ChildrenNamed(arrows.gameObject(), "Arrows"), 1);
-  auto deployments = [&] {
-    int n = 0;
-    for (const auto& line : log.Lines()) n += line.text == "SkillDeployed";
-    return n;
-  };
-  EXPECT_EQ(deployments(), 1);
-  level.Seconds(period - 0.2f);
-  EXPECT_EQ(deployments(), 1);
-  level.Seconds(0.4f);
-  EXPECT_EQ(deployments(), 2);
-  // Time scale 0: no deployment and the slot's fill stands where it was.
-  level.Seconds(period / 2);
-  level.E().Pause(engine::PauseReason::Popup);
-  const float fill = arrows.SlotIcon->cooldownImage->fillAmount();
-  EXPECT_NEAR(fill, 0.5f, 0.05f);
-  level.Seconds(3 * period);
-  EXPECT_EQ(deployments(), 2);
-  EXPECT_FLOAT_EQ(arrows.SlotIcon->cooldownImage->fillAmount(), fill);
-  level.E().Resume(engine::PauseReason::Popup);
-  level.Seconds(period / 2 + 0.2f);
-  EXPECT_EQ(deployments(), 3);
-}
 
 TEST(ArrowSkill, AVolleyStrikesEachEnemyInItOnceAfterItsDelayWithTheDamageOfTheMomentOfTheHit) {
   SkillLevel level;

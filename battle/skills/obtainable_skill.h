@@ -4,21 +4,17 @@
 #include <string>
 
 #include "battle/skills/skill.h"
+#include "battle/skills/skill_slots.h"
 #include "engine/core/object.h"
-
-namespace battle_ui {
-class SlotIcon;
-class SlotManager;
-}  // namespace battle_ui
 
 namespace battle {
 
 class ObtainableSkill : public Skill, public IObtainable {
  public:
   // ---- fields
-  engine::Ref<battle_ui::SlotManager> SlotManager;  // the level's slots (found when enabled)
-  std::string slotIconSprite;                       // data: shown in the slot
-  engine::Ref<battle_ui::SlotIcon> SlotIcon;        // the slot icon it occupies (set by the slots)
+  engine::Ref<ISkillSlots> SlotManager;  // the level's slots (found when enabled)
+  std::string slotIconSprite;            // data: shown in the slot
+  engine::Ref<ISkillSlotIcon> SlotIcon;  // the slot icon it occupies (set by the slots)
 
   // ---- IObtainable
   bool IsPermanent() const override { return isPermanent_; }

@@ -3,14 +3,13 @@
 #include "battle/player.h"
 #include "battle/skills/permanent_skill.h"
 #include "battle/skills/skill_catalog.h"
-#include "battle_ui/slot_icon.h"
-#include "battle_ui/testing/skill_level.h"
+#include "battle/testing/skill_level.h"
 #include "engine/core/log.h"
 
 namespace battle {
 namespace {
 
-using battle_ui::testing::SkillLevel;
+using testing::SkillLevel;
 
 TEST(CriticalSkills, EachLevelWritesItsTableEntryOverThePlayersValueAndThePastEndRepeatsTheLast) {
   SkillLevel level;

@@ -2,6 +2,7 @@
 
 #include "battle/base_enemy.h"
 #include "battle/effect_templates.h"
+#include "battle/remote_values.h"
 #include "battle/spawn_manager.h"
 #include "battle/stun.h"
 #include "engine/core/engine.h"
@@ -9,7 +10,6 @@
 #include "engine/physics/collider.h"
 #include "framework/core/helper.h"
 #include "framework/extensions/enumerable_extensions.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace battle {
 
@@ -28,7 +28,7 @@ float StunSkill::CurrentStunTime() const { return EnumerableExtensions::ClampInd
 
 void StunSkill::OnEnable() {
   CooldownSkill::OnEnable();
-  duration = services::RemoteConfigManager::SkillEffectRemoteValues().ValueSkillEffectStunDuration();
+  duration = battle::RemoteValues::SkillEffectRemoteValues().ValueSkillEffectStunDuration();
   SpawnManager = SpawnManager::Instance();
 }
 

@@ -8,25 +8,23 @@
 #include "battle/fence.h"
 #include "battle/fire.h"
 #include "battle/player.h"
+#include "battle/remote_values.h"
 #include "battle/skills/consumable_skills.h"
 #include "battle/skills/fire_wall.h"
 #include "battle/skills/trap_skill.h"
+#include "battle/testing/skill_level.h"
 #include "battle/testing/target_dummy.h"
-#include "battle_ui/slot.h"
-#include "battle_ui/slot_icon.h"
-#include "battle_ui/testing/skill_level.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "framework/economy/game_economy.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace battle {
 namespace {
 
-using battle_ui::testing::SkillLevel;
+using testing::SkillLevel;
 
 struct EffectDummy : testing::TargetDummy {
   int effects = 0;
@@ -126,47 +124,13 @@ TEST(TrapSkill, WithNoFreeSpotLeftNoTrapIsLaidAndTheLackIsLogged) {
 
 // ---- coin and heal
 
-TEST(ConsumableSkills, HealAndCoinFollowTheExperienceLevelAndActOnTheCardsOwnCopyEachPick) {
-  SkillLevel level;
-  level.StartQuiet();
-  Player& player = level.ThePlayer();
-  player.SetCurrentLevel(2);
-  player.SetHealth(50);
-  Skill& heal = level.picks.Card(SkillType::Heal);
-  EXPECT_EQ(heal.LevelInfo(), "20");  // the built-in "15,15,20,20,30,30"
-  level.picks.Pick(SkillType::Heal);
-  EXPECT_FLOAT_EQ(player.Health(), 70);
-  level.picks.Pick(SkillType::Heal);
-  level.picks.Pick(SkillType::Heal);
-  EXPECT_FLOAT_EQ(player.Health(), 100);  // never more
-  EXPECT_EQ(heal.Level(), 0);
-  EXPECT_TRUE(heal.IsActivated());
-  player.SetCurrentLevel(40);
-  EXPECT_EQ(heal.LevelInfo(), "30");  // past the end: the last entry
-
-  auto& coin = dynamic_cast<Coin&>(level.picks.Card(SkillType::Coin));
-  player.SetCurrentLevel(3);
-  const int before = framework::GameEconomy::InGameMoney();
-  EXPECT_EQ(coin.LevelInfo(), std::to_string(coin.GoldValues[3]));
-  level.picks.Pick(SkillType::Coin);
-  EXPECT_EQ(framework::GameEconomy::InGameMoney(), before + coin.GoldValues[3]);
-  EXPECT_EQ(coin.Level(), 0);
-  EXPECT_TRUE(level.Slots().ObtainedSkills.empty());
-  for (const auto& slot : level.Slots().SlotList) EXPECT_FALSE(slot->SlotIcon()->IsOccupied);
-
-  engine::log::Capture log;
-  heal.DeactivateSkill();  // not supported: logged, nothing changes
-  EXPECT_TRUE(heal.IsActivated());
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be deactivated"));
-}
-
 TEST(ConsumableSkills, RemoteListsThatDoNotParseKeepTheBuiltInOnes) {
   SkillLevel level;
   level.StartQuiet();
-  services::PromptRemoteValues values = services::RemoteConfigManager::PromptRemoteValues();
+  battle::PromptRemoteValues values = battle::RemoteValues::PromptRemoteValues();
   values.valueCoinAmount = "lots,of";
   values.valueSkillHealthPercent = "";
-  services::RemoteConfigManager::SetPromptRemoteValues(values);
+  battle::RemoteValues::SetPromptRemoteValues(values);
   engine::log::Capture log;
   level.ThePlayer().SetCurrentLevel(9);
   auto& coin = dynamic_cast<Coin&>(level.picks.Card(SkillType::Coin));
@@ -182,7 +146,7 @@ TEST(ConsumableSkills, RemoteListsThatDoNotParseKeepTheBuiltInOnes) {
 
 std::vector<FireWall*> Walls() {
   std::vector<FireWall*> out;
-  for (const auto& f : battle_ui::EnvironmentObjects::Instance()->FenceList) out.push_back(f->FireWall());
+  for (const auto& f : EnvironmentObjects::Instance()->FenceList) out.push_back(f->FireWall());
   return out;
 }
 
@@ -199,7 +163,7 @@ TEST(FireWallSkill, APickLightsEveryWallWithTheRemoteDurationAndAFreshDamage) {
   auto& skill = dynamic_cast<FireWallSkill&>(level.picks.Card(SkillType::FireWall));
   skill.damageList = {7};
   level.picks.Pick(SkillType::FireWall);
-  const float total = services::RemoteConfigManager::SkillEffectRemoteValues().ValueSkillEffectFireWallDuration();
+  const float total = battle::RemoteValues::SkillEffectRemoteValues().ValueSkillEffectFireWallDuration();
   for (FireWall* w : walls) {
     EXPECT_TRUE(w->gameObject().activeSelf());
     EXPECT_TRUE(w->IsActivated);

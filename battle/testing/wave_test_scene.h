@@ -120,4 +120,22 @@ inline std::shared_ptr<WaveList> Waves(std::vector<std::shared_ptr<WaveStats>> l
   return l;
 }
 
+// A standing enemy (speed 0) at a point, spawned by the level's spawner and counted as an
+// ordinary enemy; one frame runs so it has started.
+inline BaseEnemy* PlaceEnemy(engine::Engine& e, engine::Vector3 at, float health) {
+  BaseEnemy* enemy = SpawnManager::Instance()->Spawn(TestEnemyTemplate(), Stats(health, 0));
+  enemy->transform().SetPosition(at);
+  e.Step();  // its stats apply when it starts
+  return enemy;
+}
+
+// The same, counted as a boss.
+inline BaseEnemy* PlaceBoss(engine::Engine& e, engine::Vector3 at, float health) {
+  BaseEnemy* boss = PlaceEnemy(e, at, health);
+  SpawnManager& spawner = *SpawnManager::Instance();
+  std::erase_if(spawner.EnemyList, [boss](const engine::Ref<BaseEnemy>& r) { return r.Get() == boss; });
+  spawner.BossEnemyList.emplace_back(boss);
+  return boss;
+}
+
 }  // namespace battle::testing

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "bots/chest_bot.h"
+#include "battle_ui/chests/level_end_chests.h"
+#include "battle_ui/chests/mystery_chest_ui.h"
 #include "engine/core/game_object.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
-#include "framework/core/hooks.h"
+#include "framework/economy/ticket_icon.h"
 #include "framework/economy/ticket_manager.h"
 #include "framework/saving/weapon_blueprint_saver.h"
 #include "services/ads/add_ads.h"
@@ -24,7 +25,6 @@
 #include "shared_ui/chests/chest_seq_show_cards.h"
 #include "shared_ui/chests/chest_sequence.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
-#include "shared_ui/chests/mystery_chest_ui.h"
 
 namespace battle_ui {
 namespace {
@@ -32,6 +32,18 @@ namespace {
 using battle::Rarity;
 using engine::platform::AdOutcome;
 using framework::TicketManager;
+using shared_ui::BuildChest;
+using shared_ui::BuildChestScreen;
+using shared_ui::ChestButton;
+using shared_ui::ChestContent;
+using shared_ui::ChestSeqFTUEOpenCards;
+using shared_ui::ChestSeqOpenCards;
+using shared_ui::ChestSeqShowCards;
+using shared_ui::ChestSequence;
+using shared_ui::ChestSequenceManager;
+using shared_ui::ChestStepKind;
+using shared_ui::ChestTapListener;
+using shared_ui::IBundleChestOpener;
 
 struct ChestWorld {
   tests::ServicesWorld w;
@@ -42,7 +54,10 @@ struct ChestWorld {
 
   explicit ChestWorld(bool withAds = true, bool adsFill = true) {
     w.network().fill = adsFill;
-    if (withAds) ads = &services::AddAds(w.managers());
+    if (withAds) {
+      ads = &services::AddAds(w.managers());
+      framework::ITicketIcon::Connect(&services::AdTicketIcon());
+    }
     engine::GameObject& canvas = e.CreateObject("Canvas");
     canvas.AddComponent<engine::ui::Canvas>()->SetReferenceResolution({1080, 1920});
     runner = &BuildChestScreen(canvas);
@@ -184,7 +199,7 @@ TEST(ChestOpening, ALevelChestCreditsItsCardsBeforeAnyRevealAndKeepsThemAcrossAR
   const std::string first = chest.RewardCards.front().WeaponStoreData->weaponName;
   framework::WeaponBlueprintSaver::Save(first, 7);
   std::vector<std::pair<std::string, int>> expected;
-  for (const menu::RewardCard& c : chest.RewardCards)
+  for (const shared_ui::RewardCard& c : chest.RewardCards)
     expected.emplace_back(c.WeaponStoreData->weaponName, (c.WeaponStoreData->weaponName == first ? 7 : 0) + c.Count);
   world.e.Step();
 
@@ -347,64 +362,6 @@ TEST(ChestPayment, WithNoTicketAndNoVideoNothingOpens) {
   EXPECT_EQ(world.started, 0);
 }
 
-// ---------------------------------------------------------------- the bot
-
-// The level-end choice of three chests, with the ad layer on the simulated network.
-struct BotChests {
-  tests::ServicesWorld w;
-  engine::Engine& e = w.engine();
-  ChestSequenceManager* runner = nullptr;
-  MysteryChestUI* choice = nullptr;
-  int menuPresses = 0;
-
-  explicit BotChests(AdOutcome outcome) {
-    w.network().rewardedOutcome = outcome;
-    services::AddAds(w.managers());
-    engine::GameObject& canvas = e.CreateObject("Canvas");
-    canvas.AddComponent<engine::ui::Canvas>()->SetReferenceResolution({1080, 1920});
-    runner = &BuildLevelEndChests(canvas);
-    TicketManager::SetTicketCount(0);
-    w.Start();
-    runner->gameObject().SetActive(true);
-    e.Step();
-    choice = runner->GetComponentInChildren<MysteryChestUI>();
-    runner->menuButton->onClick.AddListener([this] { ++menuPresses; });
-  }
-  int Opened() const {
-    int n = 0;
-    for (auto& c : choice->chestList) n += c && c->IsOpened() ? 1 : 0;
-    return n;
-  }
-  // Lets the bot play until it presses the menu button, or all three chests are open.
-  void Play(ChestBot& bot) {
-    for (int i = 0; i < 60 * 90 && menuPresses == 0 && !(Opened() == 3 && !runner->IsOpeningStarted); ++i) {
-      bot.Act();
-      e.Step();
-    }
-  }
-};
-
-TEST(ChestBotPlay, AVideoClosedWithoutRewardSendsTheBotBackToTheMenuInsteadOfAskingAgain) {
-  BotChests chests(AdOutcome::CloseWithoutReward);
-  ASSERT_EQ(chests.choice->chestList.size(), 3u);
-  ChestBot bot(chests.e, 7);
-  chests.Play(bot);
-  EXPECT_EQ(chests.menuPresses, 1) << "the bot leaves after the refused video";
-  EXPECT_TRUE(bot.refusedVideo());
-  EXPECT_EQ(chests.Opened(), 1) << "only the free chest";
-  EXPECT_EQ(chests.w.network().CountCalls("show", engine::platform::AdFormat::Rewarded), 1) << "one video, no retry";
-}
-
-TEST(ChestBotPlay, VideosThatPayOpenEveryChestAndTheBotStays) {
-  BotChests chests(AdOutcome::Reward);
-  ChestBot bot(chests.e, 7);
-  chests.Play(bot);
-  EXPECT_EQ(chests.Opened(), 3);
-  EXPECT_FALSE(bot.refusedVideo());
-  EXPECT_EQ(chests.menuPresses, 0);
-  EXPECT_EQ(chests.w.network().CountCalls("show", engine::platform::AdFormat::Rewarded), 2);
-}
-
 }  // namespace
 }  // namespace battle_ui
 
@@ -441,7 +398,7 @@ TEST(ChestKinds, TheTutorialChestShowsOneCardOfThreeAndTakesTapsOnlyAfterTwoSeco
   auto* reveal = world.Step<ChestSeqFTUEOpenCards>(chest);
   ASSERT_TRUE(reveal && reveal->weaponStoreData);
   ASSERT_TRUE(world.e.RunUntil([&] { return reveal->gameObject().activeSelf(); }, 60 * 5));
-  for (const menu::RewardCard& c : drawn)
+  for (const shared_ui::RewardCard& c : drawn)
     EXPECT_EQ(framework::WeaponBlueprintSaver::Load(c.WeaponStoreData->weaponName), 0) << "the tutorial credits nothing";
   ASSERT_EQ(chest.RewardCards.size(), 1u);
   EXPECT_EQ(reveal->openedCardPanel->count->text(), "X3");
@@ -465,7 +422,7 @@ TEST(ChestKinds, ADailyChestEndsInPlaceAndABundleChestMovesItsOpenerOn) {
   const std::string bundleWeapon = bundle.RewardCards.front().WeaponStoreData->weaponName;
   const int before = framework::WeaponBlueprintSaver::Load(bundleWeapon);
   std::vector<int> dailyBefore;
-  for (const menu::RewardCard& c : daily.RewardCards)
+  for (const shared_ui::RewardCard& c : daily.RewardCards)
     dailyBefore.push_back(framework::WeaponBlueprintSaver::Load(c.WeaponStoreData->weaponName));
   world.e.Step();
 

@@ -13,6 +13,7 @@
 #include "battle/tent.h"
 #include "battle_ui/add_button.h"
 #include "battle_ui/in_game_ui.h"
+#include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/income_button.h"
 #include "battle_ui/merge_button.h"
 #include "battle_ui/pause_button.h"
@@ -36,6 +37,11 @@
 #include "shared_ui/guidance/hand_cursor.h"
 
 namespace battle_ui {
+
+using shared_ui::ChestSequenceManager;
+using shared_ui::FTUEFocus;
+using shared_ui::FTUEManager;
+using shared_ui::HandCursor;
 
 namespace {
 
@@ -70,6 +76,12 @@ void PlaceMask(FTUEFocus& focus, engine::GameObject& control) {
 }  // namespace
 
 // ---------------------------------------------------------------- shared
+
+InGameUI* FTUEInGameSequence::inGameUI() {
+  if (!inGameUI_)
+    if (InGameUIManager* m = InGameUIManager::Instance()) inGameUI_ = m->InGameUI();
+  return inGameUI_.Get();
+}
 
 HandCursor* FTUEInGameSequence::Hand() {
   FTUEManager* m = ftueManager();
@@ -343,7 +355,7 @@ engine::Routine FTUESequenceOpenChest::Guide() {
   {
     engine::WaitUntil w([this] {
       InGameUI* ui = inGameUI();
-      menu::ChestRewardPanel* chests = ui ? ui->ChestRewardPanel() : nullptr;
+      shared_ui::ChestRewardPanel* chests = ui ? ui->ChestRewardPanel() : nullptr;
       return chests && chests->gameObject().activeInHierarchy();
     });
     co_await w;

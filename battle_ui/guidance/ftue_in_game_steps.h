@@ -12,24 +12,34 @@
 namespace engine {
 class GameObject;
 }
+namespace shared_ui {
+class FTUEFocus;
+class HandCursor;
+}  // namespace shared_ui
 
 namespace battle_ui {
 
-class FTUEFocus;
-class HandCursor;
+class InGameUI;
 
 // Shared pieces of the steps.
-class FTUEInGameSequence : public FTUESequence {
+class FTUEInGameSequence : public shared_ui::FTUESequence {
+ public:
+  // The level screen, found on first use.
+  InGameUI* inGameUI();
+
  protected:
-  HandCursor* Hand();
+  shared_ui::HandCursor* Hand();
   void ShowHand(bool shown);
   // The caption with a text, or hidden (empty text).
   void Caption(const char* text);
   void TurnHand(float degrees);  // about the view axis
   // The spotlight's mask over a control, the light hidden and the dark background fading to 0.6.
-  void MaskOver(FTUEFocus& focus, engine::GameObject& control);
+  void MaskOver(shared_ui::FTUEFocus& focus, engine::GameObject& control);
   // The dark background fading out; then it and the mask are hidden.
-  void FadeBackgroundOut(FTUEFocus& focus);
+  void FadeBackgroundOut(shared_ui::FTUEFocus& focus);
+
+ private:
+  engine::Ref<InGameUI> inGameUI_;
 };
 
 // Turning: a spotlight on the hero, the game slowed to a stop, and the hand on the camp until

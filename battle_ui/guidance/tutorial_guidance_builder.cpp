@@ -23,6 +23,12 @@
 
 namespace battle_ui {
 
+using shared_ui::FTUEFocus;
+using shared_ui::FTUEInGameInitializer;
+using shared_ui::FTUEManager;
+using shared_ui::FTUESequenceData;
+using shared_ui::HandCursor;
+
 namespace {
 
 using engine::GameObject;

@@ -10,10 +10,11 @@ namespace engine {
 class GameObject;
 class Scene;
 }  // namespace engine
+namespace shared_ui {
+class FTUEManager;
+}
 
 namespace battle_ui {
-
-class FTUEManager;
 
 // Names of the objects a bot or a test looks at.
 inline constexpr const char* kFTUEManagerName = "FTUEManager";
@@ -22,6 +23,6 @@ inline constexpr const char* kFTUECaptionName = "FTUEText";
 inline constexpr const char* kFTUEFocusName = "FTUEFocus";
 
 // `canvasRoot` is the level screen's root ("UISystems"), `screen` its main screen ("InGameUI").
-FTUEManager& BuildTutorialGuidance(engine::Scene& scene, engine::GameObject& canvasRoot, engine::GameObject& screen);
+shared_ui::FTUEManager& BuildTutorialGuidance(engine::Scene& scene, engine::GameObject& canvasRoot, engine::GameObject& screen);
 
 }  // namespace battle_ui

@@ -13,7 +13,7 @@
 
 namespace battle_ui {
 
-class LevelEndPanel : public GamePanel {
+class LevelEndPanel : public shared_ui::GamePanel {
  public:
   engine::Ref<engine::ui::Text> deathCountText;
   std::vector<engine::Ref<IGemEarnButton>> buttons;

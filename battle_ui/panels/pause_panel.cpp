@@ -79,8 +79,8 @@ void PausePanel::SubMainMenuNo() {
 
 void PausePanel::SubMainMenuYes() {
   // Every press is reported; only the first one leaves.
-  if (LevelScreenLinks::LogLevelQuitFailEvent)
-    LevelScreenLinks::LogLevelQuitFailEvent(std::to_string(framework::CurrentLevelSaver::Load()));
+  if (ILevelScreenServices* services = ILevelScreenServices::Connected())
+    services->LogLevelQuitFailEvent(std::to_string(framework::CurrentLevelSaver::Load()));
   if (isSubMainMenuYesButtonClicked) return;
   isSubMainMenuYesButtonClicked = true;
   framework::HapticManager::Haptic(framework::HapticType::Selection);

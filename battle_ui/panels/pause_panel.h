@@ -8,7 +8,7 @@ namespace battle_ui {
 
 class SettingsPanel;
 
-class PausePanel : public GamePanel {
+class PausePanel : public shared_ui::GamePanel {
  public:
   static constexpr float kPunch = 0.2f;
   static constexpr float kPunchDuration = 0.2f;

@@ -28,7 +28,7 @@ void SuccessUI::OpenChestUI() {
   if (IsClicked && !CanClick()) return;
   IsClicked = true;
   DisableButtons();
-  if (LevelScreenLinks::SetBannerShown) LevelScreenLinks::SetBannerShown(false);
+  if (ILevelScreenServices* services = ILevelScreenServices::Connected()) services->SetBannerShown(false);
   InGameUI* screen = nullptr;
   if (InGameUIManager* manager = InGameUIManager::Instance()) screen = manager->InGameUI();
   engine::Ref<InGameUI> screenRef(screen);
@@ -36,7 +36,7 @@ void SuccessUI::OpenChestUI() {
       [screenRef] {
         InGameUI* s = screenRef.Get();
         if (!s) return;
-        if (menu::ChestRewardPanel* chests = s->ChestRewardPanel()) {
+        if (shared_ui::ChestRewardPanel* chests = s->ChestRewardPanel()) {
           chests->gameObject().SetActive(true);
         } else {
           // No chest screen in this level: the chests' own exit is the way on.

@@ -1,7 +1,8 @@
 #pragma once
 // A whole test level (the level screen with its skill slots, the player and patrol, and the
 // camp of level 1 with its spawner, fences, tent and trap spots) with a skill picker.
-// StartPlay() starts the level so game time runs.
+// StartPlay() starts the level so game time runs. battle::testing::SkillLevel is the same
+// level without the screen, for the skills alone.
 #include <memory>
 
 #include "battle/base_enemy.h"
@@ -31,21 +32,11 @@ struct SkillLevel {
     StartPlay();
   }
   void Seconds(float s) { ui.e->RunFrames(static_cast<int>(s * 60.f + 0.5f)); }
-  // A standing enemy (speed 0) at a point, counted by the spawner as an ordinary enemy; one
-  // frame runs so it has started.
   battle::BaseEnemy* PlaceEnemy(engine::Vector3 at, float health = 10000) {
-    battle::BaseEnemy* enemy = Spawner().Spawn(battle::testing::TestEnemyTemplate(), battle::testing::Stats(health, 0));
-    enemy->transform().SetPosition(at);
-    ui.e->Step();  // its stats apply when it starts
-    return enemy;
+    return battle::testing::PlaceEnemy(E(), at, health);
   }
-  // The same, counted as a boss.
   battle::BaseEnemy* PlaceBoss(engine::Vector3 at, float health = 10000) {
-    battle::BaseEnemy* boss = PlaceEnemy(at, health);
-    auto& list = Spawner().EnemyList;
-    std::erase_if(list, [boss](const engine::Ref<battle::BaseEnemy>& e) { return e.Get() == boss; });
-    Spawner().BossEnemyList.emplace_back(boss);
-    return boss;
+    return battle::testing::PlaceBoss(E(), at, health);
   }
 };
 

@@ -11,25 +11,20 @@
 #include "battle/patrol_manager.h"
 #include "battle/patrol_movement.h"
 #include "battle/player.h"
+#include "battle/testing/battle_level.h"
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/level_screen_builder.h"
+#include "battle_ui/testing/remote_reader.h"
 #include "engine/core/engine.h"
 #include "engine/core/test_support.h"
 #include "engine/ui/input.h"
-#include "framework/effects/haptic_manager.h"
 #include "framework/flow/game_manager.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace battle_ui::testing {
 
 // Any object below `root` by name, inactive ones included.
-inline engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name) {
-  if (root.name() == name) return &root;
-  for (auto& c : root.children())
-    if (engine::GameObject* g = FindDeep(*c, name)) return g;
-  return nullptr;
-}
+inline engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name) { return root.FindDeep(name); }
 
 // The first scene's managers that a level leans on (scene loads, haptics, the remote values
 // with their built-in defaults), on a keep-alive object, unless the scenes already have them.
@@ -37,7 +32,7 @@ inline void EnsureRunManagers(engine::Engine& e) {
   engine::GameObject& managers = e.persistentScene().CreateObject("TestManagers");
   if (!framework::GameManager::Instance()) managers.AddComponent<framework::GameManager>();
   if (!e.FindObjectOfType<framework::HapticManager>()) managers.AddComponent<framework::HapticManager>();
-  if (!e.FindObjectOfType<services::RemoteConfigManager>()) managers.AddComponent<services::RemoteConfigManager>();
+  if (!e.FindObjectOfType<services::RemoteConfigManager>()) AddRemoteReader(managers);
 }
 
 struct UiLevel {

@@ -24,10 +24,10 @@ engine::GameObject& Body(engine::Engine& e, const char* name, engine::Vector3 at
 
 TEST(DevScenes, TwoGuardiansAtOnceCountADummyOnce) {
   engine::test::TestEngine e;
-  auto* spawner = Body(*e, "Spawner", {0, 0, 0}, false).AddComponent<battle::TestSpawnerManager>();
+  auto* spawner = Body(*e, "Spawner", {0, 0, 0}, false).AddComponent<devtools::TestSpawnerManager>();
   spawner->spawnTime = 1000;  // no batches of its own
   engine::GameObject& dummy = Body(*e, "Dummy", {20, 0, 0}, true);
-  auto* enemy = dummy.AddComponent<battle::TestEnemy>();
+  auto* enemy = dummy.AddComponent<devtools::TestEnemy>();
   spawner->EnemyList.emplace_back(enemy);
   spawner->spawnCount = 1;
   Body(*e, "GuardianA", {20, 0, 0.5f}, false).AddComponent<battle::FellowGuardian>();
@@ -44,13 +44,13 @@ TEST(DevScenes, TwoGuardiansAtOnceCountADummyOnce) {
 
 TEST(DevScenes, ADummyStopsAtTheSpawnerAndAnEmptyWeaponListDoesNothing) {
   engine::test::TestEngine e;
-  Body(*e, "Spawner", {0, 0, 0}, false).AddComponent<battle::TestSpawnerManager>()->spawnTime = 1000;
-  auto* enemy = Body(*e, "Dummy", {1, 0, 0}, true).AddComponent<battle::TestEnemy>();
+  Body(*e, "Spawner", {0, 0, 0}, false).AddComponent<devtools::TestSpawnerManager>()->spawnTime = 1000;
+  auto* enemy = Body(*e, "Dummy", {1, 0, 0}, true).AddComponent<devtools::TestEnemy>();
   e->Step();
   EXPECT_FALSE(enemy->CanWalk);
   EXPECT_FALSE(enemy->Dying());
 
-  auto* test = e->CreateObject("Test").AddComponent<battle::Test>();
+  auto* test = e->CreateObject("Test").AddComponent<devtools::Test>();
   test->ChangeNextWeapon();
   EXPECT_EQ(test->index, 0);
   test->TestMat();  // no floating numbers here: logged, nothing shown

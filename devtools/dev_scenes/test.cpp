@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 
 
-namespace battle {
+namespace devtools {
 namespace {
 
 engine::GameObject* At(const std::vector<engine::Ref<engine::GameObject>>& list, int index) {
@@ -26,7 +26,7 @@ void Test::ChangeNextWeapon() {
 }
 
 void Test::TestMat() {
-  FloatingTextPooler* pooler = FloatingTextPooler::Instance();
+  battle::FloatingTextPooler* pooler = battle::FloatingTextPooler::Instance();
   if (!pooler) {
     engine::log::Warning("Test: no floating numbers in this scene");
     return;
@@ -38,4 +38,4 @@ void Test::TestMat() {
   pooler->Spawn({0, 5, 0}, hit);
 }
 
-}  // namespace battle
+}  // namespace devtools

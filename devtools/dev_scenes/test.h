@@ -9,7 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
 
-namespace battle {
+namespace devtools {
 
 class Test : public engine::Component {
  public:
@@ -27,4 +27,4 @@ class Test : public engine::Component {
   void TestMat();
 };
 
-}  // namespace battle
+}  // namespace devtools

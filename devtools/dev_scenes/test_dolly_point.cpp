@@ -5,11 +5,11 @@
 #include "engine/core/log.h"
 #include "framework/extensions/to_text.h"
 
-namespace battle {
+namespace devtools {
 
 void TestDollyPoint::Start() {
-  const float position = PatrolMovement::GetNormalizedDistanceOnPath(transform().position());
+  const float position = battle::PatrolMovement::GetNormalizedDistanceOnPath(transform().position());
   engine::log::Info(framework::ToText(position) + " XXX");
 }
 
-}  // namespace battle
+}  // namespace devtools

@@ -9,7 +9,7 @@
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
 
-namespace battle {
+namespace devtools {
 
 void TestEnemy::OnTriggerEnter(engine::Collider& other) {
   engine::Rigidbody* body = other.attachedRigidbody();
@@ -18,7 +18,7 @@ void TestEnemy::OnTriggerEnter(engine::Collider& other) {
     CanWalk = false;
     return;
   }
-  if (!body->GetComponent<Guardian>()) return;
+  if (!body->GetComponent<battle::Guardian>()) return;
   dying_ = true;
   if (TestSpawnerManager* spawner = TestSpawnerManager::Instance()) spawner->Remove(*this);
   engine::Ref<engine::GameObject> self(&gameObject());
@@ -33,4 +33,4 @@ void TestEnemy::OnTriggerEnter(engine::Collider& other) {
       });
 }
 
-}  // namespace battle
+}  // namespace devtools

@@ -3,7 +3,7 @@
 // it away.
 #include "engine/core/component.h"
 
-namespace battle {
+namespace devtools {
 
 class TestEnemy : public engine::Component {
  public:
@@ -19,4 +19,4 @@ class TestEnemy : public engine::Component {
   bool dying_ = false;  // a second guardian's touch while it shrinks counts nothing
 };
 
-}  // namespace battle
+}  // namespace devtools

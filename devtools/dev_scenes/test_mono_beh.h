@@ -3,7 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/tween/animation_curve.h"
 
-namespace battle {
+namespace devtools {
 
 struct TestClassProp {
   bool EnableAutoAim = false;
@@ -14,7 +14,7 @@ struct TestClassProp {
 
 class TestMonoBeh : public engine::Component {
  public:
-  battle::TestClassProp TestClassProp;
+  devtools::TestClassProp TestClassProp;
 };
 
-}  // namespace battle
+}  // namespace devtools

@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
-namespace battle {
+namespace devtools {
 
 void TestSpawnerManager::Update() {
   const float dt = engine().time().deltaTime;  // game time
@@ -69,4 +69,4 @@ void TestSpawnerManager::Remove(TestEnemy& enemy) {
   spawnCount -= 1;
 }
 
-}  // namespace battle
+}  // namespace devtools

@@ -10,7 +10,7 @@
 #include "engine/time/routine.h"
 #include "framework/core/singleton.h"
 
-namespace battle {
+namespace devtools {
 
 class TestEnemy;
 
@@ -35,4 +35,4 @@ class TestSpawnerManager : public framework::Singleton<TestSpawnerManager> {
   void SpawnOne();
 };
 
-}  // namespace battle
+}  // namespace devtools

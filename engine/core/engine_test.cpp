@@ -346,3 +346,15 @@ TEST_F(EngineTest, AComponentsOnDestroyMayGrowItsObjectOnTheComponentPath) {
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "added:OnDestroy"), 16);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "stays:OnDestroy"), 1);
 }
+
+TEST(GameObjectFind, FindDeepSearchesDepthFirstInactiveOnesIncluded) {
+  test::TestEngine e;
+  GameObject& root = e->CreateObject("Root");
+  GameObject& a = root.CreateChild("A");
+  GameObject& hidden = a.CreateChild("Target");
+  hidden.SetActive(false);
+  root.CreateChild("Target");  // later sibling: the deeper, earlier one wins
+  EXPECT_EQ(root.FindDeep("Target"), &hidden);
+  EXPECT_EQ(root.FindDeep("Root"), &root);
+  EXPECT_EQ(a.FindDeep("Missing"), nullptr);
+}

@@ -105,6 +105,13 @@ GameObject* GameObject::Find(std::string_view path) const {
   return const_cast<GameObject*>(cur);
 }
 
+GameObject* GameObject::FindDeep(std::string_view name) const {
+  if (name_ == name) return const_cast<GameObject*>(this);
+  for (auto& c : children_)
+    if (GameObject* g = c->FindDeep(name)) return g;
+  return nullptr;
+}
+
 GameObject& Scene::CreateObject(std::string name) {
   auto g = std::make_unique<GameObject>(engine_, std::move(name));
   GameObject& ref = *g;

@@ -93,6 +93,8 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   // Finds a descendant by a path of names ("Panel/Button").
   GameObject* Find(std::string_view path) const;
+  // This object or the first below it (depth first, inactive ones included) with that name.
+  GameObject* FindDeep(std::string_view name) const;
 
  private:
   friend class Engine;

@@ -117,6 +117,22 @@ void RemoveListener(ListenerId id) {
 }
 
 void Debug(std::string_view text, std::string_view source) { Write(LogLevel::Debug, text, source); }
+std::string Excerpt(std::string_view bytes, std::size_t maxChars) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : bytes) {
+    if (out.size() >= maxChars) return out + "...";
+    if (c >= 0x20 && c < 0x7f) {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
 void Info(std::string_view text, std::string_view source) { Write(LogLevel::Info, text, source); }
 void Warning(std::string_view text, std::string_view source) { Write(LogLevel::Warning, text, source); }
 void Error(std::string_view text, std::string_view source) { Write(LogLevel::Error, text, source); }

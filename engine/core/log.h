@@ -24,6 +24,10 @@ void Debug(std::string_view text, std::string_view source = {});
 void Info(std::string_view text, std::string_view source = {});
 void Warning(std::string_view text, std::string_view source = {});
 void Error(std::string_view text, std::string_view source = {});
+
+// Outside bytes made fit for a log line: printable ASCII kept, anything else as \xNN, cut to
+// about maxChars with "..." after it.
+std::string Excerpt(std::string_view bytes, std::size_t maxChars = 80);
 void Write(LogLevel level, std::string_view text, std::string_view source = {});
 
 // Terminal output: information, warnings and errors by default (debug lines too when the

@@ -295,6 +295,7 @@ int Settings::GetInt(std::string_view key, int def) const {
   auto it = values_.find(key);
   if (it == values_.end()) return def;
   const int* v = std::get_if<int>(&it->second);
+  if (v == nullptr) WarnWrongType(it->first, "a whole number");
   return v != nullptr ? *v : def;
 }
 
@@ -303,6 +304,7 @@ float Settings::GetFloat(std::string_view key, float def) const {
   auto it = values_.find(key);
   if (it == values_.end()) return def;
   const float* v = std::get_if<float>(&it->second);
+  if (v == nullptr) WarnWrongType(it->first, "a number");
   return v != nullptr ? *v : def;
 }
 
@@ -311,6 +313,7 @@ std::string Settings::GetString(std::string_view key, std::string_view def) cons
   auto it = values_.find(key);
   if (it == values_.end()) return std::string(def);
   const std::string* v = std::get_if<std::string>(&it->second);
+  if (v == nullptr) WarnWrongType(it->first, "a text");
   return v != nullptr ? *v : std::string(def);
 }
 
@@ -336,6 +339,13 @@ void Settings::Commit() {
 bool Settings::InTransaction() const {
   std::lock_guard lock(mu_);
   return depth_ > 0;
+}
+
+// Called with the lock held. Once per key, so a value read every frame logs one line.
+void Settings::WarnWrongType(const std::string& key, const char* wanted) const {
+  if (!warnedKeys_.insert(key).second) return;
+  log::Warning("settings: '" + key + "' in " + name_ + " is not stored as " + wanted +
+               "; the default is read (the stored value is kept)");
 }
 
 void Settings::SetInt(std::string_view key, int value) { Write(key, value); }

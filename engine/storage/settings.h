@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -75,6 +76,7 @@ class Settings {
   int LoadAll();  // fills the in-memory copy; an SQLite result code
   void Write(std::string_view key, Value value);
   void Close();
+  void WarnWrongType(const std::string& key, const char* wanted) const;
   void Begin();
   void Commit();
   using Row = std::pair<std::string, Value>;
@@ -89,6 +91,7 @@ class Settings {
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
   sqlite3_stmt* selectAll_ = nullptr;
+  mutable std::unordered_set<std::string> warnedKeys_;
   int depth_ = 0;  // open transactions
   bool persistent_ = false;
   std::string name_;  // file name for log lines

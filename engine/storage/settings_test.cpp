@@ -70,9 +70,16 @@ TEST_F(SettingsTest, TypesAreDistinct) {
   EXPECT_EQ(s->GetString("i", "d"), "d");
   EXPECT_EQ(s->GetInt("f", -1), -1);
   EXPECT_EQ(s->GetString("f", "d"), "d");
+  log::Capture capture;
+  EXPECT_EQ(s->GetInt("s", -1), -1);
   EXPECT_EQ(s->GetInt("s", -1), -1);
   EXPECT_EQ(s->GetFloat("s", -1), -1);
   EXPECT_TRUE(s->HasKey("s"));
+  // A value of another type than the one read is said once per key, and kept.
+  int said = 0;
+  for (const LogLine& line : capture.Lines()) said += line.text.find("'s'") != std::string::npos;
+  EXPECT_EQ(said, 1);
+  EXPECT_EQ(s->GetString("s"), "5");
 
   // Writing another type replaces the entry, in the file too.
   s->SetFloat("i", 1.5f);

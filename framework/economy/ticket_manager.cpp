@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/storage/settings.h"
-#include "framework/core/hooks.h"
+#include "framework/economy/ticket_icon.h"
 
 namespace framework {
 
@@ -63,8 +63,9 @@ void TicketManager::EarnTicket(int count) {
 }
 
 std::optional<std::string> TicketManager::TryGettingTicketIcon() {
-  if (!Hooks::TicketIconSprite || Count() <= 0) return std::nullopt;
-  return Hooks::TicketIconSprite();
+  ITicketIcon* icon = ITicketIcon::Connected();
+  if (!icon || Count() <= 0) return std::nullopt;
+  return icon->TicketIconSprite();
 }
 
 }  // namespace framework

@@ -4,7 +4,7 @@
 
 #include "engine/core/test_support.h"
 #include "engine/storage/settings.h"
-#include "framework/core/hooks.h"
+#include "framework/economy/ticket_icon.h"
 #include "framework/saving/save_manager.h"
 
 namespace framework {
@@ -85,7 +85,10 @@ TEST_F(TicketManagerTest, SaveManagerLoadsTheStoredCountWithoutAnEvent) {
 
 TEST_F(TicketManagerTest, TicketIconNeedsTheAdManagerAndATicket) {
   EXPECT_EQ(TicketManager::TryGettingTicketIcon(), std::nullopt);
-  Hooks::TicketIconSprite = [] { return std::optional<std::string>("TicketIcon"); };
+  struct AdTicketIcon final : ITicketIcon {
+    std::optional<std::string> TicketIconSprite() override { return "TicketIcon"; }
+  } icon;
+  ITicketIcon::Connect(&icon);
   EXPECT_EQ(TicketManager::TryGettingTicketIcon(), std::nullopt);
   TicketManager::EarnTicket(1);
   EXPECT_EQ(TicketManager::TryGettingTicketIcon(), "TicketIcon");

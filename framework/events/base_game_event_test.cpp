@@ -66,9 +66,9 @@ TEST(GameEvent, ListenersMayUnregisterWhileBeingCalled) {
 
 TEST(GameEvent, ListenerComponentListensWhileEnabled) {
   engine::test::TestEngine e;
-  auto channel = GameEventChannels::Get<IntEvent>("onCardButtonClicked");
-  EXPECT_EQ(channel, GameEventChannels::Get<IntEvent>("onCardButtonClicked"));
-  EXPECT_NE(static_cast<void*>(channel.get()), static_cast<void*>(GameEventChannels::Get<VoidEvent>("onCardButtonClicked").get()));
+  auto channel = GameEventChannels::Get<IntEvent>(kFtueCardClickedChannel);
+  EXPECT_EQ(channel, GameEventChannels::Get<IntEvent>(kFtueCardClickedChannel));
+  EXPECT_NE(static_cast<void*>(channel.get()), static_cast<void*>(GameEventChannels::Get<VoidEvent>(kFtueCardClickedChannel).get()));
 
   engine::GameObject& g = e->CreateObject("badge");
   auto* listener = g.AddComponent<IntListener>();  // enabled with no channel: nothing to do
@@ -86,15 +86,15 @@ TEST(GameEvent, ListenerComponentListensWhileEnabled) {
   EXPECT_EQ(channel->ListenerCount(), 0);
 
   auto* bare = e->CreateObject("bare").AddComponent<VoidListener>();
-  bare->SetGameEvent(GameEventChannels::Get<VoidEvent>("onJourneyButtonClicked"));
-  GameEventChannels::Get<VoidEvent>("onJourneyButtonClicked")->Raise();  // no response: ignored
+  bare->SetGameEvent(GameEventChannels::Get<VoidEvent>(kFtueJourneyClickedChannel));
+  GameEventChannels::Get<VoidEvent>(kFtueJourneyClickedChannel)->Raise();  // no response: ignored
 }
 
 TEST(GameEvent, AFreshEngineStartsWithFreshChannels) {
   engine::test::TestEngine e;
-  auto first = GameEventChannels::Get<VoidEvent>("onTabSwitch");
+  auto first = GameEventChannels::Get<VoidEvent>(kFtueWeaponTabSwitchChannel);
   e.Restart();
-  EXPECT_NE(first, GameEventChannels::Get<VoidEvent>("onTabSwitch"));
+  EXPECT_NE(first, GameEventChannels::Get<VoidEvent>(kFtueWeaponTabSwitchChannel));
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/statics.h"
-#include "framework/core/hooks.h"
 #include "framework/core/qv_debug.h"
+#include "framework/flow/guidance_progress.h"
+#include "framework/flow/level_reports.h"
 #include "framework/saving/current_level_saver.h"
 #include "framework/saving/player_pref_keys.h"
 
@@ -25,24 +26,28 @@ ENGINE_STATIC_RESET([] {
 
 namespace {
 
-// Until the guidance runner connects its hook every track counts as over, so the level
-// records carry the played level number.
-bool MainMenuGuidanceOver() { return !Hooks::IsFTUEOver || Hooks::IsFTUEOver(FTUEType::MainMenu); }
+// Until the guidance runner is connected every track counts as over, so the level records
+// carry the played level number.
+bool MainMenuGuidanceOver() {
+  IGuidanceProgress* guidance = IGuidanceProgress::Connected();
+  return !guidance || guidance->IsFTUEOver(FTUEType::MainMenu);
+}
 
-void Send(const std::function<void(const std::string&)>& hook, const std::string& level) {
-  if (hook) hook(level);
+using Report = void (ILevelReports::*)(const std::string&);
+
+void Send(Report report, const std::string& level) {
+  if (ILevelReports* reports = ILevelReports::Connected()) (reports->*report)(level);
 }
 
 // The record names the played level, or "level_tutorial" while the menu guidance runs.
 // The console lines differ in case: "3_level_Start" but "level_tutorial_start".
-void ReportProgress(const std::function<void(const std::string&)>& hook, const char* levelSuffix,
-                    const char* tutorialLine) {
+void ReportProgress(Report report, const char* levelSuffix, const char* tutorialLine) {
   if (MainMenuGuidanceOver()) {
     std::string level = std::to_string(CurrentLevelSaver::Load());
-    Send(hook, level);
+    Send(report, level);
     QVDebug::Log(level + levelSuffix, "yellow");
   } else {
-    Send(hook, "level_tutorial");
+    Send(report, "level_tutorial");
     QVDebug::Log(tutorialLine, "yellow");
   }
 }
@@ -50,7 +55,7 @@ void ReportProgress(const std::function<void(const std::string&)>& hook, const c
 }  // namespace
 
 void LevelManager::StartLevel() {
-  ReportProgress(Hooks::LogLevelStartEvent, "_level_Start", "level_tutorial_start");
+  ReportProgress(&ILevelReports::LogLevelStartEvent, "_level_Start", "level_tutorial_start");
   engine::Engine::Current().Resume(engine::PauseReason::LevelStart);
   LevelStart.Raise();
   IsLevelPlaying = true;
@@ -59,9 +64,11 @@ void LevelManager::StartLevel() {
 void LevelManager::InitLevelComplete(std::optional<int> /*score*/) {
   IsLevelPlaying = false;
   const int c = PlayerPrefKeys::CurrentLevel();
-  ReportProgress(Hooks::LogLevelCompleteEvent, "_level_complete", "level_tutorial_complete");
-  if (Hooks::StageCompletedAttributionEvent) Hooks::StageCompletedAttributionEvent(c);
-  if (Hooks::LevelSuccessAttributionEvent) Hooks::LevelSuccessAttributionEvent();
+  ReportProgress(&ILevelReports::LogLevelCompleteEvent, "_level_complete", "level_tutorial_complete");
+  if (ILevelReports* reports = ILevelReports::Connected()) {
+    reports->StageCompletedAttributionEvent(c);
+    reports->LevelSuccessAttributionEvent();
+  }
   LevelComplete.Raise();
   // Replaying an earlier level from the level list leaves the reached level where it was.
   if (PlayerPrefKeys::CurrentLevel() >= PlayerPrefKeys::ReachedLevel()) PlayerPrefKeys::SetReachedLevel(c + 1);
@@ -70,7 +77,7 @@ void LevelManager::InitLevelComplete(std::optional<int> /*score*/) {
 
 void LevelManager::InitLevelFail(std::optional<int> /*score*/) {
   IsLevelPlaying = false;
-  Send(Hooks::LogLevelFailEvent, std::to_string(CurrentLevelSaver::Load()));
+  Send(&ILevelReports::LogLevelFailEvent, std::to_string(CurrentLevelSaver::Load()));
   LevelFail.Raise();
 }
 

@@ -6,24 +6,36 @@
 #include <vector>
 
 #include "engine/core/test_support.h"
-#include "framework/core/hooks.h"
+#include "framework/flow/guidance_progress.h"
+#include "framework/flow/level_reports.h"
 #include "framework/saving/current_level_saver.h"
 #include "framework/saving/player_pref_keys.h"
 
 namespace framework {
 namespace {
 
+// Writes every report into the fixture's call list.
+class RecordedReports final : public ILevelReports {
+ public:
+  explicit RecordedReports(std::vector<std::string>& calls) : calls_(calls) {}
+  void LogLevelStartEvent(const std::string& l) override { calls_.push_back("start:" + l); }
+  void LogLevelCompleteEvent(const std::string& l) override { calls_.push_back("complete:" + l); }
+  void LogLevelFailEvent(const std::string& l) override { calls_.push_back("fail:" + l); }
+  void StageCompletedAttributionEvent(int c) override { calls_.push_back("stage:" + std::to_string(c)); }
+  void LevelSuccessAttributionEvent() override { calls_.push_back("success"); }
+
+ private:
+  std::vector<std::string>& calls_;
+};
+
 class LevelManagerTest : public ::testing::Test {
  protected:
   engine::test::TestEngine e;
   std::vector<std::string> calls;
+  RecordedReports reports{calls};
 
   void SetUp() override {
-    Hooks::LogLevelStartEvent = [this](const std::string& l) { calls.push_back("start:" + l); };
-    Hooks::LogLevelCompleteEvent = [this](const std::string& l) { calls.push_back("complete:" + l); };
-    Hooks::LogLevelFailEvent = [this](const std::string& l) { calls.push_back("fail:" + l); };
-    Hooks::StageCompletedAttributionEvent = [this](int c) { calls.push_back("stage:" + std::to_string(c)); };
-    Hooks::LevelSuccessAttributionEvent = [this] { calls.push_back("success"); };
+    ILevelReports::Connect(&reports);
     LevelManager::LevelStart.Subscribe([this] { calls.push_back("LevelStart"); });
     LevelManager::LevelComplete.Subscribe([this] {
       calls.push_back("LevelComplete@" + std::to_string(PlayerPrefKeys::CurrentLevel()));
@@ -83,11 +95,14 @@ TEST_F(LevelManagerTest, ReplayingAnEarlierLevelLeavesTheReachedLevel) {
 }
 
 TEST_F(LevelManagerTest, DuringTheMenuGuidanceStartAndCompleteAreTutorialButFailCarriesTheLevel) {
-  std::vector<FTUEType> asked;
-  Hooks::IsFTUEOver = [&](FTUEType t) {
-    asked.push_back(t);
-    return false;
-  };
+  struct UnfinishedGuidance final : IGuidanceProgress {
+    std::vector<FTUEType> asked;
+    bool IsFTUEOver(FTUEType t) override {
+      asked.push_back(t);
+      return false;
+    }
+  } guidance;
+  IGuidanceProgress::Connect(&guidance);
   CurrentLevelSaver::Save(0);
   PlayerPrefKeys::SetCurrentLevel(0);
   engine::log::Capture log;
@@ -99,11 +114,12 @@ TEST_F(LevelManagerTest, DuringTheMenuGuidanceStartAndCompleteAreTutorialButFail
   EXPECT_TRUE(log.Contains("<color=yellow>level_tutorial_start</color>"));
   EXPECT_TRUE(log.Contains("<color=yellow>level_tutorial_complete</color>"));
   EXPECT_FALSE(log.Contains("fail"));
-  for (FTUEType t : asked) EXPECT_EQ(t, FTUEType::MainMenu);
+  for (FTUEType t : guidance.asked) EXPECT_EQ(t, FTUEType::MainMenu);
 }
 
 TEST_F(LevelManagerTest, WithoutConnectedServicesTheLevelStillRuns) {
-  Hooks::Reset();
+  ILevelReports::Connect(nullptr);
+  IGuidanceProgress::Connect(nullptr);
   CurrentLevelSaver::Save(2);
   engine::log::Capture log;
   LevelManager::StartLevel();

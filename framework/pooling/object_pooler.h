@@ -1,22 +1,17 @@
 #pragma once
-// Tag-keyed round-robin pools of scene objects (the currency icons). Each tag's instances are
-// made once, as inactive children of the pooler, and handed out in turn: a spawn takes the
-// front of the queue, activates it and puts it at the back, so an object still in use is
-// handed out again once the queue has cycled back to it. The pool never grows.
+// Tag-keyed round-robin pools of scene objects (the currency icons): a spawn activates the
+// object it hands out. An object still in use is handed out again once its queue has cycled
+// back to it (see TagPooler).
 // Fill `Pools` before the component is created (in a scene builder or Instantiate).
-#include <deque>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/core/math.h"
-#include "engine/core/object.h"
-#include "framework/core/singleton.h"
+#include "framework/pooling/tag_pooler.h"
 
 namespace framework {
 
-class ObjectPooler : public Singleton<ObjectPooler> {
+class ObjectPooler : public TagPooler<ObjectPooler, engine::GameObject> {
  public:
   struct Pool {
     std::string Tag;
@@ -25,27 +20,14 @@ class ObjectPooler : public Singleton<ObjectPooler> {
   };
 
   std::vector<Pool> Pools;
-  std::map<std::string, std::deque<engine::Ref<engine::GameObject>>, std::less<>> PoolDictionary;
 
   void Awake() override;
 
-  // A tag already present is skipped with a warning.
-  void AddToPool(const std::string& poolTag, const engine::Prefab& templ, int count);
-
-  // Null for a tag without a pool (or whose objects have all been destroyed).
-  engine::GameObject* SpawnFromPool(const std::string& poolTag);
-
-  // Each form spawns first (the object is active before it is placed); an unknown tag is
-  // logged and gives null.
-  engine::GameObject* Spawn(const std::string& poolTag, engine::Vector3 position);
-  engine::GameObject* Spawn(const std::string& poolTag, engine::Vector3 position, engine::Quaternion rotation);
-  engine::GameObject* Spawn(const std::string& poolTag, engine::Transform& parent);
-  engine::GameObject* Spawn(const std::string& poolTag, engine::Vector3 position, engine::Transform& parent);
-  engine::GameObject* Spawn(const std::string& poolTag, engine::Vector3 position, engine::Quaternion rotation,
-                            engine::Transform& parent);
-
- private:
-  engine::GameObject* SpawnForPlacing(const std::string& poolTag);
+ protected:
+  engine::GameObject* Pooled(engine::GameObject& made, const std::string&) override { return &made; }
+  void HandOut(engine::GameObject& object, const std::string&) override { object.SetActive(true); }
+  // A placing spawn of an unknown tag is logged.
+  void NothingToPlace(const std::string& poolTag) override;
 };
 
 }  // namespace framework

@@ -63,60 +63,53 @@ ParticleSystem* ParticlePool::Get(const std::string& poolTag) {
   return pool->Get().Get();
 }
 
-ParticleSystem* ParticlePool::Spawn(const std::string& poolTag, Vector3 position) {
+template <class Place>
+ParticleSystem* ParticlePool::SpawnPlaced(const std::string& poolTag, Place place) {
   ParticleSystem* p = Get(poolTag);
   if (!p) return nullptr;
-  p->transform().SetPosition(position);
+  place(*p);
   p->Play();
   return p;
+}
+
+ParticleSystem* ParticlePool::Spawn(const std::string& poolTag, Vector3 position) {
+  return SpawnPlaced(poolTag, [&](ParticleSystem& p) { p.transform().SetPosition(position); });
 }
 
 ParticleSystem* ParticlePool::Spawn(const std::string& poolTag, Vector3 position, Color color) {
-  ParticleSystem* p = Get(poolTag);
-  if (!p) return nullptr;
-  ChangeParticleColor(*p, color);
-  p->transform().SetPosition(position);
-  p->Play();
-  return p;
+  return SpawnPlaced(poolTag, [&](ParticleSystem& p) {
+    ChangeParticleColor(p, color);
+    p.transform().SetPosition(position);
+  });
 }
 
 ParticleSystem* ParticlePool::Spawn(const std::string& poolTag, Vector3 position, Quaternion rotation) {
-  ParticleSystem* p = Get(poolTag);
-  if (!p) return nullptr;
-  p->transform().SetPosition(position);
-  p->transform().SetRotation(rotation);
-  p->Play();
-  return p;
+  return SpawnPlaced(poolTag, [&](ParticleSystem& p) {
+    p.transform().SetPosition(position);
+    p.transform().SetRotation(rotation);
+  });
 }
 
 ParticleSystem* ParticlePool::Spawn(const std::string& poolTag, Transform& parent) {
-  ParticleSystem* p = Get(poolTag);
-  if (!p) return nullptr;
-  p->transform().SetParent(&parent, true);
-  p->Play();
-  return p;
+  return SpawnPlaced(poolTag, [&](ParticleSystem& p) { p.transform().SetParent(&parent, true); });
 }
 
 ParticleSystem* ParticlePool::Spawn(const std::string& poolTag, Vector3 position, Transform& parent) {
-  ParticleSystem* p = Get(poolTag);
-  if (!p) return nullptr;
-  p->transform().SetPosition(position);
-  p->transform().SetParent(&parent, true);
-  p->gameObject().SetActive(true);
-  p->Play();
-  return p;
+  return SpawnPlaced(poolTag, [&](ParticleSystem& p) {
+    p.transform().SetPosition(position);
+    p.transform().SetParent(&parent, true);
+    p.gameObject().SetActive(true);
+  });
 }
 
 ParticleSystem* ParticlePool::Spawn(const std::string& poolTag, Vector3 position, Quaternion rotation,
                                     Transform& parent) {
-  ParticleSystem* p = Get(poolTag);
-  if (!p) return nullptr;
-  p->transform().SetPosition(position);
-  p->transform().SetRotation(rotation);
-  p->transform().SetParent(&parent, true);
-  p->gameObject().SetActive(true);
-  p->Play();
-  return p;
+  return SpawnPlaced(poolTag, [&](ParticleSystem& p) {
+    p.transform().SetPosition(position);
+    p.transform().SetRotation(rotation);
+    p.transform().SetParent(&parent, true);
+    p.gameObject().SetActive(true);
+  });
 }
 
 void ParticlePool::ChangeParticleColor(ParticleSystem& particle, Color color) {

@@ -56,6 +56,9 @@ class ParticlePool : public Singleton<ParticlePool> {
 
  private:
   engine::ParticleSystem* Get(const std::string& poolTag);
+  // Gets from the tag's pool, places (`place` on the effect), then plays.
+  template <class Place>
+  engine::ParticleSystem* SpawnPlaced(const std::string& poolTag, Place place);
 };
 
 }  // namespace framework

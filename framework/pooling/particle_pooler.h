@@ -1,11 +1,9 @@
 #pragma once
 // Tag-keyed round-robin pools of particle effects (the camp's upgrade, dust and heal
-// effects): built like ObjectPooler, and each spawn plays the effect. An entry marked
-// AutoDeactivate switches a non-looping effect's object off some time after it stopped
+// effects): built like ObjectPooler (see TagPooler), and each spawn plays the effect. An entry
+// marked AutoDeactivate switches a non-looping effect's object off some time after it stopped
 // (checks on real time at 0.5 s, then 2^previous delay later).
 // Fill `Pools` before the component is created.
-#include <deque>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -13,11 +11,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/time/routine.h"
-#include "framework/core/singleton.h"
+#include "framework/pooling/tag_pooler.h"
 
 namespace framework {
 
-class ParticlePooler : public Singleton<ParticlePooler> {
+class ParticlePooler : public TagPooler<ParticlePooler, engine::ParticleSystem> {
  public:
   struct Pool {
     std::string Tag;
@@ -27,22 +25,19 @@ class ParticlePooler : public Singleton<ParticlePooler> {
   };
 
   std::vector<Pool> Pools;
-  std::map<std::string, std::deque<engine::Ref<engine::ParticleSystem>>, std::less<>> PoolDictionary;
 
   void Awake() override;
 
-  void AddToPool(const std::string& poolTag, const engine::Prefab& templ, int count);
-  // Logs "\"tag\" tag doesn't exist!" and gives null for a tag without a pool.
-  engine::ParticleSystem* SpawnFromPool(const std::string& poolTag);
   // Queues an effect again under the tag, under the pooler, switched off.
   void ReAddToPool(const std::string& poolTag, engine::ParticleSystem& particle);
 
-  engine::ParticleSystem* Spawn(const std::string& poolTag, engine::Vector3 position);
-  engine::ParticleSystem* Spawn(const std::string& poolTag, engine::Vector3 position, engine::Quaternion rotation);
-  engine::ParticleSystem* Spawn(const std::string& poolTag, engine::Transform& parent);
-  engine::ParticleSystem* Spawn(const std::string& poolTag, engine::Vector3 position, engine::Transform& parent);
-  engine::ParticleSystem* Spawn(const std::string& poolTag, engine::Vector3 position, engine::Quaternion rotation,
-                                engine::Transform& parent);
+ protected:
+  // The made object's particle effect; a template without one is logged and queues nothing.
+  engine::ParticleSystem* Pooled(engine::GameObject& made, const std::string& poolTag) override;
+  // Activates and plays the effect.
+  void HandOut(engine::ParticleSystem& particle, const std::string& poolTag) override;
+  // Logs "\"tag\" tag doesn't exist!".
+  void NoPool(const std::string& poolTag) override;
 
  private:
   engine::Routine DeactivateWhenStopped(engine::Ref<engine::ParticleSystem> particle);

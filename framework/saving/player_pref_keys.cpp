@@ -41,6 +41,12 @@ void PlayerPrefKeys::SetCurrentFTUESequence(FTUEType type, int value) {
   Store().SetInt(FTUESequenceKey(type), value);
 }
 
+std::string PlayerPrefKeys::FTUEFinishedKey(FTUEType type) { return "FTUE_Finished_" + ToString(type); }
+
+bool PlayerPrefKeys::IsFTUEFinished(FTUEType type) {
+  return engine::Engine::HasCurrent() && Store().GetInt(FTUEFinishedKey(type), 0) != 0;
+}
+
 int PlayerPrefKeys::GetPromptShownCount(const std::string& promptID) {
   return Store().GetInt(PromptShownCountKey + promptID, 0);
 }

@@ -39,6 +39,10 @@ class PlayerPrefKeys {
   static std::string FTUESequenceKey(FTUEType type);
   static int GetCurrentFTUESequence(FTUEType type);
   static void SetCurrentFTUESequence(FTUEType type, int value);
+  // "FTUE_Finished_MainMenu" / "FTUE_Finished_InGame": 1 once the guidance runner has seen the
+  // track end. Read where no runner holds the track (false without a running engine).
+  static std::string FTUEFinishedKey(FTUEType type);
+  static bool IsFTUEFinished(FTUEType type);
 
   static int GetPromptShownCount(const std::string& promptID);
   static void IncreasePromptShownCount(const std::string& promptID);

@@ -2,8 +2,8 @@
 
 #include "engine/tween/tweens.h"
 #include "framework/core/helper.h"
-#include "framework/core/hooks.h"
 #include "framework/saving/player_pref_keys.h"
+#include "framework/ui/prompt_reports.h"
 
 namespace framework {
 
@@ -90,12 +90,12 @@ OfferPromptBase& OfferPromptBase::SetCloseUpPoint(engine::Vector3 point) {
 }
 
 void RewardedOfferBasePrompt::OpenPanel() {
-  if (Hooks::LogPromptOfferedEvent) Hooks::LogPromptOfferedEvent(rewardedID);
+  if (IPromptReports* reports = IPromptReports::Connected()) reports->LogPromptOfferedEvent(rewardedID);
   OfferPromptBase::OpenPanel();
 }
 
 void RewardedOfferBasePrompt::Refuse() {
-  if (Hooks::LogPromptDeclinedEvent) Hooks::LogPromptDeclinedEvent(rewardedID);
+  if (IPromptReports* reports = IPromptReports::Connected()) reports->LogPromptDeclinedEvent(rewardedID);
   ClosePanel();
   if (_onRefuseOffer) _onRefuseOffer();
 }

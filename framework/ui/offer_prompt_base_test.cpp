@@ -9,7 +9,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "framework/core/hooks.h"
+#include "framework/ui/prompt_reports.h"
+#include "framework/ui/text_links.h"
 #include "framework/saving/player_pref_keys.h"
 #include "framework/ui/alpha_group.h"
 #include "framework/ui/open_hyperlinks.h"
@@ -77,6 +78,17 @@ TEST(AlphaGroupTest, AddBeforeTheFirstFadeKeepsTheChildren) {
 
 class RecordingPrompt : public RewardedOfferBasePrompt {};
 
+// Writes the offered and declined reports into a list.
+class RecordedPromptReports final : public IPromptReports {
+ public:
+  explicit RecordedPromptReports(std::vector<std::string>& events) : events_(events) {}
+  void LogPromptOfferedEvent(const std::string& id) override { events_.push_back("offered:" + id); }
+  void LogPromptDeclinedEvent(const std::string& id) override { events_.push_back("declined:" + id); }
+
+ private:
+  std::vector<std::string>& events_;
+};
+
 class OfferPromptTest : public ::testing::Test {
  protected:
   engine::test::TestEngine e;
@@ -86,10 +98,10 @@ class OfferPromptTest : public ::testing::Test {
   engine::ui::Button* accept = nullptr;
   engine::ui::Button* refuse = nullptr;
   std::vector<std::string> events;
+  RecordedPromptReports reports{events};
 
   void SetUp() override {
-    Hooks::LogPromptOfferedEvent = [this](const std::string& id) { events.push_back("offered:" + id); };
-    Hooks::LogPromptDeclinedEvent = [this](const std::string& id) { events.push_back("declined:" + id); };
+    IPromptReports::Connect(&reports);
     GameObject& root = e->CreateObject("Prompt");
     root.SetActive(false);  // fields first, then the creation handler
     overlay = &engine::ui::CreateUIObject(root, "Overlay");
@@ -165,12 +177,15 @@ TEST_F(OfferPromptTest, TheShowCountIsTheStoredCountOfItsPrompt) {
 
 TEST(OpenHyperlinksTest, OpensTheLinkUnderThePointerOnly) {
   engine::test::TestEngine e;
-  std::vector<std::string> opened;
-  Hooks::OpenURL = [&](const std::string& url) { opened.push_back(url); };
-  Hooks::LinkAt = [](const engine::ui::Text&, engine::Vector2 p) -> std::optional<std::string> {
-    if (p.x < 50) return std::string("https://a.example/terms");
-    return std::nullopt;
-  };
+  struct LeftHalfLink final : ITextLinks {
+    std::vector<std::string> opened;
+    std::optional<std::string> LinkAt(const engine::ui::Text&, engine::Vector2 p) override {
+      if (p.x < 50) return std::string("https://a.example/terms");
+      return std::nullopt;
+    }
+    void OpenURL(const std::string& url) override { opened.push_back(url); }
+  } textLinks;
+  ITextLinks::Connect(&textLinks);
   GameObject& g = e->CreateObject("Terms");
   g.AddComponent<engine::ui::Text>()->SetText("<link=\"https://a.example/terms\">terms</link> and more");
   auto* links = g.AddComponent<OpenHyperlinks>();
@@ -179,7 +194,7 @@ TEST(OpenHyperlinksTest, OpensTheLinkUnderThePointerOnly) {
   beside.position = {80, 0};
   links->OnPointerClick(beside);
   links->OnPointerClick(on);
-  EXPECT_EQ(opened, (std::vector<std::string>{"https://a.example/terms"}));
+  EXPECT_EQ(textLinks.opened, (std::vector<std::string>{"https://a.example/terms"}));
 }
 
 }  // namespace

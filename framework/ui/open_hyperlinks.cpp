@@ -1,7 +1,7 @@
 #include "framework/ui/open_hyperlinks.h"
 
 #include "engine/core/game_object.h"
-#include "framework/core/hooks.h"
+#include "framework/ui/text_links.h"
 
 namespace framework {
 
@@ -15,9 +15,9 @@ engine::ui::Text* OpenHyperlinks::PLabel() {
 
 void OpenHyperlinks::OnPointerClick(engine::ui::PointerEventData& data) {
   engine::ui::Text* label = PLabel();
-  if (!label || !Hooks::LinkAt) return;
-  std::optional<std::string> link = Hooks::LinkAt(*label, data.position);
-  if (link && Hooks::OpenURL) Hooks::OpenURL(*link);
+  ITextLinks* links = ITextLinks::Connected();
+  if (!label || !links) return;
+  if (std::optional<std::string> link = links->LinkAt(*label, data.position)) links->OpenURL(*link);
 }
 
 }  // namespace framework

@@ -17,7 +17,6 @@
 namespace menu {
 class PiggyBank;
 class BundleManager;
-struct MapCardManagerSO;
 }  // namespace menu
 namespace battle_ui {
 class FtueUI;
@@ -26,10 +25,11 @@ class FtueUI;
 namespace framework {
 
 class CurrencyUI;
+struct MapCardManagerSO;  // framework/ui/map_card_so.h
 
 class UIManager : public Singleton<UIManager> {
  public:
-  std::shared_ptr<menu::MapCardManagerSO> mapCardManager;  // scene setting
+  std::shared_ptr<MapCardManagerSO> mapCardManager;  // scene setting
 
   template <class T = framework::CurrencyUI>
   T* CurrencyUI() {

@@ -23,12 +23,7 @@ using engine::GameObject;
 
 namespace {
 
-GameObject* FindDeep(GameObject& root, std::string_view name) {
-  if (root.name() == name) return &root;
-  for (auto& c : root.children())
-    if (GameObject* g = FindDeep(*c, name)) return g;
-  return nullptr;
-}
+GameObject* FindDeep(GameObject& root, std::string_view name) { return root.FindDeep(name); }
 
 template <class T>
 GameObject* ObjectOf(const engine::Ref<T>& ref) {
@@ -109,8 +104,8 @@ GameObject* MainMenuFtueStep::FindInScene(const char* name) const {
   return nullptr;
 }
 
-battle_ui::HandCursor* MainMenuFtueStep::RunnerHand() {
-  battle_ui::FTUEManager* m = ftueManager();
+shared_ui::HandCursor* MainMenuFtueStep::RunnerHand() {
+  shared_ui::FTUEManager* m = ftueManager();
   return m ? m->ftueHand.Get() : nullptr;
 }
 
@@ -123,7 +118,7 @@ static bool GuidedWeaponUnlocked() {
 void MainMenuFtueTouchWeaponTab::OnEnable() {
   if (GameObject* blocker = inputDenierBackground.Get())
     if (engine::Transform* p = blocker->transform().parent()) blockerParent_ = &p->gameObject();
-  if (battle_ui::HandCursor* hand = RunnerHand())
+  if (shared_ui::HandCursor* hand = RunnerHand())
     if (engine::Transform* p = hand->transform().parent()) handParent_ = &p->gameObject();
 }
 
@@ -132,7 +127,7 @@ engine::Routine MainMenuFtueTouchWeaponTab::Guide() {
     StopSequence();
     co_return;
   }
-  battle_ui::HandCursor* hand = RunnerHand();
+  shared_ui::HandCursor* hand = RunnerHand();
   GameObject* handObject = hand ? &hand->gameObject() : nullptr;
   Show(inputDenierBackground, true);
   Show(backgroundImage, true);
@@ -213,7 +208,7 @@ void MainMenuFtueTouchWeaponTab::SwitchToWeaponsTab() {
   pressed_ = true;
   if (onWeaponTabSwitch) onWeaponTabSwitch->Raise();
   StopAllRoutines();
-  battle_ui::HandCursor* hand = RunnerHand();
+  shared_ui::HandCursor* hand = RunnerHand();
   GameObject* handObject = hand ? &hand->gameObject() : nullptr;
   Show(weaponTabButton, false);
   if (handObject) handObject->SetActive(false);
@@ -452,7 +447,7 @@ void MainMenuFtueEquipWeapon::Finish() {
 // ---------------------------------------------------------------- the map's start
 
 engine::Routine MainMenuFtueStartMap::Guide() {
-  battle_ui::HandCursor* hand = RunnerHand();
+  shared_ui::HandCursor* hand = RunnerHand();
   GameObject* handObject = hand ? &hand->gameObject() : nullptr;
   Show(inputDenierBackground, true);
   Show(backgroundImage, true);

@@ -24,7 +24,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-namespace battle_ui {
+namespace shared_ui {
 class HandCursor;
 }
 
@@ -43,7 +43,7 @@ inline constexpr const char* kFtueWeaponButtonWeaponPageName = kWeaponPageWeapon
 inline constexpr const char* kFtueStartButtonName = kMapStartButtonName;  // "StartButtonFtueStartMap"
 
 // Shared pieces of the menu steps.
-class MainMenuFtueStep : public battle_ui::FTUESequence {
+class MainMenuFtueStep : public shared_ui::FTUESequence {
  protected:
   // A fade of the image's alpha from where it stands (clamp(speed x frame time) of the
   // remaining way each frame, exact within 0.01), then `delay` game seconds, then `done`.
@@ -51,7 +51,7 @@ class MainMenuFtueStep : public battle_ui::FTUESequence {
   void ImageFade(engine::ui::Image* image, float targetAlpha, float speed, float delay, std::function<void()> done);
   // Active or inactive descendant of the menu's scene by name (null: none).
   engine::GameObject* FindInScene(const char* name) const;
-  battle_ui::HandCursor* RunnerHand();
+  shared_ui::HandCursor* RunnerHand();
 };
 
 // Step 1: the weapons tab. Skipped once the guided unlock has been answered.

@@ -76,7 +76,7 @@ engine::ui::Text& Caption(GameObject& parent, const std::string& name, const std
 }
 
 template <class Step>
-Step& AddStep(GameObject& root, const char* name, bool checkpoint, battle_ui::FTUESequenceData& track) {
+Step& AddStep(GameObject& root, const char* name, bool checkpoint, shared_ui::FTUESequenceData& track) {
   GameObject& g = Fill(root, name);
   auto* step = g.AddComponent<Step>();
   step->isCheckpoint = checkpoint;
@@ -93,8 +93,8 @@ void Listen(GameObject& on, const char* channel, std::function<void()> response)
 }  // namespace
 
 void BuildMainMenuGuidance(MenuScreen& screen) {
-  battle_ui::FTUEManager* manager = screen.guidance;
-  battle_ui::FTUESequenceData* track =
+  shared_ui::FTUEManager* manager = screen.guidance;
+  shared_ui::FTUESequenceData* track =
       manager ? manager->GetFTUESequenceData(framework::FTUEType::MainMenu) : nullptr;
   if (!track || !screen.canvas || !screen.weaponsTab) return;
   GameObject& root = Fill(*screen.canvas, "MainMenuFtue");
@@ -104,10 +104,10 @@ void BuildMainMenuGuidance(MenuScreen& screen) {
 
   // The tabs answer the guidance's channels.
   engine::Ref<TabSwitching> tabs(screen.tabs);
-  Listen(*screen.canvas, kFtueWeaponTabSwitchChannel, [tabs] {
+  Listen(*screen.canvas, framework::kFtueWeaponTabSwitchChannel, [tabs] {
     if (TabSwitching* t = tabs.Get()) t->SwitchToWeaponsTab();
   });
-  Listen(*screen.canvas, kFtueJourneyClickedChannel, [tabs] {
+  Listen(*screen.canvas, framework::kFtueJourneyClickedChannel, [tabs] {
     if (TabSwitching* t = tabs.Get()) t->SwitchToJourneyTab();
   });
 
@@ -123,7 +123,7 @@ void BuildMainMenuGuidance(MenuScreen& screen) {
     tab.textDialog = &Caption(g, "TextDialog", "LET'S GET YOU A WEAPON", 0.62f);
     tab.textTapOnWeaponMenu = &Caption(g, "TextTapOnWeaponMenu", "TAP ON THE WEAPONS MENU", 0.55f);
     tab.weaponTabButton = &Copy(g, "WeaponTabCopy", kTabButton);
-    tab.onWeaponTabSwitch = GameEventChannels::Get<VoidEvent>(kFtueWeaponTabSwitchChannel);
+    tab.onWeaponTabSwitch = GameEventChannels::Get<VoidEvent>(framework::kFtueWeaponTabSwitchChannel);
   }
 
   // The first weapon: tap, unlock, equip, then the journey tab.
@@ -157,19 +157,19 @@ void BuildMainMenuGuidance(MenuScreen& screen) {
     equip.handImage = &Picture(hand, "ftue_hand");
     equip.handImage->SetRaycastTarget(false);
     hand.SetActive(false);
-    equip.onWeaponTabSwitch = GameEventChannels::Get<VoidEvent>(kFtueWeaponTabSwitchChannel);
-    equip.onCardButtonClicked = GameEventChannels::Get<VoidEvent>(kFtueCardClickedChannel);
-    equip.onUnlockButtonClicked = GameEventChannels::Get<VoidEvent>(kFtueUnlockClickedChannel);
-    equip.onEquipButtonClicked = GameEventChannels::Get<VoidEvent>(kFtueEquipClickedChannel);
-    equip.onJourneyButtonClicked = GameEventChannels::Get<VoidEvent>(kFtueJourneyClickedChannel);
+    equip.onWeaponTabSwitch = GameEventChannels::Get<VoidEvent>(framework::kFtueWeaponTabSwitchChannel);
+    equip.onCardButtonClicked = GameEventChannels::Get<VoidEvent>(framework::kFtueCardClickedChannel);
+    equip.onUnlockButtonClicked = GameEventChannels::Get<VoidEvent>(framework::kFtueUnlockClickedChannel);
+    equip.onEquipButtonClicked = GameEventChannels::Get<VoidEvent>(framework::kFtueEquipClickedChannel);
+    equip.onJourneyButtonClicked = GameEventChannels::Get<VoidEvent>(framework::kFtueJourneyClickedChannel);
     engine::Ref<MainMenuFtueEquipWeapon> self(&equip);
-    Listen(g, kFtueCardClickResponseChannel, [self] {
+    Listen(g, framework::kFtueCardClickResponseChannel, [self] {
       if (auto* s = self.Get()) s->OnCardClickResponse();
     });
-    Listen(g, kFtueUnlockClickResponseChannel, [self] {
+    Listen(g, framework::kFtueUnlockClickResponseChannel, [self] {
       if (auto* s = self.Get()) s->OnUnlockClickResponse();
     });
-    Listen(g, kFtueEquipClickResponseChannel, [self] {
+    Listen(g, framework::kFtueEquipClickResponseChannel, [self] {
       if (auto* s = self.Get()) s->OnEquipClickResponse();
     });
   }
@@ -184,7 +184,7 @@ void BuildMainMenuGuidance(MenuScreen& screen) {
     start.buttonMask = start.backgroundImageMask;
     start.startMapButton = &Copy(g, "StartCopy", kStartButton);
     start.handTargetTransform = &Target(g, "HandTarget");
-    start.onStartMap = GameEventChannels::Get<VoidEvent>(kFtueStartMapChannel);
+    start.onStartMap = GameEventChannels::Get<VoidEvent>(framework::kFtueStartMapChannel);
   }
 
   AddStep<MainMenuDummySequence>(root, kFtueClosingStepName, true, *track);
@@ -192,40 +192,15 @@ void BuildMainMenuGuidance(MenuScreen& screen) {
   // The runner's hand, over every step.
   GameObject& hand = Rect(root, kFtueRunnerHandName, {0.5f, 0.5f}, {0, 0}, {150, 150});
   Picture(hand, "ftue_hand").SetRaycastTarget(false);
-  manager->ftueHand = hand.AddComponent<battle_ui::HandCursor>();
+  manager->ftueHand = hand.AddComponent<shared_ui::HandCursor>();
   tab.handImage = hand.GetComponent<engine::ui::Image>();
   hand.SetActive(false);
 
   for (auto& step : track->ftueSequences)
     if (step) step->gameObject().SetActive(false);
   // Last, so the whole menu is built when the track starts.
-  auto* initializer = screen.scene->CreateObject("MainMenuFtueInitializer").AddComponent<battle_ui::FTUEInitializer>();
+  auto* initializer = screen.scene->CreateObject("MainMenuFtueInitializer").AddComponent<shared_ui::FTUEInitializer>();
   initializer->ftueType = framework::FTUEType::MainMenu;
-}
-
-battle_ui::FTUESequence* PlayingMainMenuStep() {
-  battle_ui::FTUEManager* m = battle_ui::FTUEManager::Instance();
-  battle_ui::FTUESequenceData* track = m ? m->GetFTUESequenceData(framework::FTUEType::MainMenu) : nullptr;
-  if (!track) return nullptr;
-  for (auto& ref : track->ftueSequences)
-    if (battle_ui::FTUESequence* s = ref.Get(); s && s->gameObject().activeInHierarchy() && s->IsGuiding()) return s;
-  return nullptr;
-}
-
-engine::ui::Button* GuidedCopy() {
-  battle_ui::FTUESequence* step = PlayingMainMenuStep();
-  auto shown = [](const engine::Ref<engine::ui::Button>& b) -> engine::ui::Button* {
-    engine::ui::Button* button = b.Get();
-    return button && button->gameObject().activeInHierarchy() && button->IsInteractable() ? button : nullptr;
-  };
-  if (auto* tab = dynamic_cast<MainMenuFtueTouchWeaponTab*>(step)) return shown(tab->weaponTabButton);
-  if (auto* equip = dynamic_cast<MainMenuFtueEquipWeapon*>(step)) {
-    for (auto* copy : {&equip->buttonCard, &equip->buttonUnlock, &equip->buttonEquip, &equip->buttonJourneyTab})
-      if (engine::ui::Button* b = shown(*copy)) return b;
-    return nullptr;
-  }
-  if (auto* start = dynamic_cast<MainMenuFtueStartMap*>(step)) return shown(start->startMapButton);
-  return nullptr;
 }
 
 }  // namespace menu

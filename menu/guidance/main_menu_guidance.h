@@ -4,12 +4,6 @@
 // each step's dark background, masks, copies and hand targets, the listeners of the channels
 // on the real screen (the tabs here; the weapon cards and the start button listen in their
 // own builders), and the initializer that starts the track. Built last, over everything.
-namespace battle_ui {
-class FTUESequence;
-}
-namespace engine::ui {
-class Button;
-}
 
 namespace menu {
 
@@ -25,10 +19,5 @@ inline constexpr const char* kFtueRunnerHandName = "FtueHand";
 inline constexpr int kMainMenuGuidanceStepCount = 4;
 
 void BuildMainMenuGuidance(MenuScreen& screen);
-
-// The step of the main-menu track that is guiding now (null: none), and the copy it asks the
-// player to press now (null: none yet; it is still fading in, scrolling or waiting).
-battle_ui::FTUESequence* PlayingMainMenuStep();
-engine::ui::Button* GuidedCopy();
 
 }  // namespace menu

@@ -21,7 +21,6 @@
 #include "menu/map/map_switch.h"
 #include "menu/map/start_map.h"
 #include "menu/menu_screen.h"
-#include "menu/weapons/weapons_tab.h"
 
 namespace menu {
 
@@ -101,7 +100,7 @@ void BuildJourneyTab(MenuScreen& screen) {
 
   // The guidance's copy of the start button starts the map as the button does.
   auto* onStart = controls.AddComponent<framework::VoidListener>();
-  onStart->gameEvent = framework::GameEventChannels::Get<framework::VoidEvent>(kFtueStartMapChannel);
+  onStart->gameEvent = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kFtueStartMapChannel);
   onStart->eventResponse.AddListener([startRef](const framework::Void&) {
     if (StartMap* m = startRef.Get()) m->StartScene();
   });

@@ -12,7 +12,7 @@ void MapCardInitializer::Awake() {
   const int current = framework::CurrentLevelSaver::Load();
   currentLevelIndex->Value = current;
   const int n = mapCardManagerSo ? mapCardManagerSo->Count() : 0;
-  if (current >= mapLevel && current < n - 1 && battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu))
+  if (current >= mapLevel && current < n - 1 && shared_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu))
     framework::LastUnlockedMapIndexSaver::Save(current);
   InitMaps();
   if (auto* snap = scrollSnap.Get()) snap->SetStartingPage(currentLevelIndex->Value);

@@ -11,10 +11,10 @@
 #include "framework/saving/current_level_saver.h"
 #include "framework/saving/player_pref_keys.h"
 #include "menu/map/challenge_link.h"
+#include "menu/remote_values.h"
 #include "menu/weapons/weapon_state_manager.h"
 #include "menu/weapons/weapon_store.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace menu {
 
@@ -52,7 +52,7 @@ void StartMap::ExtractLevels() {
   const int n = mapCardManagerSo ? mapCardManagerSo->Count() : 0;
   // The holder is always there; its text is empty until the reader has installed a value,
   // which is this game's form of "no text".
-  const std::string& remote = services::RemoteConfigManager::MainMenuRemoteValues().mapLevelOrder;
+  const std::string& remote = menu::RemoteValues::MainMenuRemoteValues().mapLevelOrder;
   std::optional<std::string> text;
   if (remote.empty())
     framework::QVDebug::Log("ERR (REMOTE): Failed to get map level order data from remote! String is null", "red");

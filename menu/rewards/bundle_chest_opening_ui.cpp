@@ -20,8 +20,8 @@
 
 namespace menu {
 
-using battle_ui::ChestButton;
-using battle_ui::ChestSequenceManager;
+using shared_ui::ChestButton;
+using shared_ui::ChestSequenceManager;
 
 namespace {
 
@@ -78,7 +78,7 @@ void BundleChestOpeningUI::StartBundleChestReward(menu::Bundle& bundle) {
   hidRunner_ = !m->gameObject().activeSelf();
   if (hidRunner_) m->gameObject().SetActive(true);
   m->transform().SetAsLastSibling();
-  battle_ui::SetShown(m->tapToOpenText.Get(), true);
+  shared_ui::SetShown(m->tapToOpenText.Get(), true);
   InitBundleChestList();
 }
 
@@ -93,7 +93,7 @@ void BundleChestOpeningUI::InitBundleChestList() {
   for (battle::Rarity rarity : BundleChestRarityList) {
     framework::QVDebug::Log(battle::RarityName(rarity), "white");
     ChestButton& chest = chestButton ? chestButton(gameObject())
-                                     : battle_ui::BuildChest(gameObject(), "BundleChest", battle_ui::ChestStepKind::Bundle);
+                                     : shared_ui::BuildChest(gameObject(), "BundleChest", shared_ui::ChestStepKind::Bundle);
     chest.SetProperties(m->RarityChestProperties[rarity]);
     chest.SetRewardCards();
     chest.gameObject().SetActive(false);

@@ -19,7 +19,7 @@
 namespace engine {
 class GameObject;
 }
-namespace battle_ui {
+namespace shared_ui {
 class ChestButton;
 }
 
@@ -27,20 +27,20 @@ namespace menu {
 
 class Bundle;
 
-class BundleChestOpeningUI : public engine::Component, public IBundleChestOpening, public battle_ui::IBundleChestOpener {
+class BundleChestOpeningUI : public engine::Component, public IBundleChestOpening, public shared_ui::IBundleChestOpener {
  public:
   static constexpr int kGemIcons = 50;
   static constexpr int kTicketIcons = 20;
 
   // The chest template: builds one closed bundle chest under this screen.
-  std::function<battle_ui::ChestButton&(engine::GameObject& parent)> chestButton;
+  std::function<shared_ui::ChestButton&(engine::GameObject& parent)> chestButton;
   std::vector<battle::Rarity> BundleChestRarityList;
-  std::vector<engine::Ref<battle_ui::ChestButton>> BundleChestList;
+  std::vector<engine::Ref<shared_ui::ChestButton>> BundleChestList;
   int BundleChestIndex = 0;
   std::function<void()> OnBundleOpeningInitialized, OnBundleOpeningFinished;
-  engine::Ref<battle_ui::ChestButton> CurrentChest;
+  engine::Ref<shared_ui::ChestButton> CurrentChest;
 
-  battle_ui::ChestSequenceManager* chestSequenceManager();
+  shared_ui::ChestSequenceManager* chestSequenceManager();
   // The granted bundle card (null once it is gone).
   menu::Bundle* Bundle() const;
   // The scene's opener, hidden or not.
@@ -67,7 +67,7 @@ class BundleChestOpeningUI : public engine::Component, public IBundleChestOpenin
   void StopListening();
   void FlyRewards();
 
-  engine::Ref<battle_ui::ChestSequenceManager> manager_;
+  engine::Ref<shared_ui::ChestSequenceManager> manager_;
   engine::Ref<menu::Bundle> bundle_;
   menu::BundleData data_;  // a copy: the card of a one-time bundle leaves the shop meanwhile
   bool opening_ = false;

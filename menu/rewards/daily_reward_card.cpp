@@ -6,8 +6,7 @@
 #include "framework/economy/ticket_manager.h"
 #include "framework/effects/haptic_manager.h"
 #include "menu/effects/disabled_button_click_animation.h"
-#include "services/ads/rewarded_video_handler.h"
-#include "services/ads/rw_manager.h"
+#include "services/ads/rewarded_video_request.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace menu {
@@ -62,25 +61,12 @@ void DailyRewardCard::PlayHaptic() { framework::HapticManager::Haptic(hapticType
 
 void DailyRewardCard::PlayAd() {
   if (mainButton) mainButton->SetInteractable(false);
-  engine::Ref<DailyRewardCard> self(this);
-  auto again = [self] {
-    if (DailyRewardCard* c = self.Get())
-      if (c->mainButton) c->mainButton->SetInteractable(true);
+  auto again = [this] {
+    if (mainButton) mainButton->SetInteractable(true);
   };
-  services::RWManager* ads = services::RWManager::Instance();
-  if (!ads) {
-    again();
-    return;
-  }
   const std::string i = std::to_string(index_);
-  ads->rewardedVideoHandler()
-      .OnSuccess([self] {
-        if (DailyRewardCard* c = self.Get()) c->SuccessfulAdResponse();
-      })
-      .OnFail(again)
-      .OnSkip(again)
-      .ShowRewarded("rewarded_daily-(" + i + ")_claimed", "rewarded_daily-(" + i + ")_failed",
-                    "clicked_rewarded-(" + i + ")");
+  services::RequestRewardedVideo(*this, [this] { SuccessfulAdResponse(); }, again, "rewarded_daily-(" + i + ")_claimed",
+                                 "rewarded_daily-(" + i + ")_failed", "clicked_rewarded-(" + i + ")");
 }
 
 void DailyRewardCard::SuccessfulAdResponse() { OnAdWatched->Raise(); }

@@ -13,8 +13,8 @@
 
 namespace menu {
 
-using battle_ui::ChestButton;
-using battle_ui::ChestSequenceManager;
+using shared_ui::ChestButton;
+using shared_ui::ChestSequenceManager;
 
 ChestSequenceManager* DailyRewardChestOpeningUI::chestSequenceManager() {
   if (!manager_) {
@@ -48,11 +48,11 @@ bool DailyRewardChestOpeningUI::StartDailyReward(battle::Rarity chestRarity, Dai
   hidRunner_ = !m->gameObject().activeSelf();
   if (hidRunner_) m->gameObject().SetActive(true);
   if (!gameObject().activeSelf()) gameObject().SetActive(true);
-  battle_ui::SetShown(m->tapToOpenText.Get(), true);
+  shared_ui::SetShown(m->tapToOpenText.Get(), true);
   hasStarted = true;
   source_ = source;
   ChestButton& chest = chestButton ? chestButton(gameObject())
-                                   : battle_ui::BuildChest(gameObject(), "DailyChest", battle_ui::ChestStepKind::Daily);
+                                   : shared_ui::BuildChest(gameObject(), "DailyChest", shared_ui::ChestStepKind::Daily);
   CurrentChest = engine::Ref<ChestButton>(&chest);
   engine::Ref<ChestButton> ref = CurrentChest;
   tapToken_ = m->AddTapListener([ref] {

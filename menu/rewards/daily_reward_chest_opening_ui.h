@@ -14,10 +14,10 @@
 namespace engine {
 class GameObject;
 }
-namespace battle_ui {
+namespace shared_ui {
 class ChestButton;
 class ChestSequenceManager;
-}  // namespace battle_ui
+}  // namespace shared_ui
 
 namespace menu {
 
@@ -28,10 +28,10 @@ class DailyRewardChestOpeningUI : public engine::Component, public IDailyChestOp
  public:
   bool hasStarted = false;
   // The chest template: builds one closed chest under this screen (default: a daily chest).
-  std::function<battle_ui::ChestButton&(engine::GameObject& parent)> chestButton;
-  engine::Ref<battle_ui::ChestButton> CurrentChest;
+  std::function<shared_ui::ChestButton&(engine::GameObject& parent)> chestButton;
+  engine::Ref<shared_ui::ChestButton> CurrentChest;
 
-  battle_ui::ChestSequenceManager* chestSequenceManager();
+  shared_ui::ChestSequenceManager* chestSequenceManager();
   // The scene's opener, hidden or not.
   static DailyRewardChestOpeningUI* Find();
   bool IsOpening() const { return hasStarted; }
@@ -46,7 +46,7 @@ class DailyRewardChestOpeningUI : public engine::Component, public IDailyChestOp
   void OnDestroy() override;
 
  private:
-  engine::Ref<battle_ui::ChestSequenceManager> manager_;
+  engine::Ref<shared_ui::ChestSequenceManager> manager_;
   engine::EventToken finishToken_ = 0, tapToken_ = 0;
   DailyChestSource source_ = DailyChestSource::Store;
   bool hidRunner_ = false;  // the runner's screen was hidden before this opening

@@ -11,12 +11,12 @@
 #include "framework/saving/daily_reward_saver.h"
 #include "framework/saving/last_unlocked_map_index_saver.h"
 #include "menu/effects/disabled_button_click_animation.h"
+#include "menu/remote_values.h"
 #include "menu/rewards/daily_reward_card.h"
 #include "menu/rewards/daily_reward_so.h"
 #include "services/ads/banner_handler.h"
 #include "services/ads/rw_manager.h"
 #include "services/clock/world_time_api_handler.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace menu {
 
@@ -58,7 +58,7 @@ void DailyRewardManager::Awake() {
 }
 
 void DailyRewardManager::Start() {
-  const services::MainMenuRemoteValues& remote = services::RemoteConfigManager::MainMenuRemoteValues();
+  const menu::MainMenuRemoteValues& remote = menu::RemoteValues::MainMenuRemoteValues();
   if (!remote.dailyRewardCooldownTimes.empty()) {
     cooldownTimes = remote.dailyRewardCooldownTimes;
     toggled = remote.dailyRewardToggle;

@@ -3,9 +3,9 @@
 #include <chrono>
 
 #include "engine/core/game_object.h"
+#include "framework/core/helper.h"
 #include "framework/economy/ticket_manager.h"
-#include "services/ads/rewarded_video_handler.h"
-#include "services/ads/rw_manager.h"
+#include "services/ads/rewarded_video_request.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/clock/device_clock.h"
 
@@ -62,14 +62,11 @@ void DailyRewardRefreshTracker::OnRefreshClicked() {
 }
 
 void DailyRewardRefreshTracker::PlayAd() {
-  services::RWManager* ads = services::RWManager::Instance();
-  if (!ads) return;
-  engine::Ref<DailyRewardRefreshTracker> self(this);
-  ads->rewardedVideoHandler()
-      .OnSuccess([self] {
-        if (DailyRewardRefreshTracker* t = self.Get()) t->SuccessfulAd();
-      })
-      .ShowRewarded("rewarded_daily-refresh_claimed", "rewarded_daily-refresh_failed", "clicked_rewarded-refresh_button");
+  // The press changes nothing before the reward, so a failure leaves the strip and the button
+  // as they were and the refresh stays offered.
+  auto failure = [] { framework::Helper::Log("daily refresh: no reward, the refresh stays as it was"); };
+  services::RequestRewardedVideo(*this, [this] { SuccessfulAd(); }, failure, "rewarded_daily-refresh_claimed",
+                                 "rewarded_daily-refresh_failed", "clicked_rewarded-refresh_button");
 }
 
 void DailyRewardRefreshTracker::SuccessfulAd() { onDailyRewardRefresh->Raise(); }

@@ -105,22 +105,22 @@ DailyRewardCard& BuildDailyRewardCard(GameObject& container) {
 
 void BuildDailyRewards(MenuScreen& screen) {
   // The chest screen of the menu, over every page; shown while a chest opens.
-  battle_ui::ChestSequenceManager& runner = battle_ui::BuildChestScreen(*screen.popups, kMenuChestScreenName);
-  GameObject& openerObject = Fill(battle_ui::ChestContent(runner), kDailyChestOpenerName);
+  shared_ui::ChestSequenceManager& runner = shared_ui::BuildChestScreen(*screen.popups, kMenuChestScreenName);
+  GameObject& openerObject = Fill(shared_ui::ChestContent(runner), kDailyChestOpenerName);
   auto* opener = openerObject.AddComponent<DailyRewardChestOpeningUI>();
   // The closed chest wobbles until its opening begins (a press on it or on the screen).
-  opener->chestButton = [](GameObject& parent) -> battle_ui::ChestButton& {
-    battle_ui::ChestButton& chest = battle_ui::BuildChest(parent, "DailyChest", battle_ui::ChestStepKind::Daily);
+  opener->chestButton = [](GameObject& parent) -> shared_ui::ChestButton& {
+    shared_ui::ChestButton& chest = shared_ui::BuildChest(parent, "DailyChest", shared_ui::ChestStepKind::Daily);
     auto* wobble = chest.gameObject().AddComponent<ChestAnimation>();
     wobble->chestButton = chest.button;
     engine::Ref<ChestAnimation> ref(wobble);
-    chest.OnButtonPressed.Subscribe([ref](battle_ui::ChestButton&) {
+    chest.OnButtonPressed.Subscribe([ref](shared_ui::ChestButton&) {
       if (ChestAnimation* w = ref.Get()) w->StopPlaying();
     });
     return chest;
   };
   openerObject.SetActive(false);
-  GameObject& bundleObject = Fill(battle_ui::ChestContent(runner), kBundleChestOpenerName);
+  GameObject& bundleObject = Fill(shared_ui::ChestContent(runner), kBundleChestOpenerName);
   bundleObject.AddComponent<BundleChestOpeningUI>();
   bundleObject.SetActive(false);
   runner.gameObject().SetActive(false);
@@ -202,18 +202,19 @@ void BuildDailyRewards(MenuScreen& screen) {
     // A chest card is not claimed while another chest still opens: nothing is charged then.
     card.canClaim = [] {
       DailyRewardChestOpeningUI* opener = DailyRewardChestOpeningUI::Find();
-      battle_ui::ChestSequenceManager* m = opener ? opener->chestSequenceManager() : nullptr;
+      shared_ui::ChestSequenceManager* m = opener ? opener->chestSequenceManager() : nullptr;
       return !(opener && opener->IsOpening()) && !(m && m->IsOpeningStarted);
     };
     return card;
   };
   manager->lockDisabledAnimScriptList = locks;
-  tracker->onDailyRewardRefresh = framework::GameEventChannels::Get<framework::VoidEvent>("onDailyRewardRefresh");
-  manager->onFillbarLoad = framework::GameEventChannels::Get<framework::VoidEvent>("onFillbarLoad");
-  manager->onFillbarPlay = framework::GameEventChannels::Get<framework::VoidEvent>("onFillbarPlay");
-  manager->onLockRefresh = framework::GameEventChannels::Get<framework::VoidEvent>("onLockRefresh");
+  tracker->onDailyRewardRefresh =
+      framework::GameEventChannels::Get<framework::VoidEvent>(framework::kDailyRewardRefreshChannel);
+  manager->onFillbarLoad = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kFillbarLoadChannel);
+  manager->onFillbarPlay = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kFillbarPlayChannel);
+  manager->onLockRefresh = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kLockRefreshChannel);
   // The gem rewards' end resumes the strip's countdown.
-  auto chestEnd = framework::GameEventChannels::Get<framework::VoidEvent>("onDailyGemRewardEnd");
+  auto chestEnd = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kDailyGemRewardEndChannel);
   for (auto* slot : {&manager->rewardSlot0, &manager->rewardSlot1, &manager->rewardSlot2, &manager->rewardSlot3})
     for (auto& r : *slot)
       if (auto* gem = dynamic_cast<DailyRewardGemSO*>(r.get())) gem->onChestEnd = chestEnd;

@@ -10,9 +10,9 @@
 #include "engine/storage/settings.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/qv_debug.h"
+#include "menu/remote_values.h"
 #include "menu/shop/bundle_data_list.h"
 #include "menu/shop/offer_product_so.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace menu {
 
@@ -51,7 +51,7 @@ engine::Routine BundleManager::StartUp() {
 }
 
 void BundleManager::InitBundles() {
-  const menu::BundleDataList& holder = services::RemoteConfigManager::BundleDataList();
+  const menu::BundleDataList& holder = menu::RemoteValues::BundleDataList();
   if (holder.bundleDataList) {
     bundleDatas_ = *holder.bundleDataList;
   } else {

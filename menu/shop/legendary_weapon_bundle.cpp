@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "framework/effects/haptic_manager.h"
+#include "menu/remote_values.h"
 #include "menu/shop/legendary_weapon_granter.h"
 #include "menu/shop/offer_product_so.h"
 #include "menu/shop/shop_prices.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace menu {
 
@@ -30,7 +30,7 @@ void LegendaryWeaponBundle::Awake() {
 }
 
 void LegendaryWeaponBundle::SetUp() {
-  bundleData = services::RemoteConfigManager::LegendaryWeaponBundle();
+  bundleData = menu::RemoteValues::LegendaryWeaponBundle();
   if (bundleData.purchaseId.empty()) {
     // No record (a configuration without it and no built-in one): nothing to offer.
     engine::log::Error("LegendaryWeaponBundle: no legendary weapon bundle record; the card is hidden");

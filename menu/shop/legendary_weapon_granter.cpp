@@ -32,7 +32,7 @@ void LegendaryWeaponGranter::BuyLegendaryWeapon() {
   engine().settings().SetInt(kLegendaryWeaponGrantedKey, 1);
   if (OnLegendaryWeaponGranted) OnLegendaryWeaponGranted->Raise();
   PromptManager* prompts = PromptManager::Instance();
-  battle_ui::GamePanel* reveal = prompts ? prompts->legendaryWeaponDisplayPanel.Get() : nullptr;
+  shared_ui::GamePanel* reveal = prompts ? prompts->legendaryWeaponDisplayPanel.Get() : nullptr;
   engine::Ref<LegendaryWeaponGranter> self(this);
   if (reveal)
     framework::PanelManager::RequestQueueMainMenu(

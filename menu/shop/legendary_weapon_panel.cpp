@@ -5,12 +5,12 @@
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
 #include "framework/ui/fade_animations.h"
+#include "menu/remote_values.h"
 #include "menu/shop/legendary_weapon_granter.h"
 #include "menu/shop/offer_product_so.h"
 #include "menu/shop/shop_prices.h"
 #include "menu/shop/shop_prompt_manager.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace menu {
 
@@ -25,11 +25,11 @@ void Show(const engine::Ref<engine::GameObject>& g, bool on) {
 
 bool LegendaryWeaponPanel::CanOpen() const {
   return !dontOpen && !LegendaryWeaponGranter::Granted() &&
-         !services::RemoteConfigManager::LegendaryWeaponBundle().purchaseId.empty();
+         !menu::RemoteValues::LegendaryWeaponBundle().purchaseId.empty();
 }
 
 void LegendaryWeaponPanel::SetUp() {
-  bundleData = services::RemoteConfigManager::LegendaryWeaponBundle();
+  bundleData = menu::RemoteValues::LegendaryWeaponBundle();
   if (bundleData.purchaseId.empty()) {
     engine::log::Error("LegendaryWeaponPanel: no legendary weapon bundle record; nothing to offer");
     return;

@@ -20,7 +20,7 @@ namespace menu {
 
 class LegendWeaponOfferSO;
 
-class LegendaryWeaponPanel : public battle_ui::GamePanel {
+class LegendaryWeaponPanel : public shared_ui::GamePanel {
  public:
   static constexpr float kShineTurnSeconds = 20;
 

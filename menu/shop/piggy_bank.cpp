@@ -21,9 +21,9 @@
 #include "framework/ui/panel_manager.h"
 #include "framework/ui/ray_blocker.h"
 #include "framework/ui/ui_manager.h"
+#include "menu/remote_values.h"
 #include "menu/shop/offer_product_so.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace menu {
 
@@ -56,11 +56,15 @@ void PiggyBankData::Print() const {
   engine::log::Info(j.dump());
 }
 
-void PiggyBank::ConnectLevelHooks() {
-  battle::LevelHooks::ResetPiggyBankEarning = [] { InGameEarning = 0; };
-  battle::LevelHooks::AddPiggyBankEarning = [](int gems) {
-    if (gems > 0) InGameEarning = SaturatingAdd(InGameEarning, gems);
+battle::IPiggyBankEarning& PiggyBank::LevelEarning() {
+  struct Earning final : battle::IPiggyBankEarning {
+    void ResetPiggyBankEarning() override { InGameEarning = 0; }
+    void AddPiggyBankEarning(int gems) override {
+      if (gems > 0) InGameEarning = SaturatingAdd(InGameEarning, gems);
+    }
   };
+  static Earning earning;
+  return earning;
 }
 
 ENGINE_STATIC_RESET([] { PiggyBank::InGameEarning = 0; });
@@ -90,7 +94,7 @@ engine::GameObject* PiggyBank::Panel() const { return panelTransform ? panelTran
 
 void PiggyBank::Awake() {
   if (!piggyBankData) piggyBankData = std::make_shared<PiggyBankData>();
-  if (const auto& remote = services::RemoteConfigManager::piggyBankData()) piggyBankData->LoadData(*remote);
+  if (const auto& remote = menu::RemoteValues::piggyBankData()) piggyBankData->LoadData(*remote);
   if (!piggyBankData->active) {
     if (engine::GameObject* c = IconContainer()) c->SetActive(false);
     if (engine::GameObject* p = Panel()) p->SetActive(false);
@@ -102,17 +106,23 @@ void PiggyBank::Awake() {
   }
 
   const auto& marks = piggyBankData->thresholds;
-  if (static_cast<int>(marks.size()) > kThresholdSlots)
-    engine::log::Warning("PiggyBank: " + std::to_string(marks.size()) + " marks but " + std::to_string(kThresholdSlots) +
-                         " slots; the marks past the last slot are left out");
   if (piggyBankThresholdTemplate) {
     engine::GameObject* parent = thresholdParent ? thresholdParent.Get() : &gameObject();
-    for (int i = 0; i < std::min<int>(kThresholdSlots, static_cast<int>(marks.size())); ++i) {
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+      const float m = marks[i].multiplierValue;
+      // A runaway multiplier would pay an absurd sum; such a mark is left off the bar.
+      if (!(m > 0 && m <= kMaxMultiplier)) {
+        char value[32];
+        std::snprintf(value, sizeof value, "%g", static_cast<double>(m));
+        engine::log::Error("PiggyBank: mark " + std::to_string(i + 1) + " has the multiplier " + value +
+                           ", outside 0 to " + std::to_string(static_cast<int>(kMaxMultiplier)) + "; it is left out");
+        continue;
+      }
       engine::GameObject& g = engine().Instantiate(piggyBankThresholdTemplate, parent, "Threshold" + std::to_string(i));
       PiggyBankThreshold* mark = g.GetComponent<PiggyBankThreshold>();
       if (!mark) mark = g.AddComponent<PiggyBankThreshold>();
-      mark->thresholdData = marks[static_cast<std::size_t>(i)];
-      thresholds_[static_cast<std::size_t>(i)] = engine::Ref<PiggyBankThreshold>(mark);
+      mark->thresholdData = marks[i];
+      thresholds_.emplace_back(mark);
     }
   }
 
@@ -367,7 +377,7 @@ engine::Routine PiggyBank::AnimateBreak() {
         _activeBoost = std::max(_activeBoost, mark->thresholdData.multiplierValue);
   const int s = framework::GameEconomy::PiggyEarnedAmount();
   const int payout = CeilToInt(static_cast<double>(_activeBoost) * s);
-  const int icons = CeilToInt(static_cast<double>(_activeBoost) * 5);
+  const int icons = std::clamp(CeilToInt(static_cast<double>(_activeBoost) * 5), 0, kMaxBreakIcons);
   framework::UIManager* hub = framework::UIManager::Instance();
   framework::CurrencyUI* counter = hub ? hub->CurrencyUI() : nullptr;
   const engine::Vector3 from = currencyMoveTarget ? currencyMoveTarget->transform().position() : transform().position();

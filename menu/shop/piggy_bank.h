@@ -6,9 +6,9 @@
 //
 // The popup component sits on the icon's always-shown side; `panelTransform` is the part that
 // appears and hides. It closes with the menu's rules (game time and the level flag untouched).
-#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -22,6 +22,10 @@
 #include "menu/shop/piggy_bank_data.h"
 #include "shared_ui/game_panel.h"
 
+namespace battle {
+class IPiggyBankEarning;
+}
+
 namespace menu {
 
 class PiggyBankOfferSO;
@@ -33,10 +37,13 @@ class PiggyBankThreshold : public engine::Component {
   PiggyBankThresholdData thresholdData;
 };
 
-class PiggyBank : public battle_ui::GamePanel {
+class PiggyBank : public shared_ui::GamePanel {
  public:
   using PiggyBankThresholdData = menu::PiggyBankThresholdData;
-  static constexpr int kThresholdSlots = 3;
+  // Marks with a multiplier outside (0, kMaxMultiplier] are refused with a log line; the
+  // break's flying icons are at most kMaxBreakIcons.
+  static constexpr float kMaxMultiplier = 100;
+  static constexpr int kMaxBreakIcons = 50;
   static constexpr const char* kGainedPiggyGemKey = "gained-piggy-gem";
   static constexpr const char* Animate = "Animate";
   static constexpr const char* Idle = "Idle";
@@ -45,8 +52,9 @@ class PiggyBank : public battle_ui::GamePanel {
 
   // Gems earned in the current or last battle (a level's start clears it).
   static int InGameEarning;
-  // Points the level's start at InGameEarning (wiring, kept across engines).
-  static void ConnectLevelHooks();
+  // The level's side of InGameEarning (its start clears it, paid gems raise it), which
+  // scenes/ connects (one instance for the whole program).
+  static battle::IPiggyBankEarning& LevelEarning();
 
   // ---- scene fields
   float gemMultiplier = 0.5f;
@@ -69,7 +77,7 @@ class PiggyBank : public battle_ui::GamePanel {
   bool GainedPiggyGem() const;
   void SetGainedPiggyGem(bool v);
   PiggyBankThreshold* CurrentThreshold() const { return currentThreshold_.Get(); }
-  const std::array<engine::Ref<PiggyBankThreshold>, kThresholdSlots>& thresholds() const { return thresholds_; }
+  const std::vector<engine::Ref<PiggyBankThreshold>>& thresholds() const { return thresholds_; }
   float activeBoost() const { return _activeBoost; }
   bool breaking() const { return _breaking; }
   bool requested() const { return _requested; }
@@ -97,7 +105,7 @@ class PiggyBank : public battle_ui::GamePanel {
   engine::GameObject* IconContainer() const;
   engine::GameObject* Panel() const;
 
-  std::array<engine::Ref<PiggyBankThreshold>, kThresholdSlots> thresholds_{};
+  std::vector<engine::Ref<PiggyBankThreshold>> thresholds_;  // one per usable mark, in bar order
   engine::Ref<PiggyBankThreshold> currentThreshold_;
   float _activeBoost = 1;
   bool _breaking = false;

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "framework/economy/game_economy.h"
 #include "framework/ui/panel_manager.h"
+#include "menu/remote_values.h"
 #include "menu/shop/testing/shop_world.h"
 
 namespace menu {
@@ -32,7 +33,7 @@ struct PiggyWorld {
   explicit PiggyWorld(RemotePiggyBankData settings, int stored = 0, int earning = 0, float multiplier = 0.5f) {
     ShopWorldOptions o;
     o.beforeShop = [=] {
-      services::RemoteConfigManager::SetPiggyBankData(settings);
+      menu::RemoteValues::SetPiggyBankData(settings);
       framework::GameEconomy::SetPiggyEarnedAmount(stored);
       PiggyBank::InGameEarning = earning;
     };
@@ -138,11 +139,22 @@ TEST(PiggyBankTest, AFullBankOpensItselfOnceAndMustBeBrokenOrGivenUp) {
   EXPECT_TRUE(tests::ServicesWorld::HasBackendEvent(PiggyBank::kDeclinedEvent));
 }
 
-TEST(PiggyBankTest, MoreMarksThanSlotsAreLeftOutAndAnInactiveBankIsHidden) {
-  engine::log::Capture capture;
-  PiggyWorld p(Settings(0, 100, {{0.1f, 1.1f, kGreen}, {0.2f, 1.2f, kGreen}, {0.3f, 1.3f, kGreen}, {0.4f, 1.4f, kGreen}}));
-  for (auto& m : p.bank().thresholds()) EXPECT_TRUE(m);
-  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "4 marks but 3 slots"));
+TEST(PiggyBankTest, EveryMarkIsMadeAndTheHighestPaysAndAnInactiveBankIsHidden) {
+  PiggyWorld p(Settings(0, 100, {{0.1f, 1.1f, kGreen}, {0.2f, 1.2f, kGreen}, {0.3f, 1.3f, kGreen}, {0.4f, 1.4f, kGreen},
+                                 {0.9f, 3.f, kRed}}),
+               100);
+  PiggyBank& bank = p.bank();
+  ASSERT_EQ(bank.thresholds().size(), 5u);
+  for (auto& m : bank.thresholds()) EXPECT_TRUE(m);
+  EXPECT_EQ(bank.thresholds()[4]->thresholdLabel->text(), "3x");
+  EXPECT_EQ(bank.thresholds()[3]->rectTransform->anchorMin().x, 0.4f);
+  bank.SetFillBar(bank.FillAmount(), false);
+  EXPECT_EQ(bank.multiplyLabel->text(), "300%");
+  EXPECT_EQ(bank.CurrentThreshold(), bank.thresholds()[4].Get());
+  ShopWorld::SetGems(0);
+  bank.OnBreak();
+  p.world->e.RunFrames(60 * 4);
+  EXPECT_EQ(ShopWorld::Gems(), 300) << "the fifth mark's multiplier";
 
   RemotePiggyBankData off = Settings(0, 100, {});
   off.active = false;
@@ -151,20 +163,40 @@ TEST(PiggyBankTest, MoreMarksThanSlotsAreLeftOutAndAnInactiveBankIsHidden) {
   EXPECT_FALSE(hidden.Shown());
 }
 
+TEST(PiggyBankTest, RunawayMultipliersAreRefusedAndTheBreaksIconsAreBounded) {
+  engine::log::Capture capture;
+  PiggyWorld p(Settings(0, 1000, {{0.1f, 1e6f, kGreen}, {0.2f, 3.0e38f, kGreen}, {0.5f, 40.f, kRed}}), 1000);
+  PiggyBank& bank = p.bank();
+  ASSERT_EQ(bank.thresholds().size(), 1u);
+  EXPECT_EQ(bank.thresholds()[0]->thresholdData.multiplierValue, 40.f);
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "mark 1 has the multiplier 1e+06"));
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "mark 2 has the multiplier 3e+38"));
+  bank.SetFillBar(bank.FillAmount(), false);
+  ShopWorld::SetGems(0);
+  bank.OnBreak();
+  int most = 0;
+  for (int i = 0; i < 60 * 7; ++i) {
+    p.world->e.Step();
+    most = std::max(most, p.world->Flying("GemIcon"));
+  }
+  EXPECT_EQ(ShopWorld::Gems(), 40000);
+  EXPECT_EQ(most, PiggyBank::kMaxBreakIcons) << "ceil(40 * 5) icons would be 200";
+  EXPECT_EQ(framework::GameEconomy::PiggyEarnedAmount(), 0);
+}
+
 TEST(PiggyBankTest, TheLevelStartClearsTheBattleEarningAndRewardsRaiseIt) {
   PiggyWorld p(Settings(0, 100, {}));
-  auto reset = battle::LevelHooks::ResetPiggyBankEarning;
-  auto add = battle::LevelHooks::AddPiggyBankEarning;
-  PiggyBank::ConnectLevelHooks();
+  battle::IPiggyBankEarning* connected = battle::IPiggyBankEarning::Connected();
+  battle::IPiggyBankEarning::Connect(&PiggyBank::LevelEarning());
   PiggyBank::InGameEarning = 70;
-  ASSERT_TRUE(battle::LevelHooks::ResetPiggyBankEarning);
-  battle::LevelHooks::ResetPiggyBankEarning();
+  battle::IPiggyBankEarning* earning = battle::IPiggyBankEarning::Connected();
+  ASSERT_TRUE(earning);
+  earning->ResetPiggyBankEarning();
   EXPECT_EQ(PiggyBank::InGameEarning, 0);
-  battle::LevelHooks::AddPiggyBankEarning(400);
-  battle::LevelHooks::AddPiggyBankEarning(2'147'483'500);
+  earning->AddPiggyBankEarning(400);
+  earning->AddPiggyBankEarning(2'147'483'500);
   EXPECT_EQ(PiggyBank::InGameEarning, 2'147'483'647);
-  battle::LevelHooks::ResetPiggyBankEarning = reset;
-  battle::LevelHooks::AddPiggyBankEarning = add;
+  battle::IPiggyBankEarning::Connect(connected);
 }
 
 }  // namespace

@@ -9,10 +9,10 @@ namespace menu {
 
 class PromptManager : public framework::Singleton<PromptManager> {
  public:
-  engine::Ref<battle_ui::GamePanel> gemPromptPanel;
-  engine::Ref<battle_ui::GamePanel> legendaryWeaponPanel;
-  engine::Ref<battle_ui::GamePanel> legendaryWeaponDisplayPanel;
-  engine::Ref<battle_ui::GamePanel> allWeaponsDisplayPanel;
+  engine::Ref<shared_ui::GamePanel> gemPromptPanel;
+  engine::Ref<shared_ui::GamePanel> legendaryWeaponPanel;
+  engine::Ref<shared_ui::GamePanel> legendaryWeaponDisplayPanel;
+  engine::Ref<shared_ui::GamePanel> allWeaponsDisplayPanel;
 
   // The gem prompt through the menu queue (0.2 s, out-quint); logged when the scene has none.
   static void OpenGemPrompt();

@@ -54,16 +54,16 @@ RectTransform& Root(GameObject& g, Vector2 size) {
 
 // A menu popup: a full-screen catcher with the scaled box inside; `x` closes it by the menu's
 // rules.
-battle_ui::GamePanel& MenuPopup(GameObject& parent, const std::string& name, GameObject& overlay, GameObject*& box) {
+shared_ui::GamePanel& MenuPopup(GameObject& parent, const std::string& name, GameObject& overlay, GameObject*& box) {
   GameObject& g = Fill(parent, name);
   Picture(g, "", engine::Color{0, 0, 0, 0});
-  auto* panel = g.AddComponent<battle_ui::GamePanel>();
+  auto* panel = g.AddComponent<shared_ui::GamePanel>();
   box = &Rect(g, "Panel", {0.5f, 0.5f}, {0, 0}, {960, 1400});
   Picture(*box, "panel_background");
   panel->panelTransform = box;
   panel->overlayImage = &overlay;
   engine::ui::Button& x = MakeButton(Rect(*box, "X", {1, 1}, {-60, -60}, {100, 100}), "button_close");
-  engine::Ref<battle_ui::GamePanel> ref(panel);
+  engine::Ref<shared_ui::GamePanel> ref(panel);
   x.onClick.AddListener([ref] {
     if (ref) ref->ExitForMainMenu();
   });
@@ -155,7 +155,8 @@ void BuildLegendaryBundle(GameObject& content, ShopObjects& out) {
   b->textPercentage = row.percent;
   b->percentageTransform = row.badge;
   b->offer = std::make_shared<LegendWeaponOfferSO>();
-  b->onLegendaryGranted = framework::GameEventChannels::Get<framework::VoidEvent>(kLegendaryWeaponGrantedChannel);
+  b->onLegendaryGranted =
+      framework::GameEventChannels::Get<framework::VoidEvent>(framework::kLegendaryWeaponGrantedChannel);
   out.legendaryBundle = b;
 }
 
@@ -178,7 +179,7 @@ void BuildUnlockEverything(GameObject& bundleHolder, GameObject& banner, ShopObj
   u->textPercentage = row.percent;
   u->percentageTransform = row.badge;
   u->offer = std::make_shared<UnlockEverythingOfferSO>();
-  u->onUnlockEverything = framework::GameEventChannels::Get<framework::VoidEvent>(kUnlockEverythingChannel);
+  u->onUnlockEverything = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kUnlockEverythingChannel);
   out.unlockEverything = u;
 }
 
@@ -242,7 +243,7 @@ StoreTicketCard& TicketCard(GameObject& section, int id, bool video, float price
   card->canBeClaimedWithAd = video;
   card->price = price;
   card->ticketCount = 1;
-  card->onTicketChange = framework::GameEventChannels::Get<framework::VoidEvent>("onTicketChange");
+  card->onTicketChange = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kTicketChangeChannel);
   if (!video) {
     card->ticketOfferSo = std::make_shared<TicketOfferSO>();
     card->ticketOfferSo->onTicketChange = card->onTicketChange;
@@ -293,7 +294,9 @@ void BuildPiggyBank(GameObject& parent, GameObject& hub, GameObject& popups, Gam
   GameObject& root = Rect(parent, "PiggyBank", {0, 1}, {160, -320}, {200, 200});
   auto* bank = root.AddComponent<PiggyBank>();
   bank->piggyBankData = engine::Engine::Current().assets().Load<PiggyBankData>(kPiggyBankAsset);
-  GameObject& container = Rect(root, "IconContainer", {0.5f, 0.5f}, {0, 0}, {200, 200});
+  // The menu's tabs show and hide the button; the bank shows its container once it is unlocked.
+  GameObject& button = Rect(root, "PiggyButton", {0.5f, 0.5f}, {0, 0}, {200, 200});
+  GameObject& container = Rect(button, "IconContainer", {0.5f, 0.5f}, {0, 0}, {200, 200});
   GameObject& icon = Rect(container, "Icon", {0.5f, 0.5f}, {0, 0}, {180, 180});
   bank->iconButton = &MakeButton(icon, "piggy_icon");
   bank->iconAmountLabel = &Label(container, "Amount", "0", {0.5f, 0}, {0, -30}, {200, 50}, 36);
@@ -342,13 +345,14 @@ void BuildPiggyBank(GameObject& parent, GameObject& hub, GameObject& popups, Gam
   bank->closeButton = &MakeButton(Rect(panel, "X", {1, 1}, {-60, -60}, {100, 100}), "button_close");
   panel.SetActive(false);
   out.piggyBank = bank;
+  out.piggyButton = &button;
 }
 
 void BuildPrompts(GameObject& popups, GameObject& overlay, ShopObjects& out) {
   GameObject& g = Fill(popups, "ShopPrompts");
   auto* manager = g.AddComponent<ShopPromptManager>();
   manager->shopPromptParentTransform = &g;
-  manager->OnTabSwitch = framework::GameEventChannels::Get<framework::VoidEvent>(kShopTabSwitchChannel);
+  manager->OnTabSwitch = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kShopTabSwitchChannel);
   const engine::Color rows[] = {{0.35f, 0.6f, 0.95f, 1}, {0.6f, 0.4f, 0.9f, 1}, {0.95f, 0.7f, 0.3f, 1},
                                 {0.5f, 0.8f, 0.4f, 1},   {0.9f, 0.4f, 0.4f, 1}};
   const char* looks[] = {"welcome", "standard", "ticket", "chest", "unlock_all"};
@@ -410,13 +414,13 @@ ShopObjects BuildShop(GameObject& hub, const ShopBuildOptions& options) {
   scroll->SetContent(content.GetComponent<RectTransform>());
   out.shop = &shop;
   out.offers = shop.AddComponent<OfferManager>();
-  out.offers->onGemBought = framework::GameEventChannels::Get<framework::VoidEvent>("onGemBought");
+  out.offers->onGemBought = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kGemBoughtChannel);
 
   BuildBundles(content, out, *scroll);
   BuildUnlockEverything(*out.bundles->bundleHolder, *out.bundles->bundleTitleBanner, out);
   BuildLegendaryBundle(content, out);
 
-  battle_ui::GamePanel* gemPrompt = options.gemPrompt;
+  shared_ui::GamePanel* gemPrompt = options.gemPrompt;
   GameObject* gemPromptRow = options.gemPromptRow;
   if (!gemPrompt || !gemPromptRow) {
     GameObject* gemPromptBox = nullptr;
@@ -455,10 +459,11 @@ ShopObjects BuildShop(GameObject& hub, const ShopBuildOptions& options) {
   // On the popup layer, which stays shown, so the offers find them while the shop is hidden.
   out.legendaryGranter = popups.AddComponent<LegendaryWeaponGranter>();
   out.legendaryGranter->OnLegendaryWeaponGranted =
-      framework::GameEventChannels::Get<framework::VoidEvent>(kLegendaryWeaponGrantedChannel);
+      framework::GameEventChannels::Get<framework::VoidEvent>(framework::kLegendaryWeaponGrantedChannel);
   out.unlockGranter = popups.AddComponent<UnlockEverythingGranter>();
   out.unlockGranter->bundleManager = out.bundles;
-  out.unlockGranter->OnUnlockEverything = framework::GameEventChannels::Get<framework::VoidEvent>(kUnlockEverythingChannel);
+  out.unlockGranter->OnUnlockEverything =
+      framework::GameEventChannels::Get<framework::VoidEvent>(framework::kUnlockEverythingChannel);
   return out;
 }
 

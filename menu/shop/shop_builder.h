@@ -11,21 +11,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 
-namespace battle_ui {
+namespace shared_ui {
 class GamePanel;
 }
 
 namespace menu {
 
-// The channel the bundle prompts raise to switch the menu to the store tab.
-inline constexpr const char* kShopTabSwitchChannel = "onShopTabSwitch";
 // Set once the legendary weapon offer has been granted.
 inline constexpr const char* kLegendaryWeaponGrantedKey = "legendary_weapon_granted";
 // Set once the unlock-everything offer has been granted.
 inline constexpr const char* kUnlockEverythingGrantedKey = "unlock_everything_granted";
-// The granters' channels, raised when their offer has been granted.
-inline constexpr const char* kLegendaryWeaponGrantedChannel = "OnLegendaryWeaponGranted";
-inline constexpr const char* kUnlockEverythingChannel = "OnUnlockEverything";
 
 class BundleManager;
 class LegendaryWeaponBundle;
@@ -49,10 +44,11 @@ struct ShopObjects {
   std::vector<StoreTicketCard*> tickets;  // video card first, then the offer cards
   std::vector<StoreChestCard*> chests;    // the free daily card first
   PiggyBank* piggyBank = nullptr;
+  engine::GameObject* piggyButton = nullptr;  // the piggy bank's icon side, shown on one tab only
   ShopPromptManager* prompts = nullptr;
   PromptManager* promptManager = nullptr;
   OfferManager* offers = nullptr;
-  battle_ui::GamePanel* gemPrompt = nullptr;
+  shared_ui::GamePanel* gemPrompt = nullptr;
   LegendaryWeaponBundle* legendaryBundle = nullptr;   // the legendary weapon bundle's card
   UnlockEverything* unlockEverything = nullptr;       // the last card among the bundles
   LegendaryWeaponPanel* legendaryPanel = nullptr;     // the legendary weapon offer popup
@@ -67,7 +63,7 @@ struct ShopBuildOptions {
   engine::GameObject* piggyParent = nullptr;  // where the piggy bank's icon stands
   engine::GameObject* overlay = nullptr;      // the dimming image behind popups
   engine::GameObject* shopBadge = nullptr;    // the shop tab's badge for the free chest
-  battle_ui::GamePanel* gemPrompt = nullptr;  // the menu's gem popup, which holds the second gem row
+  shared_ui::GamePanel* gemPrompt = nullptr;  // the menu's gem popup, which holds the second gem row
   engine::GameObject* gemPromptRow = nullptr; // where in it that row goes
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/ui/panel_manager.h"
+#include "menu/remote_values.h"
 #include "menu/shop/bundle.h"
 #include "menu/shop/bundle_data_list.h"
 #include "menu/shop/bundle_manager.h"
@@ -178,7 +179,7 @@ TEST(BundlesFallbackTest, WithoutAListTheBuiltInBundlesAreUsedAndABadLookIsSkipp
   engine::log::Capture capture;
   ShopWorldOptions o;
   o.beforeShop = [] {
-    services::RemoteConfigManager::SetBundleDataList({});
+    menu::RemoteValues::SetBundleDataList({});
   };
   ShopWorld world(o);
   world.e.RunFrames(2);

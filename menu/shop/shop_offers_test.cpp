@@ -8,6 +8,7 @@
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_manager.h"
 #include "framework/ui/panel_manager.h"
+#include "menu/remote_values.h"
 #include "menu/shop/offer_product_so.h"
 #include "menu/shop/piggy_bank.h"
 #include "menu/shop/shop_clock.h"
@@ -129,7 +130,7 @@ TEST(GemOffersFallbackTest, MoreOffersThanPicturesAreLeftOutWithALogLine) {
   o.beforeShop = [] {
     StoreGemDataList list;
     for (int i = 0; i < 8; ++i) list.storeGemDataList.emplace_back("g" + std::to_string(i), 100 * (i + 1), 0);
-    services::RemoteConfigManager::SetGemDataList(list);
+    menu::RemoteValues::SetGemDataList(list);
   };
   ShopWorld world(o);
   EXPECT_EQ(world.shop.gems->shopCards().size(), 6u);
@@ -188,7 +189,7 @@ TEST_F(TicketOffersTest, OfferCardsGrantTheirRecordOncePerPressAndFlyTheTickets)
 }
 
 TEST_F(TicketOffersTest, AVideoClaimWaitsItsCooldownWithOneCountdown) {
-  services::RemoteConfigManager::SetTicketDataList({{{"v", 3, 0, "1,3,0,0"}}});
+  menu::RemoteValues::SetTicketDataList({{{"v", 3, 0, "1,3,0,0"}}});
   video().Init();
   ASSERT_TRUE(world.w.Start());
   ASSERT_TRUE(world.e.RunUntil([&] { return video().ticketButton->IsInteractable(); }, 60));
@@ -234,7 +235,7 @@ TEST_F(TicketOffersTest, AClaimedCardEnabledAndStartedRunsASingleCountdown) {
 
 TEST_F(TicketOffersTest, ACardPastTheRecordListMakesItsOwnRecord) {
   engine::log::Capture capture;
-  services::RemoteConfigManager::SetTicketDataList({{{"a", 1, 0, "0,0,1,0"}, {"b", 2, 0, "0,0,1,0"}}});
+  menu::RemoteValues::SetTicketDataList({{{"a", 1, 0, "0,0,1,0"}, {"b", 2, 0, "0,0,1,0"}}});
   offer(2).ticketCount = 7;
   offer(2).Init();
   EXPECT_EQ(offer(2).ticketData().percentage, 20);

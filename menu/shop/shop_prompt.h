@@ -21,7 +21,7 @@ class BundleContentRow : public engine::Component {
   engine::Ref<engine::ui::Image> ContentBackgroundImage, ContentImage;
 };
 
-class ShopPrompt : public battle_ui::GamePanel {
+class ShopPrompt : public shared_ui::GamePanel {
  public:
   engine::Ref<engine::GameObject> bundle;  // the bundle picture, scaled in
   engine::Ref<engine::ui::Image> bundleImage, bundleBackgroundImage, promptBackgroundImage;

@@ -6,12 +6,12 @@
 #include "engine/storage/settings.h"
 #include "framework/ui/panel_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "menu/remote_values.h"
 #include "menu/shop/bundle_data_list.h"
 #include "menu/shop/bundle_manager.h"
 #include "menu/shop/shop_prices.h"
 #include "menu/shop/shop_prompt.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/remote/remote_config_manager.h"
 #include "shared_ui/guidance/ftue_manager.h"
 
 namespace menu {
@@ -33,13 +33,13 @@ bool GrantedId(const std::string& purchaseId) {
 std::vector<BundleData> ShopPromptManager::DefaultBundleDataList() { return BundleManager::DefaultBundleDataList(); }
 
 void ShopPromptManager::Awake() {
-  if (!battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) return;
+  if (!shared_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) return;
   shopPromptList_.clear();
   CreateShopPromptPanels();
 }
 
 void ShopPromptManager::Start() {
-  if (battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) StartRoutine(DisplayNextFrame());
+  if (shared_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) StartRoutine(DisplayNextFrame());
 }
 
 engine::Routine ShopPromptManager::DisplayNextFrame() {
@@ -48,7 +48,7 @@ engine::Routine ShopPromptManager::DisplayNextFrame() {
 }
 
 void ShopPromptManager::CreateShopPromptPanels() {
-  const BundleDataList& holder = services::RemoteConfigManager::BundleDataList();
+  const BundleDataList& holder = menu::RemoteValues::BundleDataList();
   const std::vector<BundleData> bundles = holder.bundleDataList ? *holder.bundleDataList : DefaultBundleDataList();
   if (!promptTemplate) {
     engine::log::Error("ShopPromptManager: no prompt template");

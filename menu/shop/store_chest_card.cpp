@@ -10,13 +10,12 @@
 #include "framework/economy/ticket_manager.h"
 #include "framework/effects/haptic_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "menu/remote_values.h"
 #include "menu/shop/prompt_manager.h"
 #include "menu/shop/shop_clock.h"
 #include "menu/shop/shop_links.h"
-#include "services/ads/rewarded_video_handler.h"
-#include "services/ads/rw_manager.h"
+#include "services/ads/rewarded_video_request.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/remote/remote_config_manager.h"
 #include "shared_ui/guidance/ftue_manager.h"
 
 namespace menu {
@@ -47,7 +46,7 @@ void StoreChestCard::Awake() {
 }
 
 void StoreChestCard::Start() {
-  const services::MainMenuRemoteValues& v = services::RemoteConfigManager::MainMenuRemoteValues();
+  const menu::MainMenuRemoteValues& v = menu::RemoteValues::MainMenuRemoteValues();
   const bool known = v.commonChestPrice > 0 && v.rareChestPrice > 0 && v.epicChestPrice > 0;
   if (!known && chestRarity != battle::Rarity::Legendary)
     framework::QVDebug::Log("ERR (REMOTE): Failed to chest price data from remote!");
@@ -111,7 +110,7 @@ void StoreChestCard::UpdateChestCard() {
   }
   Show(notificationIcon, freeOpen);
   if (freeOpen) {
-    if (battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) Show(shopNotification, true);
+    if (shared_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) Show(shopNotification, true);
   } else if (isFreeDaily) {
     Show(shopNotification, false);
   }
@@ -183,23 +182,8 @@ void StoreChestCard::SetInteractable(bool on) {
 
 void StoreChestCard::PlayAd() {
   SetInteractable(false);
-  engine::Ref<StoreChestCard> self(this);
-  auto reopen = [self] {
-    if (self) self->SetInteractable(true);
-  };
-  services::RWManager* ads = services::RWManager::Instance();
-  if (!ads) {
-    engine::log::Warning("StoreChestCard: no ad manager; the video cannot be shown");
-    reopen();
-    return;
-  }
-  ads->rewardedVideoHandler()
-      .OnSuccess([self] {
-        if (self) self->OnSuccessfulAd();
-      })
-      .OnFail(reopen)
-      .OnSkip(reopen)
-      .ShowRewarded("rw_claimed-first_" + ChestSuffix(), "rw_failed-first_" + ChestSuffix(), kClickEvent);
+  services::RequestRewardedVideo(*this, [this] { OnSuccessfulAd(); }, [this] { SetInteractable(true); },
+                                 "rw_claimed-first_" + ChestSuffix(), "rw_failed-first_" + ChestSuffix(), kClickEvent);
 }
 
 void StoreChestCard::OnSuccessfulAd() {

@@ -3,10 +3,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "framework/core/qv_debug.h"
+#include "menu/remote_values.h"
 #include "menu/shop/offer_product_so.h"
 #include "menu/shop/shop_prices.h"
 #include "menu/shop/store_gem.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace menu {
 
@@ -20,7 +20,7 @@ std::vector<StoreGemData> StoreGemManager::DefaultGemDataList() {
 void StoreGemManager::Awake() { CreateStoreGemCards(); }
 
 void StoreGemManager::CreateStoreGemCards() {
-  storeGemDataList_ = services::RemoteConfigManager::GemDataList();
+  storeGemDataList_ = menu::RemoteValues::GemDataList();
   std::vector<StoreGemData> offers = storeGemDataList_.storeGemDataList;
   if (offers.empty()) {
     framework::QVDebug::Log("ERR (Remote): Gem data list is null");

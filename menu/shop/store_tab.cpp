@@ -19,7 +19,7 @@
 #include "menu/tabs/tab_notification.h"
 #include "menu/tabs/tab_switching.h"
 #include "menu/weapons/gem_panel.h"
-#include "menu/weapons/prompt_links.h"
+#include "menu/weapons/weapon_offers.h"
 #include "menu/weapons/weapon_store.h"
 #include "menu/weapons/weapons_tab.h"
 
@@ -90,6 +90,23 @@ void EnsureTicketCounter(GameObject& topBar) {
   gems->SetTicketUI(tickets);
 }
 
+// The weapon cards' offers: the shop's prompt holder of the menu that is loaded.
+class ShopWeaponOffers final : public IWeaponOffers {
+ public:
+  framework::IPanel* GemPromptPanel() override {
+    PromptManager* prompts = PromptManager::Instance();
+    return prompts && prompts->gemPromptPanel ? prompts->gemPromptPanel.Get() : nullptr;
+  }
+  framework::IPanel* LegendaryWeaponPanel() override {
+    PromptManager* prompts = PromptManager::Instance();
+    auto* panel = prompts ? dynamic_cast<menu::LegendaryWeaponPanel*>(prompts->legendaryWeaponPanel.Get()) : nullptr;
+    return panel && panel->CanOpen() ? panel : nullptr;
+  }
+  bool LegendaryWeaponGranted() override {
+    return engine::Engine::HasCurrent() && engine::Engine::Current().settings().GetInt(kLegendaryWeaponGrantedKey, 0) == 1;
+  }
+};
+
 }  // namespace
 
 ShopObjects BuildStoreTab(MenuScreen& screen) {
@@ -120,7 +137,9 @@ ShopObjects BuildStoreTab(MenuScreen& screen) {
     for (auto [name, slot] : {std::pair{kLegendaryWeaponDisplayPanelName, &shop.promptManager->legendaryWeaponDisplayPanel},
                               std::pair{kAllWeaponsDisplayPanelName, &shop.promptManager->allWeaponsDisplayPanel}})
       if (GameObject* g = FindBelow(*screen.popups, name))
-        if (auto* panel = g->GetComponent<battle_ui::GamePanel>()) *slot = engine::Ref<battle_ui::GamePanel>(panel);
+        if (auto* panel = g->GetComponent<shared_ui::GamePanel>()) *slot = engine::Ref<shared_ui::GamePanel>(panel);
+  // The piggy bank's button shows on the journey tab only.
+  if (screen.tabs) screen.tabs->piggyButton = shop.piggyButton;
   // The legendary weapon offer grants the weapons tab's legendary card.
   shop.legendaryGranter->tabSwitcher = screen.tabs;
   if (screen.weaponsTab)
@@ -132,20 +151,10 @@ ShopObjects BuildStoreTab(MenuScreen& screen) {
   EnsureRayBlocker(e, canvas);  // last: drawn over everything while it blocks
 
   auto* link = canvas.AddComponent<ShopTabLink>();
-  link->channel = framework::GameEventChannels::Get<framework::VoidEvent>(kShopTabSwitchChannel);
+  link->channel = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kShopTabSwitchChannel);
 
-  PromptLinks::GemPromptPanel = []() -> framework::IPanel* {
-    PromptManager* prompts = PromptManager::Instance();
-    return prompts && prompts->gemPromptPanel ? prompts->gemPromptPanel.Get() : nullptr;
-  };
-  PromptLinks::LegendaryWeaponPanel = []() -> framework::IPanel* {
-    PromptManager* prompts = PromptManager::Instance();
-    auto* panel = prompts ? dynamic_cast<LegendaryWeaponPanel*>(prompts->legendaryWeaponPanel.Get()) : nullptr;
-    return panel && panel->CanOpen() ? panel : nullptr;
-  };
-  PromptLinks::LegendaryWeaponGranted = [] {
-    return engine::Engine::HasCurrent() && engine::Engine::Current().settings().GetInt(kLegendaryWeaponGrantedKey, 0) == 1;
-  };
+  static ShopWeaponOffers offers;
+  IWeaponOffers::Connect(&offers);
   return shop;
 }
 

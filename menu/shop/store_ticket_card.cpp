@@ -14,13 +14,12 @@
 #include "framework/effects/haptic_manager.h"
 #include "framework/ui/ray_blocker.h"
 #include "framework/ui/ui_manager.h"
+#include "menu/remote_values.h"
 #include "menu/shop/offer_product_so.h"
 #include "menu/shop/shop_clock.h"
 #include "menu/shop/shop_prices.h"
 #include "menu/shop/store_ticket_data_list.h"
-#include "services/ads/rewarded_video_handler.h"
-#include "services/ads/rw_manager.h"
-#include "services/remote/remote_config_manager.h"
+#include "services/ads/rewarded_video_request.h"
 
 namespace menu {
 
@@ -47,7 +46,7 @@ void StoreTicketCard::Awake() {
 }
 
 void StoreTicketCard::Init() {
-  const auto& list = services::RemoteConfigManager::TicketDataList().storeTicketDataList;
+  const auto& list = menu::RemoteValues::TicketDataList().storeTicketDataList;
   if (ticketId >= 0 && ticketId < static_cast<int>(list.size())) {
     ticketData_ = list[ticketId];
   } else {
@@ -203,23 +202,8 @@ void StoreTicketCard::OpenTicket() {
 
 void StoreTicketCard::PlayAd() {
   SetButtonInteractable(false);
-  services::RWManager* ads = services::RWManager::Instance();
-  engine::Ref<StoreTicketCard> self(this);
-  auto reopen = [self] {
-    if (self) self->SetButtonInteractable(true);
-  };
-  if (!ads) {
-    engine::log::Warning("StoreTicketCard: no ad manager; the video cannot be shown");
-    reopen();
-    return;
-  }
-  ads->rewardedVideoHandler()
-      .OnSuccess([self] {
-        if (self) self->OnSuccessfulAd();
-      })
-      .OnFail(reopen)
-      .OnSkip(reopen)
-      .ShowRewarded(GetClaimTicketRwString(), GetFailTicketRwString(), kClickEvent);
+  services::RequestRewardedVideo(*this, [this] { OnSuccessfulAd(); }, [this] { SetButtonInteractable(true); },
+                                 GetClaimTicketRwString(), GetFailTicketRwString(), kClickEvent);
 }
 
 void StoreTicketCard::OnSuccessfulAd() {

@@ -2,11 +2,11 @@
 
 #include "engine/core/log.h"
 #include "framework/effects/haptic_manager.h"
+#include "menu/remote_values.h"
 #include "menu/shop/bundle_manager.h"
 #include "menu/shop/offer_product_so.h"
 #include "menu/shop/shop_prices.h"
 #include "menu/shop/unlock_everything_granter.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace menu {
 
@@ -28,7 +28,7 @@ void UnlockEverything::Start() {
 }
 
 void UnlockEverything::SetUp() {
-  bundleData = services::RemoteConfigManager::UnlockEverythingBundle();
+  bundleData = menu::RemoteValues::UnlockEverythingBundle();
   if (bundleData.purchaseId.empty()) {
     engine::log::Error("UnlockEverything: no unlock-everything bundle record; the card is hidden");
     Hide();

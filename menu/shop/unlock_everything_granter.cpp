@@ -9,12 +9,12 @@
 #include "framework/ui/panel_manager.h"
 #include "framework/ui/ray_blocker.h"
 #include "framework/ui/ui_manager.h"
+#include "menu/remote_values.h"
 #include "menu/shop/bundle_manager.h"
 #include "menu/shop/prompt_manager.h"
 #include "menu/shop/shop_builder.h"
 #include "menu/weapons/weapon_state_manager.h"
 #include "menu/weapons/weapon_store.h"
-#include "services/remote/remote_config_manager.h"
 
 namespace menu {
 
@@ -42,10 +42,10 @@ void UnlockEverythingGranter::BuyUnlockEverything() {
   settings.SetInt(kUnlockEverythingGrantedKey, 1);
   settings.SetInt(kLegendaryWeaponGrantedKey, 1);
   if (OnUnlockEverything) OnUnlockEverything->Raise();
-  const int tickets = services::RemoteConfigManager::UnlockEverythingBundle().ticketAmount;
+  const int tickets = menu::RemoteValues::UnlockEverythingBundle().ticketAmount;
   if (tickets > 0) framework::TicketManager::EarnTicket(tickets);
   PromptManager* prompts = PromptManager::Instance();
-  battle_ui::GamePanel* reveal = prompts ? prompts->allWeaponsDisplayPanel.Get() : nullptr;
+  shared_ui::GamePanel* reveal = prompts ? prompts->allWeaponsDisplayPanel.Get() : nullptr;
   engine::Ref<UnlockEverythingGranter> self(this);
   if (reveal)
     framework::PanelManager::RequestQueueMainMenu(

@@ -22,7 +22,7 @@ void TabNotification::OnEnable() {
 void TabNotification::OnDisable() { moneySub_.Reset(); }
 
 void TabNotification::UpdateNotification() {
-  if (!battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) {
+  if (!shared_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) {
     Show(notificationIcon, false);
     Show(shopNotification, false);
     return;

@@ -10,7 +10,7 @@
 
 namespace menu {
 
-class GemPanel : public battle_ui::GamePanel {
+class GemPanel : public shared_ui::GamePanel {
  public:
   engine::Ref<engine::GameObject> gemHolderTransform;
   engine::Ref<engine::ui::Button> backgroundButton, exitButton;

@@ -4,7 +4,7 @@
 #include "framework/core/qv_debug.h"
 #include "framework/ui/message_sender.h"
 #include "framework/ui/panel_manager.h"
-#include "menu/weapons/prompt_links.h"
+#include "menu/weapons/weapon_offers.h"
 #include "menu/weapons/weapon_store.h"
 
 namespace menu {
@@ -21,7 +21,8 @@ void GemPanelOpener::OnPointerDown(engine::ui::PointerEventData&) {
 
 void GemPanelOpener::OpenGemPanel() {
   framework::QVDebug::Log("OPENING GEM PANEL", "red");
-  framework::IPanel* panel = PromptLinks::GemPromptPanel ? PromptLinks::GemPromptPanel() : nullptr;
+  IWeaponOffers* offers = IWeaponOffers::Connected();
+  framework::IPanel* panel = offers ? offers->GemPromptPanel() : nullptr;
   if (!panel) {
     engine::log::Warning("GemPanelOpener: the gem offer popup is not in this menu");
     return;

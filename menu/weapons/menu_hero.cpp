@@ -106,6 +106,8 @@ void CharacterCameraDistance::Awake() {
   }
   const float f = minLength == maxLength ? 0.f : 0.5f;
   target_ = dollyClosePoint + (dollyFarPoint - dollyClosePoint) * f;
+  // The camera that follows the target starts there, not at the stage's origin.
+  if (engine::GameObject* cam = cameraTargetTransform.Get()) cam->transform().SetPosition(target_);
 }
 
 float CharacterCameraDistance::Fraction(float length) const {

@@ -16,7 +16,7 @@
 
 namespace menu {
 
-class WeaponDisplayPanel : public battle_ui::GamePanel {
+class WeaponDisplayPanel : public shared_ui::GamePanel {
  public:
   engine::Ref<engine::ui::Text> title;
   engine::Ref<engine::ui::Image> sunShine, glow, haloLight, claimButtonImage, weaponImage;

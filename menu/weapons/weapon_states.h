@@ -24,7 +24,8 @@ class IWeaponState {
 
 using WeaponElements = std::array<engine::Ref<engine::GameObject>, kWeaponElementCount>;
 
-class WeaponBaseState : public IWeaponState {
+// An engine Object so that scene components can hold a state by weak handle.
+class WeaponBaseState : public engine::Object, public IWeaponState {
  public:
   explicit WeaponBaseState(WeaponStateId id) : id_(id) {}
 

@@ -18,7 +18,7 @@
 #include "framework/ui/panel_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "menu/weapons/character_equip_weapon.h"
-#include "menu/weapons/prompt_links.h"
+#include "menu/weapons/weapon_offers.h"
 #include "menu/weapons/weapon_scroll.h"
 #include "menu/weapons/weapon_state_handler.h"
 #include "menu/weapons/weapon_state_manager.h"
@@ -48,7 +48,7 @@ std::string Hex8(engine::Color c) {
   return buf;
 }
 
-bool MainMenuGuidanceOver() { return battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu); }
+bool MainMenuGuidanceOver() { return shared_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu); }
 
 framework::CurrencyUI* Gems() {
   framework::UIManager* hub = framework::UIManager::Instance();
@@ -121,6 +121,7 @@ void WeaponStore::Store() {
 
 bool WeaponStore::LevelUp() {
   if (!weaponStoreData || IsMaxLevel()) return false;
+  const LevellingUp levelling(levellingUp_);
   framework::CurrencyUI* gems = Gems();
   if (!gems) {
     engine::log::Error("WeaponStore: no gem counter in the menu; " + weaponStoreData->weaponName + " is not levelled");
@@ -216,9 +217,10 @@ void WeaponStore::UpgradeFirstWeapon() {
 
 void WeaponStore::BuyLegendaryPrompt() {
   if (!weaponStoreData) return;
-  if (PromptLinks::LegendaryWeaponGranted && PromptLinks::LegendaryWeaponGranted()) return;
+  IWeaponOffers* offers = IWeaponOffers::Connected();
+  if (offers && offers->LegendaryWeaponGranted()) return;
   services::AnalyticsManager::CustomEventWithoutLevel("clicked-" + weaponStoreData->weaponName + "_buy_button");
-  framework::IPanel* panel = PromptLinks::LegendaryWeaponPanel ? PromptLinks::LegendaryWeaponPanel() : nullptr;
+  framework::IPanel* panel = offers ? offers->LegendaryWeaponPanel() : nullptr;
   if (!panel) {
     engine::log::Warning("WeaponStore: the legendary weapon offer is not in this menu");
     return;
@@ -293,6 +295,9 @@ void WeaponStore::OnEnable() {
   moneySub_ = engine::Subscription<>(framework::GameEconomy::OnPlayerMoneyUpdate, [this] {
     UpdateWeaponCard();
     UpdateUpgradable();
+    // The card's own spend is followed by its unlock or upgrade event, which picks the state
+    // for the new level; moving it on the old level's prices first would strand it.
+    if (!levellingUp_) SwitchStateOnGemChange();
   });
   if (!initialized_) {
     initialized_ = true;

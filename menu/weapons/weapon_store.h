@@ -151,10 +151,30 @@ class WeaponStore : public engine::Component, public engine::ui::IPointerDownHan
   int Price() const;     // price[N].gemPrice; only below the maximum
   int Required() const;  // price[N].requiredCount; only below the maximum
 
+  // Set while LevelUp spends, so the gem change it causes does not move the state machine.
+  struct LevellingUp {
+    explicit LevellingUp(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~LevellingUp() { flag_ = was_; }
+    LevellingUp(const LevellingUp&) = delete;
+    LevellingUp& operator=(const LevellingUp&) = delete;
+    bool& flag_;
+    bool was_;
+  };
+  bool levellingUp_ = false;
   int currentWeaponLevel_ = 0;
   int nextWeaponLevel_ = 0;
   bool initialized_ = false;
   engine::Subscription<> moneySub_;
+};
+
+// On a card's buttons: a press on one is a press on the card. The button takes the press
+// before it could reach the card's own handler further up.
+class WeaponCardPress : public engine::Component, public engine::ui::IPointerDownHandler {
+ public:
+  engine::Ref<WeaponStore> card;
+  void OnPointerDown(engine::ui::PointerEventData& data) override {
+    if (WeaponStore* c = card.Get()) c->OnPointerDown(data);
+  }
 };
 
 }  // namespace menu

@@ -260,3 +260,42 @@ TEST_F(WeaponStoreTest, AGemChangeMovesOnlyAnExpandedCard) {
 
 }  // namespace
 }  // namespace menu
+
+namespace menu {
+namespace {
+
+TEST_F(WeaponStoreTest, GemsArrivingMoveTheExpandedCardAndItsOwnSpendLeavesItToItsEvent) {
+  // Blueprints enough, gems short: the unlock becomes affordable when gems arrive.
+  SetGems(0);
+  auto axeData = Weapon("Axe", 5);
+  axeData->SetBlueprintCount(10);
+  WeaponStore& axe = Card(axeData);
+  axe.StateHandler()->OnButtonMainPressed();
+  ASSERT_EQ(State(axe), S::LockedExtended);
+  SetGems(100);
+  EXPECT_EQ(State(axe), S::UnlockableExtended);
+  // Unlocking spends every gem; the card follows its unlock, not the empty balance.
+  axe.OnClickUnlockButton();
+  EXPECT_EQ(axe.NextWeaponLevel(), 1);
+  EXPECT_EQ(State(axe), S::UnlockedExtended);
+
+  // The equipped card one step below the maximum: gems arrive, the upgrade takes it to the
+  // maximum level's equipped look, with no upgrade button left.
+  framework::WeaponLevelSaver::Save("Bow", 4);
+  auto bowData = Weapon("Bow", 5);
+  bowData->SetBlueprintCount(10);
+  SetGems(0);
+  WeaponStore& bow = Card(bowData);
+  bow.StateHandler()->OnButtonMainPressed();
+  ASSERT_EQ(State(bow), S::UnlockedExtended);
+  bow.OnClickEquipButton();
+  ASSERT_EQ(State(bow), S::EquippedExtended);
+  SetGems(500);
+  EXPECT_EQ(State(bow), S::EquippedUpgradableExtended);
+  bow.OnClickUpgradeButton();
+  EXPECT_TRUE(bow.IsMaxLevel());
+  EXPECT_EQ(State(bow), S::MaxLevelEquipped);
+}
+
+}  // namespace
+}  // namespace menu

@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/path/camera.h"
 #include "engine/path/smooth_path.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/builders.h"
@@ -24,9 +25,10 @@
 #include "menu/weapons/gem_panel.h"
 #include "menu/weapons/gem_panel_opener.h"
 #include "menu/weapons/menu_hero.h"
-#include "menu/weapons/prompt_links.h"
+#include "menu/weapons/weapon_card_ui.h"
 #include "menu/weapons/weapon_display_panel.h"
 #include "menu/weapons/weapon_info_card.h"
+#include "menu/weapons/weapon_offers.h"
 #include "menu/weapons/weapon_scroll.h"
 #include "menu/weapons/weapon_state_handler.h"
 #include "menu/weapons/weapon_state_manager.h"
@@ -52,6 +54,89 @@ constexpr const char* kElementNames[kWeaponElementCount] = {
 
 constexpr Vector2 kCardSize{1000, 300};
 
+// The menu's own gem popup as the gem offer, until the shop connects its offers.
+class OwnGemPanelOffers final : public IWeaponOffers {
+ public:
+  engine::Ref<GemPanel> panel;
+  framework::IPanel* GemPromptPanel() override { return panel.Get(); }
+  framework::IPanel* LegendaryWeaponPanel() override { return nullptr; }
+  bool LegendaryWeaponGranted() override { return false; }
+};
+
+// The hero's animator: one looping state per phase of its cycle, each loop ending with the
+// event that counts it.
+constexpr const char* kHeroAttackingState = "Attacking";
+constexpr const char* kHeroLoopEvent = "IncreaseLoopCount";
+
+void BuildHeroAnimator(engine::Animator& animator, WeaponMenuCharacterAnimation& cycle) {
+  using engine::AnimatorConditionMode;
+  using engine::AnimatorControllerParameterType;
+  for (const char* trigger : {WeaponMenuCharacterAnimation::TriggerAttackingToIdle,
+                              WeaponMenuCharacterAnimation::TriggerIdleToPrepared,
+                              WeaponMenuCharacterAnimation::TriggerPreparedToAttacking})
+    animator.AddParameter(trigger, AnimatorControllerParameterType::Trigger);
+  struct Phase {
+    const char* state;
+    const char* clip;
+    float length;
+    const char* next;
+    const char* trigger;
+  };
+  const Phase phases[] = {
+      {kHeroAttackingState, "HeroAttack", 1.0f, "Idle", WeaponMenuCharacterAnimation::TriggerAttackingToIdle},
+      {"Idle", "HeroIdle", 1.5f, "Prepared", WeaponMenuCharacterAnimation::TriggerIdleToPrepared},
+      {"Prepared", "HeroPrepared", 1.2f, kHeroAttackingState, WeaponMenuCharacterAnimation::TriggerPreparedToAttacking},
+  };
+  for (const Phase& p : phases) {
+    engine::AnimationEvent loopEnd;
+    loopEnd.time = p.length;
+    loopEnd.functionName = kHeroLoopEvent;
+    animator.AddState(p.state, engine::AnimationClip{p.clip, p.length, true, {loopEnd}});
+    animator.AddTransition({p.state, p.next, {{AnimatorConditionMode::If, p.trigger, 0}}, false, 1});
+  }
+  animator.SetDefaultState(kHeroAttackingState);
+  engine::Ref<WeaponMenuCharacterAnimation> ref(&cycle);
+  animator.AddEventListener(kHeroLoopEvent, [ref](const engine::AnimationEvent&) {
+    if (WeaponMenuCharacterAnimation* c = ref.Get(); c && c->isActiveAndEnabled()) c->IncreaseLoopCount();
+  });
+}
+
+// The stage's camera stands on the camera target that CharacterCameraDistance moves along the
+// camera path, and looks at the hero. It is not tagged as the main camera: the interface's
+// screen points are not taken through it.
+class StageCamera : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> target, lookAt;
+  void LateUpdate() override {
+    engine::GameObject* t = target.Get();
+    if (!t) return;
+    const engine::Vector3 at = t->transform().position();
+    transform().SetPosition(at);
+    if (engine::GameObject* hero = lookAt.Get()) {
+      const engine::Vector3 d = hero->transform().position() - at;
+      if (d.SqrMagnitude() > 1e-10f) transform().SetRotation(engine::Quaternion::LookRotation(d));
+    }
+  }
+};
+
+// Each time the stage shows: the hero's cycle starts again at its attacking phase (its
+// counters do), and the camera frames the weapon equipped meanwhile.
+class StageShown : public engine::Component {
+ public:
+  engine::Ref<engine::Animator> heroAnimator;
+  engine::Ref<CharacterCameraDistance> distance;
+  void OnEnable() override {
+    if (engine::Animator* a = heroAnimator.Get()) {
+      for (const char* trigger : {WeaponMenuCharacterAnimation::TriggerAttackingToIdle,
+                                  WeaponMenuCharacterAnimation::TriggerIdleToPrepared,
+                                  WeaponMenuCharacterAnimation::TriggerPreparedToAttacking})
+        a->ResetTrigger(trigger);
+      a->Play(kHeroAttackingState);
+    }
+    if (CharacterCameraDistance* d = distance.Get(); d && d->isActiveAndEnabled()) d->ChangeTargetPosition();
+  }
+};
+
 // One price button variant: the button, its price text, and (for the short-of-something
 // variants) the gem offer opener.
 engine::ui::Button& PriceButton(GameObject& parent, const std::string& name, const std::string& sprite,
@@ -74,12 +159,13 @@ void BuildCard(GameObject& slot, const std::shared_ptr<battle::WeaponStoreData>&
   store->weaponStateHandler = handler;
   store->scrollIndex = index;
   store->OnEquippedEvent = onEquipped;
-  store->onNotificationUpdate = framework::GameEventChannels::Get<framework::VoidEvent>("onNotificationUpdate");
+  store->onNotificationUpdate =
+      framework::GameEventChannels::Get<framework::VoidEvent>(framework::kNotificationUpdateChannel);
   using framework::GameEventChannels;
   using framework::VoidEvent;
-  store->onFtueCardClickResponse = GameEventChannels::Get<VoidEvent>(kFtueCardClickResponseChannel);
-  store->onFtueUnlockClickResponse = GameEventChannels::Get<VoidEvent>(kFtueUnlockClickResponseChannel);
-  store->onFtueEquipClickResponse = GameEventChannels::Get<VoidEvent>(kFtueEquipClickResponseChannel);
+  store->onFtueCardClickResponse = GameEventChannels::Get<VoidEvent>(framework::kFtueCardClickResponseChannel);
+  store->onFtueUnlockClickResponse = GameEventChannels::Get<VoidEvent>(framework::kFtueUnlockClickResponseChannel);
+  store->onFtueEquipClickResponse = GameEventChannels::Get<VoidEvent>(framework::kFtueEquipClickResponseChannel);
   // The guidance's presses on its copies reach the card (only the guided weapon's answers).
   {
     engine::Ref<WeaponStore> self(store);
@@ -90,9 +176,9 @@ void BuildCard(GameObject& slot, const std::shared_ptr<battle::WeaponStoreData>&
         if (WeaponStore* s = self.Get()) (s->*answer)();
       });
     };
-    listen(kFtueCardClickedChannel, &WeaponStore::OnFtueCardClickResponse);
-    listen(kFtueUnlockClickedChannel, &WeaponStore::OnFtueUnlockClickResponse);
-    listen(kFtueEquipClickedChannel, &WeaponStore::OnFtueEquipClickResponse);
+    listen(framework::kFtueCardClickedChannel, &WeaponStore::OnFtueCardClickResponse);
+    listen(framework::kFtueUnlockClickedChannel, &WeaponStore::OnFtueUnlockClickResponse);
+    listen(framework::kFtueEquipClickedChannel, &WeaponStore::OnFtueEquipClickResponse);
   }
 
   WeaponElements& e = store->stateElements;
@@ -170,6 +256,23 @@ void BuildCard(GameObject& slot, const std::shared_ptr<battle::WeaponStoreData>&
                                          "button_equip", "EQUIP", {0.85f, 0.3f}, {0, 0}, {260, 110});
   store->buyButton =
       &TextButton(el(WeaponElement::buyButton), "Buy", "button_buy", "BUY", {0.85f, 0.3f}, {0, 0}, {260, 110});
+
+  auto* view = card.AddComponent<WeaponCardUI>();
+  view->weaponNameText = store->weaponNameText;
+  view->weaponLevelText = store->weaponLevelText;
+  view->weaponPowerText = store->weaponPowerText;
+  view->weaponLengthText = store->weaponLengthText;
+  view->weaponIcon = store->weaponImage;
+  view->weaponSkillIcon = store->skillImage;
+  view->blueprintImage = store->blueprintFillbar;
+  view->blueprintCard = &el(WeaponElement::blueprintFillbarCardSprite);
+  view->blueprintLevelUpArrow = store->blueprintUpgradeArrow;
+  view->blueprintBarFullFillColor = store->blueprintFillbarFullFillColor;
+  view->blueprintBarPartialFillColor = store->blueprintFillbarPartialFillColor;
+
+  // A press on any of the card's buttons is a press on the card (it ends a running scroll).
+  for (engine::ui::Button* b : card.GetComponentsInChildren<engine::ui::Button>(true))
+    b->gameObject().AddComponent<WeaponCardPress>()->card = store;
 }
 
 void BuildInfoCard(GameObject& page) {
@@ -211,9 +314,10 @@ void BuildGemPanel(GameObject& popups) {
   panel->gemHolderTransform = &holder;
   panel->panelTransform = &holder;
   panel->exitButton = &TextButton(holder, "ExitButton", "button_close", "X", {0.93f, 0.95f}, {0, 0}, {110, 110});
-  engine::Ref<GemPanel> ref(panel);
   // The menu's own gem popup until the shop's prompt holder names another.
-  PromptLinks::GemPromptPanel = [ref]() -> framework::IPanel* { return ref.Get(); };
+  static OwnGemPanelOffers own;
+  own.panel = engine::Ref<GemPanel>(panel);
+  IWeaponOffers::Connect(&own);
 }
 
 void BuildDisplayPanel(GameObject& popups, const char* name,
@@ -256,6 +360,7 @@ void BuildWeaponsTab(MenuScreen& screen) {
   heroObject.AddComponent<CharacterRotation>()->characterTransform = &heroObject;
   auto* cycle = heroObject.AddComponent<WeaponMenuCharacterAnimation>();
   cycle->animator = heroObject.AddComponent<engine::Animator>();
+  BuildHeroAnimator(*cycle->animator, *cycle);
   GameObject& dolly = stage.CreateChild("CameraPath");
   auto* path = dolly.AddComponent<engine::SmoothPath>();
   path->SetWaypoints({{0, 1.6f, -6.5f}, {0, 1.4f, -3.5f}});
@@ -264,6 +369,14 @@ void BuildWeaponsTab(MenuScreen& screen) {
   distance->dollyScript = path;
   distance->cameraTargetTransform = &cameraTarget;
   distance->weaponStoreDataList = list;
+  GameObject& camera = stage.CreateChild(kStageCameraName);
+  camera.AddComponent<engine::Camera>();
+  auto* follow = camera.AddComponent<StageCamera>();
+  follow->target = &cameraTarget;
+  follow->lookAt = &heroObject;
+  auto* shown = stage.AddComponent<StageShown>();
+  shown->heroAnimator = cycle->animator;
+  shown->distance = distance;
   stage.SetActive(false);
   screen.renderScene = &stage;
   if (screen.tabs) screen.tabs->renderScene = &stage;
@@ -277,7 +390,7 @@ void BuildWeaponsTab(MenuScreen& screen) {
 
   // Equipping or upgrading refreshes the info card, the hero's weapon and the camera.
   auto* onEquip = page.AddComponent<framework::VoidListener>();
-  onEquip->gameEvent = framework::GameEventChannels::Get<framework::VoidEvent>("OnEquippedEvent");
+  onEquip->gameEvent = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kEquippedChannel);
   engine::Ref<CharacterEquipWeapon> heroRef(hero);
   engine::Ref<CharacterCameraDistance> distanceRef(distance);
   engine::Ref<GameObject> pageRef(&page);
@@ -302,7 +415,7 @@ void BuildWeaponsTab(MenuScreen& screen) {
   scrollRect->SetContent(content.GetComponent<engine::ui::RectTransform>());
   scrollRect->SetVertical(true);
   scrollRect->SetHorizontal(false);
-  auto onEquipped = framework::GameEventChannels::Get<framework::VoidEvent>("OnEquippedEvent");
+  auto onEquipped = framework::GameEventChannels::Get<framework::VoidEvent>(framework::kEquippedChannel);
   for (int i = 0; i < count; ++i) {
     const auto& data = list->WeaponStoreDatas[static_cast<std::size_t>(i)];
     const auto& stats = list->WeaponInGameStatDataList[static_cast<std::size_t>(i)];

@@ -23,22 +23,14 @@ inline constexpr const char* kCardEquipMediumName = "EquipMedium";
 inline constexpr const char* kLegendaryWeaponDisplayPanelName = "LegendaryWeaponDisplayPanel";
 inline constexpr const char* kAllWeaponsDisplayPanelName = "AllWeaponsDisplayPanel";
 inline constexpr const char* kGemPanelName = "GemPanel";
+// The camera of the hero's stage (it follows the camera target of CharacterCameraDistance).
+inline constexpr const char* kStageCameraName = "StageCamera";
 // The main-menu guidance's weapon and its card (the weapon the cards' guidance answers are for).
 inline constexpr const char* kGuidedWeaponName = "BAT";
 inline constexpr const char* kGuidedWeaponCardName = "WeaponCard_Baseball_Common";
 inline std::string WeaponCardName(const std::string& weaponName) {
   return weaponName == kGuidedWeaponName ? kGuidedWeaponCardName : "WeaponCard_" + weaponName;
 }
-// The guidance's event channels: its copies' presses and the weapon card's answers.
-inline constexpr const char* kFtueWeaponTabSwitchChannel = "onWeaponTabSwitch";
-inline constexpr const char* kFtueCardClickedChannel = "onCardButtonClicked";
-inline constexpr const char* kFtueUnlockClickedChannel = "onUnlockButtonClicked";
-inline constexpr const char* kFtueEquipClickedChannel = "onEquipButtonClicked";
-inline constexpr const char* kFtueJourneyClickedChannel = "onJourneyButtonClicked";
-inline constexpr const char* kFtueStartMapChannel = "onStartMap";
-inline constexpr const char* kFtueCardClickResponseChannel = "onFtueCardClickResponse";
-inline constexpr const char* kFtueUnlockClickResponseChannel = "onFtueUnlockClickResponse";
-inline constexpr const char* kFtueEquipClickResponseChannel = "onFtueEquipClickResponse";
 
 void BuildWeaponsTab(MenuScreen& screen);
 

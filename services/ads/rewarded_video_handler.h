@@ -4,6 +4,8 @@
 // Each ShowRewarded takes the actions registered for it and keeps them until that video's
 // result, so a stale action never pays a later offer; any outcome but a reward runs the
 // failure action (no video ready, display failure, closed without the reward).
+// Buttons ask through RequestRewardedVideo (rewarded_video_request.h), which also answers
+// the requests this handler drops.
 #include <functional>
 #include <string>
 

@@ -1,34 +1,47 @@
 #include "services/analytics/add_analytics.h"
 
-#include "battle_ui/level_screen_links.h"
 #include "engine/core/game_object.h"
-#include "framework/core/hooks.h"
+#include "framework/flow/level_reports.h"
+#include "framework/ui/prompt_reports.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/analytics_sdk_starter.h"
 #include "services/analytics/attribution_event_manager.h"
 #include "services/analytics/impression_tracker.h"
 #include "services/analytics/user_journey_reporter.h"
-#include "shared_ui/guidance/ftue_manager.h"
 
 namespace services {
+namespace {
 
-void ConnectAnalyticsHooks() {
-  using framework::Hooks;
-  Hooks::LogLevelStartEvent = [](const std::string& level) { AnalyticsManager::LogLevelStartEvent(level); };
-  Hooks::LogLevelCompleteEvent = [](const std::string& level) { AnalyticsManager::LogLevelCompleteEvent(level); };
-  Hooks::LogLevelFailEvent = [](const std::string& level) { AnalyticsManager::LogLevelFailEvent(level); };
-  Hooks::StageCompletedAttributionEvent = [](int stage) {
+class AnalyticsLevelReports final : public framework::ILevelReports {
+ public:
+  void LogLevelStartEvent(const std::string& level) override { AnalyticsManager::LogLevelStartEvent(level); }
+  void LogLevelCompleteEvent(const std::string& level) override { AnalyticsManager::LogLevelCompleteEvent(level); }
+  void LogLevelFailEvent(const std::string& level) override { AnalyticsManager::LogLevelFailEvent(level); }
+  // The milestones need the attribution manager of the run; without one they are dropped.
+  void StageCompletedAttributionEvent(int stage) override {
     if (AttributionEventManager* a = AttributionEventManager::Instance()) a->StageCompletedAttributionEvent(stage);
-  };
-  Hooks::LevelSuccessAttributionEvent = [] {
+  }
+  void LevelSuccessAttributionEvent() override {
     if (AttributionEventManager* a = AttributionEventManager::Instance()) a->LevelSuccessAttributionEvent();
-  };
-  Hooks::IsFTUEOver = [](framework::FTUEType track) { return battle_ui::FTUEManager::IsFTUEOver(track); };
-  Hooks::LogPromptOfferedEvent = [](const std::string& id) { AnalyticsManager::LogPromptOfferedEvent(id); };
-  Hooks::LogPromptDeclinedEvent = [](const std::string& id) { AnalyticsManager::LogPromptDeclinedEvent(id); };
-  battle_ui::LevelScreenLinks::LogLevelQuitFailEvent = [](const std::string& level) {
-    AnalyticsManager::LogLevelQuitFailEvent(level);
-  };
+  }
+};
+
+class AnalyticsPromptReports final : public framework::IPromptReports {
+ public:
+  void LogPromptOfferedEvent(const std::string& id) override { AnalyticsManager::LogPromptOfferedEvent(id); }
+  void LogPromptDeclinedEvent(const std::string& id) override { AnalyticsManager::LogPromptDeclinedEvent(id); }
+};
+
+}  // namespace
+
+framework::ILevelReports& LevelReports() {
+  static AnalyticsLevelReports reports;
+  return reports;
+}
+
+framework::IPromptReports& PromptReports() {
+  static AnalyticsPromptReports reports;
+  return reports;
 }
 
 AnalyticsManager& AddAnalytics(engine::GameObject& keptAlive, const AnalyticsOptions& options) {
@@ -38,7 +51,6 @@ AnalyticsManager& AddAnalytics(engine::GameObject& keptAlive, const AnalyticsOpt
   keptAlive.AddComponent<AnalyticsSdkStarter>();
   keptAlive.AddComponent<AttributionEventManager>();
   keptAlive.AddComponent<UserJourneyReporter>();
-  ConnectAnalyticsHooks();
   return *manager;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/game_analytics.h"
 #include "engine/platform/social_network.h"
 #include "framework/flow/game_manager.h"
+#include "framework/flow/guidance_progress.h"
 #include "framework/saving/player_pref_keys.h"
 #include "services/analytics/impression_tracker.h"
 #include "services/analytics/user_journey_reporter.h"
@@ -12,7 +13,6 @@
 #include "services/backend/custom_data.h"
 #include "services/backend/wexlo.h"
 #include "services/backend/wexlo_mediation_handler.h"
-#include "shared_ui/guidance/ftue_manager.h"
 
 namespace services {
 namespace {
@@ -33,6 +33,14 @@ class SocialNetworkLink final : public ISocialNetworkService {
 
 void Progression(GameAnalytics::ProgressionStatus status, const std::string& level) {
   if (engine::Engine::HasCurrent()) GameAnalytics::Of(engine::Engine::Current()).AddProgressionEvent(status, level, "");
+}
+
+// The guidance runner's answer; without one connected, the finished flag it stores.
+bool InGameTutorialOver() {
+  using framework::FTUEType;
+  if (framework::IGuidanceProgress* guidance = framework::IGuidanceProgress::Connected())
+    return guidance->IsFTUEOver(FTUEType::InGame);
+  return framework::PlayerPrefKeys::IsFTUEFinished(FTUEType::InGame);
 }
 
 }  // namespace
@@ -141,7 +149,7 @@ void AnalyticsManager::HandOver() {
     engine::log::Error("AnalyticsManager: no GameManager; the first scene is not left");
     return;
   }
-  if (battle_ui::FTUEManager::IsFTUEOver(framework::FTUEType::InGame)) {
+  if (InGameTutorialOver()) {
     engine::log::Info("AnalyticsManager: in-battle tutorial over; loading the current level");
     gm->LoadCurrentLevelScene();
     return;

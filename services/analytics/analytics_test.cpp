@@ -11,6 +11,8 @@
 #include "engine/storage/settings.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_manager.h"
+#include "framework/flow/level_reports.h"
+#include "framework/ui/prompt_reports.h"
 #include "framework/saving/player_pref_keys.h"
 #include "services/ads/add_ads.h"
 #include "services/ads/rewarded_video_handler.h"
@@ -22,7 +24,6 @@
 #include "services/analytics/attribution_event_manager.h"
 #include "services/analytics/impression_tracker.h"
 #include "services/testing/services_world.h"
-#include "shared_ui/guidance/ftue_manager.h"
 
 namespace services {
 namespace {
@@ -65,7 +66,8 @@ TEST(Attribution, LevelMilestonesAreTrackedAndMirroredAndAMissingTokenStillCount
 
 TEST(AnalyticsFacade, RecordsGoToTheBackendAndTheGameAnalyticsService) {
   tests::ServicesWorld w;
-  ConnectAnalyticsHooks();
+  framework::ILevelReports::Connect(&LevelReports());
+  framework::IPromptReports::Connect(&PromptReports());
   ASSERT_TRUE(w.Start());
   AnalyticsLog& log = AnalyticsLog::Of(w.engine());
 
@@ -87,7 +89,7 @@ TEST(AnalyticsFacade, RecordsGoToTheBackendAndTheGameAnalyticsService) {
   EXPECT_FALSE(design[0].data.contains("text"));
   EXPECT_EQ(design[1].data["text"], "id=gems_1;price=2;");
 
-  // The level life cycle reaches the facade through its hooks.
+  // The level life cycle reaches the facade through the level reports.
   framework::LevelManager::StartLevel();
   auto progression = log.RecordsOf("game_analytics", "progression");
   ASSERT_EQ(progression.size(), 1u);
@@ -224,7 +226,7 @@ TEST(HandOverDestinations, TheTutorialStateAndTheSettingChooseTheScene) {
     for (const char* name : {"B_MainMenu", "B_LevelScene_FTUE", "B_LevelScene_2"})
       e.RegisterScene(name, [](engine::Scene& s) { s.CreateObject("root"); });
     services::AddBackend(*e.activeScene());
-    if (c.tutorialOver) e.settings().SetInt(battle_ui::FTUEManager::FinishedKey(framework::FTUEType::InGame), 1);
+    if (c.tutorialOver) e.settings().SetInt(framework::PlayerPrefKeys::FTUEFinishedKey(framework::FTUEType::InGame), 1);
     framework::PlayerPrefKeys::SetCurrentLevel(3);  // the game list: the menu, where levels start
     w.managers().AddComponent<framework::GameManager>();
     AddAnalytics(w.managers(), {c.startFtueFromInGame});

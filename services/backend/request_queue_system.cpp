@@ -55,7 +55,8 @@ void RequestQueueSystem::ProcessQueues(bool force) {
   }
   std::int64_t now = WexloUtilities::Timestamp();
   for (std::size_t i = failedRequestQueue.size(); i-- > 0;) {
-    if (BackOffMs(failedRequestQueue[i].tryCount) < now - failedRequestQueue[i].lastTryTS) {
+    const std::int64_t waited = WexloUtilities::ElapsedMs(now, failedRequestQueue[i].lastTryTS);
+    if (BackOffMs(failedRequestQueue[i].tryCount) < waited) {
       WexloRequest due = std::move(failedRequestQueue[i]);
       failedRequestQueue.erase(failedRequestQueue.begin() + static_cast<std::ptrdiff_t>(i));
       AddToQueue(std::move(due));
@@ -101,6 +102,12 @@ void RequestQueueSystem::RebuildQueue() {
   if (!WexloUtilities::TryJsonConvertByFileName(QUEUE_DATA_FILE, data) || !data || !data->queue) return;
   std::vector<WexloRequest> rebuilt;
   for (WexloRequest& r : *data->queue) {
+    if (WexloRequest::TypeName(r.requestType)[0] == '\0' || r.url.empty()) {
+      engine::log::Warning("(Wexlo) " + std::string(QUEUE_DATA_FILE) + ": dropped a record of kind " +
+                           std::to_string(static_cast<std::int32_t>(r.requestType)) + " with url '" +
+                           engine::log::Excerpt(r.url) + "'");
+      continue;
+    }
     // Still out with the native part, or delivered since the file was written.
     if (Contains(g_inFlight, r.data) || g_deliveredSinceSave.count(r.data)) continue;
     if (Contains(rebuilt, r.data)) continue;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <limits>
 #include <set>
 
 #include "engine/core/engine.h"
@@ -219,6 +220,47 @@ TEST_F(RequestQueueTest, ADamagedQueueFileIsSetAsideAndReported) {
   EXPECT_TRUE(std::filesystem::exists(run.e.folder.path() / "SKARN_REQUEST_QUEUE.damaged-1"));
   ASSERT_TRUE(PumpUntil(*run.e, [&] { return run.server.Count(kEvent) >= 1; }));
   EXPECT_EQ(run.server.Requests(kEvent)[0].Json()["type"], "json_convert_error");
+}
+
+// Values a damaged or hand-edited queue file can hold.
+TEST_F(RequestQueueTest, AQueueFileWithAbsurdEntriesKeepsTheSoundOnesAndSendsThemWithoutOverflow) {
+  WexloRequest ancient = Failed(3, std::numeric_limits<std::int64_t>::min(), "ancient");
+  WexloRequest unknownKind = Failed(0, 0, "unknown-kind");
+  unknownKind.requestType = static_cast<RequestType>(42);
+  WexloRequest noUrl = Failed(0, 0, "no-url");
+  noUrl.url.clear();
+  QueueData file;
+  file.queue = std::vector<WexloRequest>{ancient, unknownKind, noUrl, Failed(0, kT0, "fine")};
+  nlohmann::json j = file;
+  ASSERT_TRUE(WexloUtilities::SaveToFile(RequestQueueSystem::QUEUE_DATA_FILE, j.dump()));
+  engine::log::Capture capture;
+  run.StartAndInit();
+  ASSERT_TRUE(PumpUntil(*run.e, [&] { return run.server.Count(kEvent) >= 1; }));
+  std::set<std::string> sent;
+  tests::Pump(*run.e, 5);
+  for (const auto& post : run.server.Requests(kEvent)) sent.insert(post.Json()["type"].get<std::string>());
+  EXPECT_TRUE(sent.count("ancient"));
+  EXPECT_FALSE(sent.count("unknown-kind"));
+  EXPECT_FALSE(sent.count("no-url"));
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "dropped a record of kind 42"));
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "with url ''"));
+}
+
+TEST_F(RequestQueueTest, ADamagedFileIsQuotedShortAndEscapedInItsLogLine) {
+  std::string garbage = "\xff\xfe{";
+  garbage += std::string(5000, '\x01');
+  ASSERT_TRUE(WexloUtilities::SaveToFile(RequestQueueSystem::QUEUE_DATA_FILE, garbage));
+  engine::log::Capture capture;
+  std::optional<QueueData> out;
+  EXPECT_FALSE(WexloUtilities::TryJsonConvertByFileName(RequestQueueSystem::QUEUE_DATA_FILE, out));
+  bool said = false;
+  for (const engine::LogLine& line : capture.Lines()) {
+    if (line.text.find("SKARN_REQUEST_QUEUE cannot be read") == std::string::npos) continue;
+    said = true;
+    EXPECT_LT(line.text.size(), 400u);
+    for (unsigned char c : line.text) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << int(c);
+  }
+  EXPECT_TRUE(said);
 }
 
 TEST_F(RequestQueueTest, APostWaitsBehindTheOfflinePromptAndGoesWhenOnline) {

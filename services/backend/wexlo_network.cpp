@@ -152,8 +152,8 @@ void WexloNetwork::DirectPost(WexloRequest request) {
 engine::Routine WexloNetwork::Post(WexloRequest request) {
   HandOver handOver{&request};
   std::int64_t now = WexloUtilities::Timestamp();
-  WexloLogger::Log(std::to_string(request.tryCount) + " - " + std::to_string(now - request.lastTryTS) + " -> " +
-                   request.url);
+  WexloLogger::Log(std::to_string(request.tryCount) + " - " +
+                   std::to_string(WexloUtilities::ElapsedMs(now, request.lastTryTS)) + " -> " + request.url);
   request.tryCount += 1;
   request.lastTryTS = now;
   if (request.userId.empty()) {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -83,10 +84,18 @@ void WexloUtilities::DeleteFile(const std::string& filename) {
   if (ec) engine::log::Error("(Wexlo) cannot delete " + filename + ": " + ec.message());
 }
 
-void WexloUtilities::ReportDamagedFile(const std::string& fileName, const std::string& message) {
+void WexloUtilities::ReportDamagedFile(const std::string& fileName, const std::string& rawMessage) {
+  // A parser's message quotes what it read, and the file may hold any bytes.
+  const std::string message = engine::log::Excerpt(rawMessage, 200);
   engine::log::Error("(Wexlo) " + fileName + " cannot be read: " + message);
   engine::SetAside(PathOf(fileName));
   WexloBase::Event("json_convert_error", CustomData().AddObject("error", message));
+}
+
+std::int64_t WexloUtilities::ElapsedMs(std::int64_t now, std::int64_t then) {
+  std::int64_t elapsed = 0;
+  if (!__builtin_sub_overflow(now, then, &elapsed)) return elapsed;
+  return then < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
 void WexloUtilities::PauseGame() { engine::Engine::Current().Pause(engine::PauseReason::BackendPrompt); }

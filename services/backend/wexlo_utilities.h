@@ -21,6 +21,8 @@ class WexloUtilities {
   static std::string SignString(std::string_view data, std::string_view secretKey);
   // Milliseconds since 1970-01-01 00:00 UTC (the device clock).
   static std::int64_t Timestamp();
+  // now - then, saturated: a stored time from a damaged file must not overflow.
+  static std::int64_t ElapsedMs(std::int64_t now, std::int64_t then);
   static bool IsConnected();
   static std::string ConnectionType();  // "wifi", "cellular" or "notReachable"
 

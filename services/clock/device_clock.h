@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace services {
 
@@ -29,10 +30,16 @@ class DeviceClock {
   static void Advance(std::int64_t ms);
   static void UseDevice();
 
-  // Fixed-step runs: from this call on the clock reads the device's time at the call plus the
-  // current engine's real (unscaled) seconds, and the zone offset read now. Timers on the
-  // calendar then move with the frames, so a seeded run gives the same result on any machine.
-  static void FollowEngineSteps();
+  // Fixed-step runs: from this call on the clock reads its start plus the current engine's
+  // real (unscaled) seconds. Timers on the calendar then move with the frames. Without a start
+  // it is the device's time and zone at the call; with one (a seeded run), that instant in UTC,
+  // so the run is the same at any hour on any machine.
+  static void FollowEngineSteps(std::optional<std::int64_t> startUtcMs = std::nullopt);
+  // The instant a seeded run's calendar starts at unless a setting names another:
+  // 2026-06-01 12:00 UTC.
+  static constexpr std::int64_t kSeededStartUtcMs = 1'780'315'200'000;
+  // "2026-06-01T12:00:00Z" (or with a +hh:mm offset), or milliseconds since 1970; nullopt otherwise.
+  static std::optional<std::int64_t> ParseInstant(const std::string& text);
 };
 
 }  // namespace services

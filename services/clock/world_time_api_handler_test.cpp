@@ -114,3 +114,31 @@ TEST(DeviceClockSteps, FollowsTheEnginesRealTimeAndKeepsItsLastReadingWithoutAnE
   t.engine.reset();
   EXPECT_EQ(DeviceClock::UtcNowMs(), 5'002'000);
 }
+
+// A seeded run: the same calendar whatever the machine's time and zone.
+TEST(DeviceClockSteps, AGivenStartIsTheCalendarInUtcWhateverTheDevicesTime) {
+  engine::test::TestEngine t;
+  for (std::int64_t device : {1'000'000'000'000LL, 1'900'000'000'000LL}) {
+    DeviceClock::SetFixed(device, hours(-7));
+    DeviceClock::FollowEngineSteps(DeviceClock::kSeededStartUtcMs);
+    EXPECT_EQ(DeviceClock::UtcNowMs(), DeviceClock::kSeededStartUtcMs);
+    EXPECT_EQ(DeviceClock::LocalOffset(), seconds(0));
+  }
+}
+
+TEST(DeviceClockSteps, InstantsParseFromMillisecondsOrDateAndTime) {
+  struct Case {
+    const char* text;
+    std::optional<std::int64_t> ms;
+  } cases[] = {
+      {"1780315200000", DeviceClock::kSeededStartUtcMs},
+      {"2026-06-01T12:00:00Z", DeviceClock::kSeededStartUtcMs},
+      {"2026-06-01T14:30:00+02:30", DeviceClock::kSeededStartUtcMs},
+      {"2026-02-30T12:00:00Z", std::nullopt},
+      {"2026-06-01 12:00", std::nullopt},
+      {"noon", std::nullopt},
+      {"", std::nullopt},
+      {"99999999999999999999999", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DeviceClock::ParseInstant(c.text), c.ms) << c.text;
+}

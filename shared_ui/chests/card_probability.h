@@ -6,7 +6,7 @@
 #include "battle/rarity.h"
 #include "engine/storage/json_bind.h"
 
-namespace menu {
+namespace shared_ui {
 
 struct CardProbability {
   battle::Rarity Rarity = battle::Rarity::Common;
@@ -22,4 +22,4 @@ inline void from_json(const nlohmann::json& j, CardProbability& c) {
   engine::GetIf(j, "MaxCount", c.MaxCount);
 }
 
-}  // namespace menu
+}  // namespace shared_ui

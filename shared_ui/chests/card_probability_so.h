@@ -7,7 +7,7 @@
 #include "engine/storage/json_bind.h"
 #include "shared_ui/chests/card_probability.h"
 
-namespace menu {
+namespace shared_ui {
 
 struct CardProbabilitySO {
   std::vector<CardProbability> cardProbability;
@@ -15,4 +15,4 @@ struct CardProbabilitySO {
 
 inline void from_json(const nlohmann::json& j, CardProbabilitySO& s) { engine::GetIf(j, "cardProbability", s.cardProbability); }
 
-}  // namespace menu
+}  // namespace shared_ui

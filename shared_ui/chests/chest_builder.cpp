@@ -19,10 +19,9 @@
 #include "shared_ui/chests/chest_seq_return_chest.h"
 #include "shared_ui/chests/chest_seq_show_cards.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
-#include "shared_ui/chests/mystery_chest_ui.h"
 #include "shared_ui/chests/opened_card_panel.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 namespace {
 
@@ -78,7 +77,7 @@ ChestSeqOpenCards& RevealStep(ChestButton& chest, GameObject& steps, bool tutori
   step->openedCardPanel = &CardView(g, "Card", {0, 0}, {420, 560});
   if (tutorial) {
     auto* ftue = static_cast<ChestSeqFTUEOpenCards*>(step);
-    if (auto list = g.engine().assets().Load<battle::WeaponStoreDataList>(menu::ChestRewardPanel::kWeaponListAsset))
+    if (auto list = g.engine().assets().Load<battle::WeaponStoreDataList>(ChestRewardPanel::kWeaponListAsset))
       if (!list->WeaponStoreDatas.empty()) ftue->weaponStoreData = list->WeaponStoreDatas.front();
   }
   g.SetActive(false);
@@ -111,19 +110,19 @@ ChestSequence& ReturnStep(ChestButton& chest, GameObject& steps) {
 
 // ---------------------------------------------------------------- the screen
 
-static ChestSequenceManager& FillChestScreen(GameObject& root) {
+ChestSequenceManager& FillChestScreen(GameObject& root) {
   engine::Engine& e = root.engine();
   Stretch(root);
   Picture(root, "", engine::Color{0, 0, 0, 0.75f});  // nothing behind takes presses
   auto* runner = root.AddComponent<ChestSequenceManager>();
-  root.AddComponent<menu::ChestRewardPanel>();
+  root.AddComponent<ChestRewardPanel>();
 
   runner->ChestProbabilities = e.assets().Load<ChestProbabilitySO>(kChestProbabilitiesAsset);
   for (Rarity r : kRarities) {
     ChestProperties p;
     // Legendary chests draw from the epic table (which has no Legendary row).
     const int table = std::min(static_cast<int>(r), 2);
-    p.CardProbabilitySo = e.assets().Load<menu::CardProbabilitySO>(kCardAssets[table]);
+    p.CardProbabilitySo = e.assets().Load<CardProbabilitySO>(kCardAssets[table]);
     p.hasSpecificRarity = true;
     p.ChestRarity = r;
     p.chestOpeningAnimator = "chest_" + Lower(r);
@@ -222,24 +221,4 @@ ChestButton& BuildChest(GameObject& parent, const std::string& name, ChestStepKi
   return *chest;
 }
 
-// ---------------------------------------------------------------- the level-end choice
-
-ChestSequenceManager& BuildLevelEndChests(GameObject& parent) {
-  ChestSequenceManager* runner = nullptr;
-  parent.engine().Instantiate(
-      [&](GameObject& root) {
-        runner = &FillChestScreen(root);
-        GameObject& choice = Fill(ChestContent(*runner), "MysteryChestUI");
-        auto* mystery = choice.AddComponent<MysteryChestUI>();
-        for (int i = 0; i < 3; ++i) {
-          const Vector2 pos{-340.f + 340.f * static_cast<float>(i), 0};
-          mystery->chestList.emplace_back(
-              &BuildChest(choice, "Chest" + std::to_string(i + 1), ChestStepKind::Level, pos));
-        }
-        root.SetActive(false);
-      },
-      &parent, kChestScreenName);
-  return *runner;
-}
-
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -9,7 +9,7 @@
 //   runner.OnChestFinished.Subscribe(...);  // the opening's end
 //   chest.ActivateButton();                 // or a press on the chest / a tap listener
 //
-// The screen's root carries ChestSequenceManager and menu::ChestRewardPanel and blocks
+// The screen's root carries ChestSequenceManager and ChestRewardPanel and blocks
 // presses to what lies behind; its "Content" child (ChestContent) holds the chests and the
 // screens that own them, under the captions, the back-to-menu button and the full-screen tap
 // catcher. Each chest carries its own steps (children of the chest), so a chest built again
@@ -22,11 +22,10 @@ namespace engine {
 class GameObject;
 }
 
-namespace battle_ui {
+namespace shared_ui {
 
 class ChestButton;
 class ChestSequenceManager;
-class MysteryChestUI;
 
 // The steps a chest plays, in order:
 //   Level:    choose (credits the cards), reveal, show all, fly back and stay opened
@@ -42,14 +41,13 @@ inline constexpr const char* kChestMenuButtonName = "ChestMenuButton";
 inline constexpr const char* kChestScreenName = "ChestRewardPanel";
 
 ChestSequenceManager& BuildChestScreen(engine::GameObject& parent, const std::string& name = kChestScreenName);
+// The same screen made on `root`, for a builder that adds to the screen in the same
+// Instantiate (the level-end choice).
+ChestSequenceManager& FillChestScreen(engine::GameObject& root);
 engine::GameObject& ChestContent(ChestSequenceManager& runner);
 
 // A closed, free chest under parent (anchored at its centre).
 ChestButton& BuildChest(engine::GameObject& parent, const std::string& name, ChestStepKind kind,
                         engine::Vector2 anchoredPosition = {0, 0}, engine::Vector2 size = {300, 300});
 
-// The level-end choice: a chest screen under parent, switched off, holding MysteryChestUI
-// with three level chests.
-ChestSequenceManager& BuildLevelEndChests(engine::GameObject& parent);
-
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -9,25 +9,13 @@
 #include "framework/core/helper.h"
 #include "framework/core/qv_debug.h"
 #include "framework/economy/ticket_manager.h"
-#include "services/ads/rewarded_video_handler.h"
-#include "services/ads/rw_manager.h"
-#include "services/ads/rw_status_handler.h"
+#include "services/ads/rewarded_video_request.h"
 #include "services/analytics/analytics_manager.h"
 #include "shared_ui/chests/chest_reward_panel.h"
 #include "shared_ui/chests/chest_sequence.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
 
-namespace battle_ui {
-
-namespace {
-
-bool VideoShowing() {
-  services::RWManager* ads = services::RWManager::Instance();
-  services::RWStatusHandler* status = ads ? ads->rwStatusHandler() : nullptr;
-  return status && status->RwStatus() == services::RWStatus::Watching;
-}
-
-}  // namespace
+namespace shared_ui {
 
 // ---------------------------------------------------------------- lifecycle
 
@@ -61,7 +49,7 @@ void ChestButton::ActivateButton() {
   ChestSequenceManager* runner = ChestSequenceManager::Instance();
   // A press that could not start an opening must not take a ticket or a video.
   if (runner && !runner->AcceptsPress(*this)) return;
-  if (IsRewarded && !framework::TicketManager::HasTicket() && VideoShowing()) return;
+  if (IsRewarded && !framework::TicketManager::HasTicket() && services::IsRewardedVideoShowing()) return;
   if (runner) {
     SetShown(runner->tapToOpenText.Get(), false);
     if (runner->tapToOpenText) runner->tapToOpenText->SetText(kTapToOpen);
@@ -107,14 +95,8 @@ void ChestButton::Pay() {
     settled();
     if (ChestButton* chest = self.Get()) chest->IsActivated = false;
   };
-  services::RWManager* ads = services::RWManager::Instance();
-  if (!ads) {
-    engine::log::Warning("ChestButton: no ad manager; the video cannot show");
-    failure();
-    return;
-  }
   if (runner) runner->SetAwaitingPayment(this);
-  ads->rewardedVideoHandler().OnSuccess(success).OnFail(failure).ShowRewarded(claimed, kFailedVideoEvent);
+  services::RequestRewardedVideo(success, failure, claimed, kFailedVideoEvent);
 }
 
 void ChestButton::RaisePressed() { OnButtonPressed.Raise(*this); }
@@ -147,17 +129,17 @@ void ChestButton::SetChestOpeningAnimController(const std::string& controller) {
 // ---------------------------------------------------------------- cards
 
 void ChestButton::SetRewardCards() {
-  std::vector<menu::RewardCard> drawn;
-  if (menu::ChestRewardPanel* panel = menu::ChestRewardPanel::Instance()) drawn = panel->SetCards(*this);
+  std::vector<RewardCard> drawn;
+  if (ChestRewardPanel* panel = ChestRewardPanel::Instance()) drawn = panel->SetCards(*this);
   else engine::log::Error("ChestButton: no card draw in the scene; " + name() + " has no cards");
-  std::stable_sort(drawn.begin(), drawn.end(), [](const menu::RewardCard& a, const menu::RewardCard& b) {
+  std::stable_sort(drawn.begin(), drawn.end(), [](const RewardCard& a, const RewardCard& b) {
     return static_cast<int>(a.WeaponStoreData->rarity) < static_cast<int>(b.WeaponStoreData->rarity);
   });
   RewardCards = std::move(drawn);
 }
 
 void ChestButton::EarnRewardCards() {
-  for (const menu::RewardCard& card : RewardCards) {
+  for (const RewardCard& card : RewardCards) {
     battle::WeaponStoreData* weapon = card.WeaponStoreData.get();
     if (!weapon) continue;
     framework::QVDebug::Log(weapon->weaponName, "green");
@@ -199,4 +181,4 @@ void ChestButton::SetChestOpened() {
   engine::KillTweens(transform());
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

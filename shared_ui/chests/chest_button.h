@@ -24,7 +24,7 @@
 #include "shared_ui/chests/chest_properties.h"
 #include "shared_ui/chests/reward_card.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 class ChestButton;
 class ChestSequence;
@@ -42,7 +42,7 @@ class ChestButton : public engine::Component {
   static constexpr const char* kFailedVideoEvent = "rewarded_chest_failed";
 
   // ---- scene fields
-  std::shared_ptr<menu::CardProbabilitySO> _cardProbabilitySo;
+  std::shared_ptr<CardProbabilitySO> _cardProbabilitySo;
   int cardCount = 4;
   engine::Ref<engine::ui::Button> button;
   engine::Ref<engine::ui::Image> openedChest, closedChest, lockedChest;
@@ -59,12 +59,12 @@ class ChestButton : public engine::Component {
   engine::Vector2 StartPos{};   // world x, y when activated
   engine::Vector2 StartSize{};  // rectangle size when activated
   bool IsRewarded = false;
-  std::vector<menu::RewardCard> RewardCards;
+  std::vector<RewardCard> RewardCards;
   bool IsActivated = false;
   bool hasSpecificRarity = false;
   battle::Rarity ChestRarity = battle::Rarity::Common;
 
-  const std::shared_ptr<menu::CardProbabilitySO>& CardProbabilitySo() const { return _cardProbabilitySo; }
+  const std::shared_ptr<CardProbabilitySO>& CardProbabilitySo() const { return _cardProbabilitySo; }
   bool IsOpened() const { return _isOpened; }
   void SetIsOpened(bool opened);
   // The animator controller the rarity's properties gave (empty: the scene's own).
@@ -100,4 +100,4 @@ class ChestButton : public engine::Component {
   bool runnerSubscribed_ = false;
 };
 
-}  // namespace battle_ui
+}  // namespace shared_ui

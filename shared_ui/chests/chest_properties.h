@@ -10,10 +10,10 @@
 #include "engine/storage/json_bind.h"
 #include "shared_ui/chests/card_probability_so.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 struct ChestProperties {
-  std::shared_ptr<menu::CardProbabilitySO> CardProbabilitySo;
+  std::shared_ptr<CardProbabilitySO> CardProbabilitySo;
   bool hasSpecificRarity = false;  // not consulted: applying properties always fixes the rarity
   battle::Rarity ChestRarity = battle::Rarity::Common;
   std::string chestOpeningAnimator;  // animator controller name
@@ -39,4 +39,4 @@ inline void from_json(const nlohmann::json& j, ChestProbabilitySO& s) {
   engine::GetIf(j, "chestProbabilities", s.chestProbabilities);
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -10,7 +10,7 @@
 #include "framework/extensions/enumerable_extensions.h"
 #include "shared_ui/chests/chest_button.h"
 
-namespace menu {
+namespace shared_ui {
 
 using battle::Rarity;
 using battle::WeaponStoreData;
@@ -23,7 +23,7 @@ void ChestRewardPanel::Awake() {
   if (!weaponStoreDataList) engine::log::Error("ChestRewardPanel: no weapon list; chests draw no cards");
 }
 
-std::vector<RewardCard> ChestRewardPanel::SetCards(const battle_ui::ChestButton& chest) {
+std::vector<RewardCard> ChestRewardPanel::SetCards(const ChestButton& chest) {
   std::vector<RewardCard> cards;
   if (!weaponStoreDataList) {
     engine::log::Error("THERE IS NO DATA LIST FOR WEAPONS");
@@ -49,7 +49,7 @@ std::vector<RewardCard> ChestRewardPanel::SetCards(const battle_ui::ChestButton&
 }
 
 RewardCard ChestRewardPanel::CreateCard(std::vector<std::shared_ptr<WeaponStoreData>>& pool,
-                                        const battle_ui::ChestButton& chest, bool canCreateRarerCard) {
+                                        const ChestButton& chest, bool canCreateRarerCard) {
   const CardProbabilitySO& table = *chest.CardProbabilitySo();
   const float v = engine().random().Value();
   const CardProbability* row = nullptr;
@@ -95,4 +95,4 @@ int ChestRewardPanel::DrawCount(const CardProbability& row) {
   return engine::Engine::Current().random().Range(row.MinCount, row.MaxCount);
 }
 
-}  // namespace menu
+}  // namespace shared_ui

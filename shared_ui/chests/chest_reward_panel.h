@@ -14,11 +14,9 @@
 #include "shared_ui/chests/card_probability_so.h"
 #include "shared_ui/chests/reward_card.h"
 
-namespace battle_ui {
-class ChestButton;
-}
+namespace shared_ui {
 
-namespace menu {
+class ChestButton;
 
 class ChestRewardPanel : public framework::Singleton<ChestRewardPanel> {
  public:
@@ -31,10 +29,10 @@ class ChestRewardPanel : public framework::Singleton<ChestRewardPanel> {
   void Awake() override;
 
   // The cards of one chest in draw order (the chest's cardCount, table and rarity).
-  std::vector<RewardCard> SetCards(const battle_ui::ChestButton& chest);
+  std::vector<RewardCard> SetCards(const ChestButton& chest);
   // One card; its weapon is left in the pool (SetCards takes it out).
   RewardCard CreateCard(std::vector<std::shared_ptr<battle::WeaponStoreData>>& pool,
-                        const battle_ui::ChestButton& chest, bool canCreateRarerCard);
+                        const ChestButton& chest, bool canCreateRarerCard);
   // A weapon of that rarity from the (shuffled) pool, else the first Common one, else null.
   static std::shared_ptr<battle::WeaponStoreData> GetCardStoreData(
       battle::Rarity rarity, std::vector<std::shared_ptr<battle::WeaponStoreData>>& pool);
@@ -47,4 +45,4 @@ class ChestRewardPanel : public framework::Singleton<ChestRewardPanel> {
   static int DrawCount(const CardProbability& row);
 };
 
-}  // namespace menu
+}  // namespace shared_ui

@@ -13,7 +13,7 @@
 #include "engine/core/test_support.h"
 #include "shared_ui/chests/chest_button.h"
 
-namespace menu {
+namespace shared_ui {
 namespace {
 
 using battle::Rarity;
@@ -54,13 +54,13 @@ std::shared_ptr<CardProbabilitySO> RareChestTable() {
 struct Draw {
   engine::test::TestEngine e;
   ChestRewardPanel* panel = nullptr;
-  battle_ui::ChestButton* chest = nullptr;
+  ChestButton* chest = nullptr;
 
   explicit Draw(std::uint64_t seed, std::shared_ptr<battle::WeaponStoreDataList> pool = WidePool()) : e(seed) {
     engine::GameObject& root = e->CreateObject("Chests");
     panel = root.AddComponent<ChestRewardPanel>();
     panel->weaponStoreDataList = std::move(pool);
-    chest = root.CreateChild("Chest").AddComponent<battle_ui::ChestButton>();
+    chest = root.CreateChild("Chest").AddComponent<ChestButton>();
     e->Step();
   }
   void Seed(std::uint64_t seed) {
@@ -241,4 +241,4 @@ TEST(ChestCardDraw, TheBuiltInWeaponListIsTheDrawPool) {
 }
 
 }  // namespace
-}  // namespace menu
+}  // namespace shared_ui

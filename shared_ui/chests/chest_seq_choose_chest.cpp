@@ -6,7 +6,7 @@
 #include "shared_ui/chests/chest_button.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 using engine::TimeStream;
 
@@ -60,4 +60,4 @@ engine::Routine ChestSeqChooseChest::Guide() {
   co_await base;
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

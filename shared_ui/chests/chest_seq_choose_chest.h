@@ -5,7 +5,7 @@
 #include "engine/tween/animation_curve.h"
 #include "shared_ui/chests/chest_sequence.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 class ChestSeqChooseChest : public ChestSequence {
  public:
@@ -43,4 +43,4 @@ class ChestSeqMainMenuChooseChestBundle : public ChestSeqChooseChest {
   float WaitBeforeGrowth() const override { return 0.3f; }
 };
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -9,7 +9,7 @@
 #include "shared_ui/chests/chest_button.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 using engine::TimeStream;
 
@@ -70,7 +70,7 @@ void ChestSeqOpenCards::ShowCard() {
     StopSequence();
     return;
   }
-  const menu::RewardCard& card = chest->RewardCards[static_cast<std::size_t>(openCardCount_)];
+  const RewardCard& card = chest->RewardCards[static_cast<std::size_t>(openCardCount_)];
   if (OpenedCardPanel* view = openedCardPanel.Get()) {
     view->SetProp(card);
     view->gameObject().SetActive(false);
@@ -120,7 +120,7 @@ engine::Routine ChestSeqFTUEOpenCards::ListenLater() {
 engine::Routine ChestSeqFTUEOpenCards::Guide() {
   if (ChestButton* chest = Chest()) {
     chest->RewardCards.clear();
-    if (weaponStoreData) chest->RewardCards.push_back(menu::RewardCard{kCardCount, weaponStoreData});
+    if (weaponStoreData) chest->RewardCards.push_back(RewardCard{kCardCount, weaponStoreData});
   }
   ShowCard();
   engine::Routine base = BaseGuide();
@@ -132,4 +132,4 @@ int ChestSeqFTUEOpenCards::RevealCount() const {
   return chest ? static_cast<int>(chest->RewardCards.size()) : 0;
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

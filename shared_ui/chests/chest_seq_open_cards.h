@@ -14,7 +14,7 @@
 #include "shared_ui/chests/chest_sequence.h"
 #include "shared_ui/chests/opened_card_panel.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 class ChestSeqOpenCards : public ChestSequence {
  public:
@@ -79,4 +79,4 @@ class ChestSeqFTUEOpenCards : public ChestSeqOpenCards {
   engine::Routine ListenLater();
 };
 
-}  // namespace battle_ui
+}  // namespace shared_ui

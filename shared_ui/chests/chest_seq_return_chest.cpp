@@ -6,7 +6,7 @@
 #include "shared_ui/chests/chest_button.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 using engine::TimeStream;
 
@@ -98,4 +98,4 @@ engine::Routine ChestSeqMainMenuReturnChestBundle::Guide() {
   co_return;
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

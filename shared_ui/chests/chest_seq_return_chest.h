@@ -8,7 +8,7 @@
 #include "shared_ui/chests/chest_sequence.h"
 #include "shared_ui/chests/opened_card_panel.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 class ChestSeqReturnChest : public ChestSequence {
  public:
@@ -47,4 +47,4 @@ class ChestSeqMainMenuReturnChestBundle : public ChestSequence {
   engine::Routine Guide() override;
 };
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -5,7 +5,7 @@
 #include "shared_ui/chests/chest_button.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 void ChestSeqShowCards::OnEnable() {
   if (ChestSequenceManager* m = Manager()) m->RemoveAllTapListener();
@@ -47,4 +47,4 @@ engine::Routine ChestSeqShowCards::Guide() {
 
 void ChestSeqShowCards::Restart() { StopSequence(); }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -6,7 +6,7 @@
 #include "shared_ui/chests/chest_sequence.h"
 #include "shared_ui/chests/opened_card_panel.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 class ChestSeqShowCards : public ChestSequence {
  public:
@@ -31,4 +31,4 @@ class ChestSeqShowCards : public ChestSequence {
 // The level's showing step: the same.
 class ChestSeqInGameShowCards : public ChestSeqShowCards {};
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -4,9 +4,8 @@
 #include "framework/core/helper.h"
 #include "shared_ui/chests/chest_button.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
-#include "shared_ui/chests/mystery_chest_ui.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 ChestButton* ChestSequence::Chest() const {
   auto data = sequenceData.lock();
@@ -16,14 +15,6 @@ ChestButton* ChestSequence::Chest() const {
 ChestSequenceManager* ChestSequence::Manager() {
   if (!manager_) manager_ = ChestSequenceManager::Instance();
   return manager_.Get();
-}
-
-MysteryChestUI* ChestSequence::mysteryChestUI() {
-  if (!mysterySearched_ || !mystery_) {
-    mysterySearched_ = true;
-    if (ChestSequenceManager* m = Manager()) mystery_ = m->GetComponentInChildren<MysteryChestUI>(true);
-  }
-  return mystery_.Get();
 }
 
 void ChestSequence::PlaySequence() {
@@ -70,4 +61,4 @@ void ChestTapListener::OpenChest() {
   token_ = 0;
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -8,11 +8,10 @@
 #include "engine/core/object.h"
 #include "engine/time/routine.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 class ChestButton;
 class ChestSequenceManager;
-class MysteryChestUI;
 struct ChestSequenceData;
 
 class ChestSequence : public engine::Component {
@@ -22,7 +21,6 @@ class ChestSequence : public engine::Component {
 
   ChestButton* Chest() const;
   ChestSequenceManager* Manager();
-  MysteryChestUI* mysteryChestUI();
 
   void PlaySequence();
   virtual void OpenPanel();
@@ -36,8 +34,6 @@ class ChestSequence : public engine::Component {
 
  private:
   engine::Ref<ChestSequenceManager> manager_;
-  engine::Ref<MysteryChestUI> mystery_;
-  bool mysterySearched_ = false;
   engine::RoutineHandle guide_;
 };
 
@@ -53,4 +49,4 @@ class ChestTapListener : public engine::Component {
   engine::EventToken token_ = 0;
 };
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -1,15 +1,15 @@
 #include "shared_ui/chests/chest_sequence_manager.h"
 
-#include "battle_ui/in_game_ui.h"
-#include "battle_ui/in_game_ui_manager.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "framework/core/helper.h"
 #include "shared_ui/chests/chest_button.h"
 #include "shared_ui/chests/chest_reward_panel.h"
 #include "shared_ui/chests/chest_sequence.h"
+#include "shared_ui/level_exit.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 void SetShown(engine::Component* c, bool shown) {
   if (c) c->gameObject().SetActive(shown);
@@ -24,8 +24,8 @@ IBundleChestOpener* ChestSequenceManager::BundleChestOpeningUI() {
   return dynamic_cast<IBundleChestOpener*>(bundleChestOpeningUI_.Get());
 }
 
-menu::ChestRewardPanel* ChestSequenceManager::ChestRewardPanel() {
-  if (!chestRewardPanel_) chestRewardPanel_ = GetComponent<menu::ChestRewardPanel>();
+shared_ui::ChestRewardPanel* ChestSequenceManager::ChestRewardPanel() {
+  if (!chestRewardPanel_) chestRewardPanel_ = GetComponent<shared_ui::ChestRewardPanel>();
   return chestRewardPanel_.Get();
 }
 
@@ -144,9 +144,8 @@ void ChestSequenceManager::Tap() {
 }
 
 void ChestSequenceManager::GoBackToMenu() {
-  InGameUIManager* manager = InGameUIManager::Instance();
-  if (InGameUI* screen = manager ? manager->InGameUI() : nullptr) screen->GoToMainMenu();
-  else engine::log::Warning("ChestSequenceManager: no level screen to leave");
+  ILevelExit* level = engine().FindObjectOfType<ILevelExit>();
+  if (!level || !level->LeaveForMainMenu()) engine::log::Warning("ChestSequenceManager: no level screen to leave");
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -25,13 +25,10 @@
 #include "framework/core/singleton.h"
 #include "shared_ui/chests/chest_properties.h"
 
-namespace menu {
-class ChestRewardPanel;
-}
-
-namespace battle_ui {
+namespace shared_ui {
 
 class ChestButton;
+class ChestRewardPanel;
 struct ChestSequenceData;
 
 // The menu's bundle opener, below the runner: the last step of a bundle chest moves it on.
@@ -67,7 +64,7 @@ class ChestSequenceManager : public framework::Singleton<ChestSequenceManager> {
   engine::Event<> OnTapPressed;
 
   IBundleChestOpener* BundleChestOpeningUI();
-  menu::ChestRewardPanel* ChestRewardPanel();
+  shared_ui::ChestRewardPanel* ChestRewardPanel();
   ChestButton* CurrentChest() const { return CurrentChestButton.Get(); }
 
   // ---- openings
@@ -93,7 +90,7 @@ class ChestSequenceManager : public framework::Singleton<ChestSequenceManager> {
   void TapToContinue(bool show);
   void Tap();
 
-  // Back to the main menu (the level screen's GoToMainMenu).
+  // Back to the main menu, through the level's ILevelExit (level_exit.h).
   virtual void GoBackToMenu();
 
   void OnEnable() override;
@@ -102,7 +99,7 @@ class ChestSequenceManager : public framework::Singleton<ChestSequenceManager> {
  private:
   engine::Ref<engine::Component> bundleChestOpeningUI_;
   bool bundleSearched_ = false;
-  engine::Ref<menu::ChestRewardPanel> chestRewardPanel_;
+  engine::Ref<shared_ui::ChestRewardPanel> chestRewardPanel_;
   engine::Ref<ChestButton> awaitingPayment_;
   engine::ui::ListenerId menuListener_ = 0, tapListener_ = 0;
 };
@@ -110,4 +107,4 @@ class ChestSequenceManager : public framework::Singleton<ChestSequenceManager> {
 // Shows or hides the object of a control (null: nothing).
 void SetShown(engine::Component* c, bool shown);
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -5,7 +5,7 @@
 #include "shared_ui/chests/chest_sequence_manager.h"
 #include "shared_ui/chests/reward_card.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 std::string RarityUpper(battle::Rarity r) {
   std::string s = battle::RarityName(r);
@@ -25,10 +25,10 @@ void OpenedCardPanel::SetProp(const std::string& sprite, battle::Rarity rarity, 
   if (name) name->SetText(weaponName);
 }
 
-void OpenedCardPanel::SetProp(const menu::RewardCard& card) {
+void OpenedCardPanel::SetProp(const RewardCard& card) {
   if (!card.WeaponStoreData) return;
   const battle::WeaponStoreData& w = *card.WeaponStoreData;
   SetProp(w.weaponSprite, w.rarity, card.Count, w.weaponName);
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

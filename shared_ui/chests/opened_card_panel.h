@@ -10,11 +10,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
-namespace menu {
-struct RewardCard;
-}
+namespace shared_ui {
 
-namespace battle_ui {
+struct RewardCard;
 
 class OpenedCardPanel : public engine::Component {
  public:
@@ -27,10 +25,10 @@ class OpenedCardPanel : public engine::Component {
 
   void SetProp(const std::string& sprite, battle::Rarity rarity, int cardCount, const std::string& weaponName);
   // The same from a drawn card (a card without weapon leaves the view as it is).
-  void SetProp(const menu::RewardCard& card);
+  void SetProp(const RewardCard& card);
 };
 
 // "COMMON", "RARE", ...
 std::string RarityUpper(battle::Rarity r);
 
-}  // namespace battle_ui
+}  // namespace shared_ui

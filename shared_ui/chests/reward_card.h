@@ -4,11 +4,11 @@
 
 #include "battle/weapon_store_data.h"
 
-namespace menu {
+namespace shared_ui {
 
 struct RewardCard {
   int Count = 0;
   std::shared_ptr<battle::WeaponStoreData> WeaponStoreData;  // null: the draw found no weapon
 };
 
-}  // namespace menu
+}  // namespace shared_ui

@@ -6,7 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 void FTUEFocus::FocusFollow(engine::Vector2 screenPos) {
   if (focusImage) focusImage->transform().SetPosition({screenPos.x, screenPos.y, 0});
@@ -48,4 +48,4 @@ void FTUEFocus::Focus(engine::Vector2 screenPos, float) {
   FocusFollow(screenPos);
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -15,7 +15,7 @@ namespace engine::ui {
 class Image;
 }
 
-namespace battle_ui {
+namespace shared_ui {
 
 class FTUEFocus : public engine::Component {
  public:
@@ -37,4 +37,4 @@ class FTUEFocus : public engine::Component {
   void Focus(engine::Vector2 screenPos, float alpha = 1);
 };
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -4,7 +4,7 @@
 #include "battle/weapon_in_game_stat_data.h"
 #include "shared_ui/guidance/ftue_manager.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 void FTUEInitializer::Awake() {
   if (FTUEManager* manager = FTUEManager::Instance()) manager->Initialize(*this);
@@ -15,4 +15,4 @@ void FTUEInGameInitializer::SetProperties() {
   if (weaponInGameStatData) battle::EquippedWeapon::EquipedWeaponData = weaponInGameStatData;
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -9,7 +9,7 @@ namespace battle {
 struct WeaponInGameStatData;
 }
 
-namespace battle_ui {
+namespace shared_ui {
 
 class FTUEInitializer : public engine::Component {
  public:
@@ -27,4 +27,4 @@ class FTUEInGameInitializer : public FTUEInitializer {
   void SetProperties() override;
 };
 
-}  // namespace battle_ui
+}  // namespace shared_ui

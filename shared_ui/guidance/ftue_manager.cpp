@@ -13,12 +13,12 @@
 #include "shared_ui/guidance/ftue_sequence.h"
 #include "shared_ui/guidance/hand_cursor.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 using framework::FTUEType;
 using framework::PlayerPrefKeys;
 
-std::string FTUEManager::FinishedKey(FTUEType type) { return "FTUE_Finished_" + framework::ToString(type); }
+std::string FTUEManager::FinishedKey(FTUEType type) { return PlayerPrefKeys::FTUEFinishedKey(type); }
 
 void FTUEManager::NoteFinished(FTUEType type) {
   engine::Settings& s = engine::Engine::Current().settings();
@@ -156,4 +156,4 @@ bool FTUEManager::IsFTUECompleted() const {
   return true;
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -22,7 +22,7 @@ namespace engine::ui {
 class Text;
 }
 
-namespace battle_ui {
+namespace shared_ui {
 
 class FTUEInitializer;
 class HandCursor;
@@ -67,4 +67,4 @@ class FTUEManager : public framework::Singleton<FTUEManager> {
   int currentFTUEIndex_ = 0;
 };
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -19,7 +19,7 @@
 #include "shared_ui/guidance/ftue_sequence.h"
 #include "shared_ui/guidance/hand_cursor.h"
 
-namespace battle_ui {
+namespace shared_ui {
 namespace {
 
 using framework::FTUEType;
@@ -203,4 +203,4 @@ TEST(Guidance, TheSpotlightFadesInAtAPointAndOutBeforeHiding) {
 }
 
 }  // namespace
-}  // namespace battle_ui
+}  // namespace shared_ui

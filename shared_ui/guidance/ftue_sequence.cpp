@@ -1,24 +1,16 @@
 #include "shared_ui/guidance/ftue_sequence.h"
 
-#include "battle_ui/in_game_ui.h"
-#include "battle_ui/in_game_ui_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/text.h"
 #include "shared_ui/guidance/ftue_manager.h"
 #include "shared_ui/guidance/hand_cursor.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 FTUEManager* FTUESequence::ftueManager() {
   if (!manager_) manager_ = FTUEManager::Instance();
   return manager_.Get();
-}
-
-battle_ui::InGameUI* FTUESequence::inGameUI() {
-  if (!inGameUI_)
-    if (InGameUIManager* m = InGameUIManager::Instance()) inGameUI_ = m->InGameUI();
-  return inGameUI_.Get();
 }
 
 void FTUESequence::PlaySequence() {
@@ -42,4 +34,4 @@ void FTUESequence::StopSequence() {
   m->LoadSequence(*track, false);
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

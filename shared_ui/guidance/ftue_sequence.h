@@ -14,10 +14,9 @@ namespace engine::ui {
 class Text;
 }
 
-namespace battle_ui {
+namespace shared_ui {
 
 class FTUEManager;
-class InGameUI;
 
 class FTUESequence : public engine::Component {
  public:
@@ -35,7 +34,6 @@ class FTUESequence : public engine::Component {
   bool IsGuiding() const { return guide_.Running(); }
 
   FTUEManager* ftueManager();
-  battle_ui::InGameUI* inGameUI();
 
   virtual void PlaySequence();
   virtual void StopSequence();
@@ -46,7 +44,6 @@ class FTUESequence : public engine::Component {
 
  private:
   engine::Ref<FTUEManager> manager_;
-  engine::Ref<battle_ui::InGameUI> inGameUI_;
   engine::RoutineHandle guide_;
   bool isConditionOver_ = false;
 };
@@ -54,4 +51,4 @@ class FTUESequence : public engine::Component {
 // A sample step with no behaviour of its own.
 class ExampleFTUESequence : public FTUESequence {};
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -5,7 +5,7 @@
 #include "engine/core/object.h"
 #include "framework/flow/ftue_type.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 class FTUESequence;
 
@@ -15,4 +15,4 @@ struct FTUESequenceData {
   int SequenceCount() const { return static_cast<int>(ftueSequences.size()); }
 };
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -6,7 +6,7 @@
 #include "engine/path/camera.h"
 #include "engine/ui/rect_transform.h"
 
-namespace battle_ui {
+namespace shared_ui {
 
 void HandCursor::Awake() {
   rectTransform_ = GetComponent<engine::ui::RectTransform>();
@@ -31,4 +31,4 @@ void HandCursor::Update() {
   transform().SetPosition({screen.x, screen.y, 0});
 }
 
-}  // namespace battle_ui
+}  // namespace shared_ui

@@ -12,7 +12,7 @@ namespace engine::ui {
 class RectTransform;
 }
 
-namespace battle_ui {
+namespace shared_ui {
 
 class HandCursor : public engine::Component {
  public:
@@ -33,4 +33,4 @@ class HandCursor : public engine::Component {
   bool warnedNoCamera_ = false;
 };
 
-}  // namespace battle_ui
+}  // namespace shared_ui

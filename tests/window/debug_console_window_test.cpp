@@ -40,21 +40,21 @@ TEST(DebugConsoleWindow, TheMouseOpensTheConsoleAndPressesAnOptionTheKeyClosesIt
   engine::render::Window* w = OpenWindow(*e, &why);
   ASSERT_NE(w, nullptr) << why;
   framework::DeveloperSwitch::Set(true);
-  framework::DebugConsoleOptions::Register(*e);
-  w->onConsoleKey = [&] { framework::DebugConsoleScreen::Toggle(*e); };
-  framework::DebugConsoleScreen* screen = nullptr;
+  devtools::DebugConsoleOptions::Register(*e);
+  w->onConsoleKey = [&] { devtools::DebugConsoleScreen::Toggle(*e); };
+  devtools::DebugConsoleScreen* screen = nullptr;
   e->RegisterScene("Hub", [&](engine::Scene& scene) {
     engine::GameObject& hub = scene.CreateObject("UI");
     hub.AddComponent<framework::UIManager>();
     hub.CreateChild("Gems").AddComponent<framework::CurrencyUI>();
-    screen = framework::BuildDebugConsoleScreen(scene);
+    screen = devtools::BuildDebugConsoleScreen(scene);
   });
   e->LoadSceneAsync("Hub");
   ASSERT_TRUE(e->RunUntil([&] { return screen != nullptr; }, 30));
   e->RunFrames(2);
   auto& input = engine::ui::Input::Of(*e);
 
-  auto button = input.ScreenCenterOf(*e->Find(framework::DebugConsoleScreen::kOpenButtonName));
+  auto button = input.ScreenCenterOf(*e->Find(devtools::DebugConsoleScreen::kOpenButtonName));
   ASSERT_TRUE(button);
   ClickAt(*e, *button);
   ASSERT_TRUE(DebugConsole::Of(*e).isOpen);

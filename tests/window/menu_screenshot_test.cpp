@@ -14,8 +14,8 @@
 #include "menu/menu_screen.h"
 #include "menu/shop/shop_prompt_manager.h"
 #include "scenes/main_menu_scene.h"
+#include "scenes/remote_keys.h"
 #include "scenes/scenes.h"
-#include "services/remote/remote_config_manager.h"
 #include "tests/window/window_support.h"
 
 namespace {
@@ -31,7 +31,7 @@ class MenuWindow : public ::testing::Test {
     scenes::RegisterAll(*e);
     engine::GameObject& managers = e->persistentScene().CreateObject("Managers");
     managers.AddComponent<framework::GameManager>();
-    managers.AddComponent<services::RemoteConfigManager>();
+    scenes::AddRemoteConfigManager(managers);
     std::string why;
     window = OpenWindow(*e, &why);
     ASSERT_NE(window, nullptr) << why;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bots/bot_support.h"
 #include "engine/core/game_object.h"
 #include "engine/core/test_support.h"
 #include "engine/render/look_book.h"
@@ -70,12 +71,7 @@ inline std::string Describe(engine::Color c) {
   return buf;
 }
 
-inline engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name) {
-  if (root.name() == name) return &root;
-  for (auto& c : root.children())
-    if (engine::GameObject* g = FindDeep(*c, name)) return g;
-  return nullptr;
-}
+using bots::FindDeep;
 
 // The screen rectangle (lower-left origin) of an object on a screen-space canvas.
 inline engine::Rect ScreenRect(engine::GameObject& g) {

@@ -26,8 +26,8 @@
 #include "menu/shop/shop_builder.h"
 #include "menu/shop/shop_links.h"
 #include "menu/shop/shop_prompt_manager.h"
+#include "menu/testing/remote_reader.h"
 #include "services/ads/add_ads.h"
-#include "services/remote/remote_config_manager.h"
 #include "services/testing/services_world.h"
 #include "shared_ui/guidance/ftue_manager.h"
 
@@ -64,8 +64,8 @@ struct ShopWorld {
   explicit ShopWorld(const ShopWorldOptions& o = {}) {
     if (o.ads) services::AddAds(w.managers());
     w.managers().AddComponent<framework::HapticManager>();
-    w.managers().AddComponent<services::RemoteConfigManager>();
-    if (o.mainMenuGuidanceOver) e.settings().SetInt(battle_ui::FTUEManager::FinishedKey(framework::FTUEType::MainMenu), 1);
+    AddRemoteReader(w.managers());
+    if (o.mainMenuGuidanceOver) e.settings().SetInt(shared_ui::FTUEManager::FinishedKey(framework::FTUEType::MainMenu), 1);
     if (!o.randomPrompt) ShopPromptManager::shopPromptShown = true;
     if (o.beforeShop) o.beforeShop();
     e.Instantiate([&](engine::GameObject& canvas) { Build(canvas, o); }, nullptr, "MenuCanvas");
