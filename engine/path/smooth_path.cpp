@@ -204,7 +204,7 @@ SmoothPath::SampleSet& SmoothPath::Samples(int steps) const {
   return *set;
 }
 
-std::size_t SmoothPath::ClosestSample(SampleSet& set, Vector3 point) {
+std::size_t SmoothPath::ClosestSample(const SampleSet& set, Vector3 point, std::size_t start) {
   const std::vector<Vector3>& pts = set.points;
   auto dist2 = [&](std::size_t k) { return (pts[k] - point).SqrMagnitude(); };
   std::size_t best = 0;
@@ -216,7 +216,7 @@ std::size_t SmoothPath::ClosestSample(SampleSet& set, Vector3 point) {
         bestD = d;
         best = k;
       }
-    return set.last = best;
+    return best;
   }
   // The smallest distance, and of the samples that have it the first, as the scan finds it.
   auto consider = [&](std::size_t k) {
@@ -230,7 +230,7 @@ std::size_t SmoothPath::ClosestSample(SampleSet& set, Vector3 point) {
   // Move on from the last answer while a neighbour is nearer: a caller that asks again from
   // close by gets a tight candidate at once.
   const std::size_t n = pts.size();
-  std::size_t at = set.last;
+  std::size_t at = std::min(start, n - 1);
   float atD = consider(at);
   for (bool moved = true; moved;) {
     moved = false;
@@ -247,7 +247,26 @@ std::size_t SmoothPath::ClosestSample(SampleSet& set, Vector3 point) {
     if (BoxDistanceSq(set.runMin[r], set.runMax[r], point) > bestD) continue;
     for (std::size_t k = r * kRun; k < std::min((r + 1) * kRun, n); ++k) consider(k);
   }
-  return set.last = best;
+  return best;
+}
+
+void SmoothPath::ClosestPointBracket(Vector3 point, int stepsPerSegment, float& lo, float& hi,
+                                     std::size_t* sample) const {
+  lo = hi = 0;
+  if (waypointCount() < 2) return;
+  const int steps = std::max(1, stepsPerSegment);
+  const float step = 1.f / static_cast<float>(steps);
+  SampleSet& set = Samples(steps);
+  std::size_t k;
+  if (sample) k = *sample = ClosestSample(set, point, *sample);
+  else k = set.last = ClosestSample(set, point, set.last);
+  const float best = static_cast<float>(k) * step;
+  lo = best - step;
+  hi = best + step;
+  if (!m_Looped) {
+    lo = std::max(lo, 0.f);
+    hi = std::min(hi, MaxPos());
+  }
 }
 
 float SmoothPath::FindClosestPoint(Vector3 point, int startSegment, int searchRadius, int stepsPerSegment) const {
@@ -271,7 +290,7 @@ float SmoothPath::FindClosestPoint(Vector3 point, int startSegment, int searchRa
   float best = start, bestD;
   if (whole) {
     SampleSet& set = Samples(steps);
-    const std::size_t k = ClosestSample(set, point);
+    const std::size_t k = set.last = ClosestSample(set, point, set.last);
     best = start + static_cast<float>(k) * step;
     bestD = (set.points[k] - point).SqrMagnitude();
   } else {

@@ -8,6 +8,7 @@
 // A table of arc lengths maps between them: at least m_Resolution samples per segment, more on
 // long segments (one per 0.1 world units, at most 2000), rebuilt when the waypoints or the
 // object's world placement change.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +56,13 @@ class SmoothPath : public Component {
   // the search starts from the last answer, proving it with bounds on runs of samples: the
   // answer is the one a scan of every sample gives.
   float FindClosestPoint(Vector3 point, int startSegment = 0, int searchRadius = -1, int stepsPerSegment = 10) const;
+  // Where the whole-path FindClosestPoint(point, 0, -1, stepsPerSegment) lands before its
+  // refinement and wrap: the nearest sample's neighbours, between which the answer lies. A
+  // caller that needs only a coarse answer can often take it from these without refining.
+  // `sample`, when given, is where this caller's search starts (its last answer, kept by the
+  // caller for a point that moves on) and receives the answer; the result does not depend on it.
+  void ClosestPointBracket(Vector3 point, int stepsPerSegment, float& lo, float& hi,
+                           std::size_t* sample = nullptr) const;
   float FindClosestPointNormalized(Vector3 point) const {
     return FromPathNativeUnits(FindClosestPoint(point), PathPositionUnits::Normalized);
   }
@@ -77,7 +85,8 @@ class SmoothPath : public Component {
     std::size_t last = 0;  // the sample the last search ended on
   };
   SampleSet& Samples(int steps) const;
-  static std::size_t ClosestSample(SampleSet& set, Vector3 point);
+  // The first nearest sample, searched from `start`.
+  static std::size_t ClosestSample(const SampleSet& set, Vector3 point, std::size_t start);
 
   std::vector<Vector3> m_Waypoints;
   std::uint64_t version_ = 1;

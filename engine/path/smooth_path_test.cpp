@@ -204,4 +204,33 @@ TEST_F(PathTest, OfEquallyNearSamplesTheClosestPointIsTheFirstAsTheScanFindsIt) 
   EXPECT_EQ(path->FindClosestPoint({nan, 0, 0}, 0, -1, 30), ScanClosest(*path, {nan, 0, 0}, 30));
 }
 
+TEST_F(PathTest, TheClosestPointLiesInItsBracketWhereverACallerStartsItsSearch) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> anywhere(-8, 24), walk(-0.5f, 0.5f);
+  std::size_t walker = 0, stranger = 140;  // two callers' own starts; the second far off
+  Vector3 q{4, 0, 3};
+  for (bool looped : {true, false}) {
+    path->m_Looped = looped;
+    for (int i = 0; i < 200; ++i) {
+      q = i % 20 == 0 ? Vector3{anywhere(rng), 0, anywhere(rng) - 5} : q + Vector3{walk(rng), 0, walk(rng)};
+      float lo = 0, hi = 0, lo2 = 0, hi2 = 0, lo3 = 0, hi3 = 0;
+      path->ClosestPointBracket(q, 30, lo, hi);
+      path->ClosestPointBracket(q, 30, lo2, hi2, &walker);
+      path->ClosestPointBracket(q, 30, lo3, hi3, &stranger);
+      const float at = path->FindClosestPoint(q, 0, -1, 30);
+      SCOPED_TRACE(std::string(looped ? "looped" : "open") + " query " + std::to_string(i));
+      EXPECT_EQ(lo, lo2);
+      EXPECT_EQ(hi, hi2);
+      EXPECT_EQ(lo, lo3);
+      EXPECT_EQ(hi, hi3);
+      EXPECT_EQ(walker, stranger);
+      // The answer before the wrap: on a closed path an answer past the end reads from its start.
+      const float unwrapped = looped && at < lo - 1e-3f ? at + path->MaxPos() : at;
+      EXPECT_GE(unwrapped, lo - 1e-4f);
+      EXPECT_LE(unwrapped, hi + 1e-4f);
+      EXPECT_NEAR(hi - lo, looped || (lo > 0 && hi < path->MaxPos()) ? 2.f / 30 : hi - lo, 1e-5f);
+    }
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <set>
 #include <string>
@@ -381,6 +382,44 @@ TEST(ShapePairs, ACapsuleMeetsABoxExactlyWhenTheSegmentSearchSaysSo) {
   }
   EXPECT_GT(met, 1000);
   EXPECT_GT(apart, 1000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, ABoxsKeptWorldShapeFollowsEveryChangeOfItsPlacementAndValues) {
+  GameObject& parent = e->CreateObject("parent");
+  BoxCollider* box = Make<BoxCollider>("box", {1, 0, 0}, true, &parent);
+  auto expect = [&](const std::string& when) {
+    const Transform& t = box->transform();
+    const Vector3 s = t.lossyScale();
+    const auto& got = std::get<BoxShape>(box->WorldShape());
+    SCOPED_TRACE(when);
+    EXPECT_EQ(got.center, t.TransformPoint(box->center));
+    EXPECT_EQ(got.axis[0], t.rotation() * Vector3::right());
+    EXPECT_EQ(got.axis[2], t.rotation() * Vector3::forward());
+    EXPECT_EQ(got.half, Vector3(std::fabs(box->size.x * s.x) * 0.5f, std::fabs(box->size.y * s.y) * 0.5f,
+                                std::fabs(box->size.z * s.z) * 0.5f));
+  };
+  expect("first read");
+  expect("read again");
+  parent.transform().SetPosition({0, 2, 5});
+  expect("parent moved");
+  parent.transform().SetRotation(Quaternion::Euler(0, 90, 0));
+  expect("parent turned");
+  parent.transform().SetLocalScale({2, 1, 3});
+  expect("parent scaled");
+  box->center = {0, 1, 0};
+  expect("centre changed");
+  box->size = {4, 1, 1};
+  expect("size changed");
+  GameObject& other = e->CreateObject("other");
+  other.transform().SetPosition({-7, 0, 0});
+  box->transform().SetParent(&other.transform());
+  expect("reparented");
+  box->transform().SetLocalPosition({0, 0, 1});
+  expect("moved itself");
 }
 
 }  // namespace
