@@ -24,6 +24,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/ui/input.h"
 #include "framework/core/developer_switch.h"
+#include "scenes/required_assets.h"
 #include "scenes/scenes.h"
 #include "services/backend/request_queue_system.h"
 #include "services/clock/device_clock.h"
@@ -92,6 +93,14 @@ int main(int argc, char** argv) {
   eo.dataFolder = engine::ResolveDataFolder(opt.dataDir);
   eo.seed = opt.seed;
   engine::Engine engine(eo);
+  // A data file the game cannot run without stops it here, as a wrong assets folder does; the
+  // loader has said what is wrong with each file.
+  if (const std::vector<engine::AssetFailure> broken = scenes::RequiredAssetFailures(engine); !broken.empty()) {
+    std::string files;
+    for (const engine::AssetFailure& f : broken) files += (files.empty() ? "" : ", ") + (f.file.empty() ? f.name : f.file);
+    std::fprintf(stderr, "camp-patrol: cannot start without its data: %s\n", files.c_str());
+    return 1;
+  }
 
   engine::render::Window* window = nullptr;
   if (!opt.headless) {

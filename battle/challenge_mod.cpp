@@ -9,6 +9,7 @@
 #include "framework/core/qv_debug.h"
 #include "framework/flow/level_manager.h"
 #include "framework/saving/player_pref_keys.h"
+#include "framework/saving/stored_values.h"
 #include "framework/ui/map_card_so.h"
 #include "framework/ui/ui_manager.h"
 
@@ -95,7 +96,8 @@ void ChallengeMod::SetLevelCount() {
   const bool wasChallenge = IsChallengeLevel;
   Disarm();
   if (sameLevel && wasChallenge) {
-    framework::PlayerPrefKeys::SetCurrentChallengeLevelIndex(framework::PlayerPrefKeys::CurrentChallengeLevelIndex() + 1);
+    framework::PlayerPrefKeys::SetCurrentChallengeLevelIndex(
+        framework::SaturatingAdd(framework::PlayerPrefKeys::CurrentChallengeLevelIndex(), 1));
   }
 }
 

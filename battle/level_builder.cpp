@@ -284,7 +284,7 @@ FloatingTextPooler* BuildFloatingTexts(engine::GameObject& root, const BattleSet
 std::shared_ptr<BattleSettings> LoadBattleSettings(engine::GameObject& anyObject) {
   auto settings = anyObject.engine().assets().Load<BattleSettings>(kBattleSettingsAsset);
   if (settings) return settings;
-  engine::log::Error("battle: the battle settings cannot be read; built-in settings used");
+  engine::log::Error(std::string("battle: ") + kBattleSettingsAsset + " cannot be used; built-in settings used");
   auto fallback = std::make_shared<BattleSettings>();
   fallback->EnemyKinds["Grunt"] = EnemyKindSettings{};
   fallback->GoldTiers = {{1000000, "gold", 1}};

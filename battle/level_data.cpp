@@ -41,6 +41,14 @@ void from_json(const nlohmann::json& j, LevelData& d) {
   engine::GetIf(j, "TrapSpots", d.TrapSpots);
 }
 
+std::string AssetProblem(const LevelData& d) {
+  if (!d.Waves || d.Waves->Waves.empty()) return "Waves holds no wave";
+  for (std::size_t w = 0; w < d.Waves->Waves.size(); ++w)
+    if (!d.Waves->Waves[w] || d.Waves->Waves[w]->EnemyGroups.empty())
+      return "wave " + std::to_string(w) + " has no EnemyGroups";
+  return {};
+}
+
 std::string LevelAssetName(int levelNumber) { return "levels/level_" + std::to_string(levelNumber); }
 
 void ResolveWaves(engine::Engine& engine, WaveList& waves, const EnemyCatalog& catalog) {

@@ -49,6 +49,8 @@ void from_json(const nlohmann::json& j, SpawnGridLayout& g);
 void from_json(const nlohmann::json& j, CampLayout& c);
 void from_json(const nlohmann::json& j, TrapSpotLayout& t);
 void from_json(const nlohmann::json& j, LevelData& d);
+// A level with nothing to fight.
+std::string AssetProblem(const LevelData& d);
 
 // The asset name of a level number (1-based): "levels/level_7".
 std::string LevelAssetName(int levelNumber);

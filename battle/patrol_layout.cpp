@@ -154,7 +154,10 @@ PatrolLayout LoadPatrolLayout(engine::Engine& engine, const std::string& asset) 
   std::shared_ptr<PatrolLayout> loaded = engine.assets().Load<PatrolLayout>(asset);
   PatrolLayout layout = loaded ? *loaded : PatrolLayout{};
   if (layout.waypoints.size() < 3) {
-    engine::log::Error("camp: '" + asset + "' has no usable path; the built-in ring stands in");
+    if (loaded)
+      engine.assets().Unusable(asset, "has no usable path (fewer than 3 waypoints); the built-in ring stands in");
+    else
+      engine::log::Error("camp: '" + asset + "' cannot be used; the built-in ring stands in");
     layout.waypoints = BuiltInRing();
     layout.pitStop = layout.waypoints.front();
   }

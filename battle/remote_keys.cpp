@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -61,7 +62,11 @@ std::string CheckWeaponPrices(const WeaponPriceDatas& d) {
 // The enemy stat assets in enemy order, as the order asset lists them.
 void LoadEnemyStatAssets(engine::Engine& e, std::vector<std::shared_ptr<EnemyStats>>& out) {
   const nlohmann::json* order = e.assets().Json(RemoteAssets::kEnemyStatOrderAsset);
-  if (!order || !order->is_object() || !order->contains("Assets") || !(*order)["Assets"].is_array()) return;
+  if (!order) return;  // said by the loader
+  if (!order->is_object() || !order->contains("Assets") || !(*order)["Assets"].is_array()) {
+    e.assets().Unusable(RemoteAssets::kEnemyStatOrderAsset, "holds no \"Assets\" list; remote enemy stats reach no enemy");
+    return;
+  }
   for (const nlohmann::json& name : (*order)["Assets"]) {
     if (!name.is_string()) continue;
     if (auto stats = e.assets().Load<EnemyStats>("enemies/" + name.get<std::string>()))
@@ -168,20 +173,25 @@ std::shared_ptr<RemoteAssets> RegisterRemoteKeys(services::RemoteKeyRegistry& ke
            RemoteValues::SetRwReviveMinimumLevel);
 
   keys.Json<EnemyStatsList>(RemoteGroup::EnemyStats, "enemy-stat-list", CheckEnemies,
-                            [assets](EnemyStatsList& list) { ApplyEnemyStats(*assets, list); });
+                            [assets](std::optional<EnemyStatsList> list) {
+                              // Without a list the enemy assets keep their values.
+                              if (list) ApplyEnemyStats(*assets, *list);
+                              else assets->SetEnemyStatList(nullptr);
+                            });
 
   RegisterSkillEffects(keys);
   RegisterPrompts(keys);
 
   keys.Json<WeaponStatDatas>(RemoteGroup::WeaponStats, "weapon-ingame-data-list", CheckWeaponStats,
-                             [assets](WeaponStatDatas& remote) {
-                               if (assets->_weaponStoreDataList) assets->_weaponStoreDataList->ApplyRemoteStats(remote);
+                             [assets](std::optional<WeaponStatDatas> remote) {
+                               if (remote && assets->_weaponStoreDataList)
+                                 assets->_weaponStoreDataList->ApplyRemoteStats(*remote);
                              });
   keys.Json<WeaponPriceDatas>(RemoteGroup::WeaponPrices, "weapon-price-data-list", CheckWeaponPrices,
-                              [assets](WeaponPriceDatas& remote) {
-                                // An empty remote list leaves the prices as they are.
-                                if (assets->_weaponStoreDataList && !remote.WeaponPriceDataList.empty())
-                                  assets->_weaponStoreDataList->ApplyRemotePrices(remote);
+                              [assets](std::optional<WeaponPriceDatas> remote) {
+                                // No list, or an empty one, leaves the prices as they are.
+                                if (remote && assets->_weaponStoreDataList && !remote->WeaponPriceDataList.empty())
+                                  assets->_weaponStoreDataList->ApplyRemotePrices(*remote);
                               });
   return assets;
 }

@@ -48,4 +48,14 @@ inline void from_json(const nlohmann::json& j, WeaponInGameStatData& w) {
   w.SkillName = WeaponInGameStatData::SkillNameOf(w.Skill);
 }
 
+// A weapon with no level to play, or one that reaches nothing.
+inline std::string AssetProblem(const WeaponInGameStatData& w) {
+  if (w.WeaponLevelData.empty()) return "WeaponLevelData holds no level";
+  for (const WeaponInGameLevel& l : w.WeaponLevelData) {
+    if (!(l.power >= 0)) return "a power in WeaponLevelData is negative";
+    if (!(l.length > 0)) return "a length in WeaponLevelData must be above 0";
+  }
+  return {};
+}
+
 }  // namespace battle

@@ -42,4 +42,13 @@ inline void from_json(const nlohmann::json& j, WeaponStoreData& w) {
   engine::GetIf(j, "bought", w.bought);
 }
 
+// A weapon the store cannot name, price or level.
+inline std::string AssetProblem(const WeaponStoreData& w) {
+  if (w.weaponName.empty()) return "weaponName is empty";
+  if (w.weaponPriceList.empty()) return "weaponPriceList holds no price";
+  for (const WeaponPrice& p : w.weaponPriceList)
+    if (p.gemPrice < 0 || p.requiredCount < 0) return "a gemPrice or requiredCount in weaponPriceList is negative";
+  return {};
+}
+
 }  // namespace battle

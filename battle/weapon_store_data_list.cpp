@@ -15,25 +15,33 @@ namespace battle {
 namespace {
 
 template <class T>
-void ReadEntries(const nlohmann::json& j, const char* member, std::vector<std::shared_ptr<T>>& out) {
+void ReadEntries(const nlohmann::json& j, const char* member, std::vector<std::shared_ptr<T>>& out,
+                 std::vector<std::string>& unusable) {
   auto it = j.find(member);
   if (it == j.end()) return;
   if (!it->is_array()) {
-    engine::log::Warning(std::string("json: member '") + member + "' is not a list; default kept");
+    engine::log::Warning("json: " + engine::JsonBindWhere() + "member '" + member + "' is not a list; default kept");
     return;
   }
   out.clear();
   for (const nlohmann::json& e : *it) {
     std::shared_ptr<T> entry;
+    std::string label = std::string(member) + " entry " + std::to_string(out.size());
     if (e.is_string()) {
-      if (engine::Engine::HasCurrent()) entry = engine::Engine::Current().assets().Load<T>(e.get<std::string>());
+      // A named entry that fails says so itself, naming its own file.
+      label = e.get<std::string>();
+      if (engine::Engine::HasCurrent()) entry = engine::Engine::Current().assets().Load<T>(label);
     } else if (e.is_object()) {
       entry = std::make_shared<T>();
       from_json(e, *entry);
+      if (std::string problem = AssetProblem(*entry); !problem.empty()) {
+        engine::log::Warning("json: " + engine::JsonBindWhere() + label + ": " + problem);
+        entry = nullptr;
+      }
     }
     if (!entry) {
       // Keep the slot so both lists stay aligned by weapon.
-      engine::log::Warning(std::string("json: an entry of '") + member + "' cannot be read; an empty record stands in");
+      unusable.push_back(label);
       entry = std::make_shared<T>();
     }
     out.push_back(std::move(entry));
@@ -44,8 +52,22 @@ void ReadEntries(const nlohmann::json& j, const char* member, std::vector<std::s
 
 void from_json(const nlohmann::json& j, WeaponStoreDataList& l) {
   if (!j.is_object()) return;
-  ReadEntries(j, "WeaponStoreDatas", l.WeaponStoreDatas);
-  ReadEntries(j, "WeaponInGameStatDataList", l.WeaponInGameStatDataList);
+  l.unusableEntries.clear();
+  ReadEntries(j, "WeaponStoreDatas", l.WeaponStoreDatas, l.unusableEntries);
+  ReadEntries(j, "WeaponInGameStatDataList", l.WeaponInGameStatDataList, l.unusableEntries);
+}
+
+std::string AssetProblem(const WeaponStoreDataList& l) {
+  if (!l.unusableEntries.empty()) {
+    std::string names;
+    for (const std::string& n : l.unusableEntries) names += (names.empty() ? "" : ", ") + n;
+    return "its entries " + names + " cannot be used";
+  }
+  if (l.WeaponStoreDatas.empty()) return "WeaponStoreDatas holds no weapon";
+  if (l.WeaponStoreDatas.size() != l.WeaponInGameStatDataList.size())
+    return std::to_string(l.WeaponStoreDatas.size()) + " WeaponStoreDatas but " +
+           std::to_string(l.WeaponInGameStatDataList.size()) + " WeaponInGameStatDataList entries";
+  return {};
 }
 
 void WeaponStoreDataList::ApplyRemoteStats(const WeaponStatDatas& remote) {

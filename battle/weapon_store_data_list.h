@@ -4,6 +4,7 @@
 // itself; entries by name share the named asset.
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "battle/weapon_in_game_stat_data.h"
@@ -17,6 +18,9 @@ struct WeaponPriceDatas;
 struct WeaponStoreDataList {
   std::vector<std::shared_ptr<WeaponStoreData>> WeaponStoreDatas;
   std::vector<std::shared_ptr<WeaponInGameStatData>> WeaponInGameStatDataList;
+  // Entries of the file that could not be used (their names, or their place); an empty record
+  // stands in for each so both lists stay aligned. Not authored.
+  std::vector<std::string> unusableEntries;
 
   // Remote "weapon-ingame-data-list": for weapon i and level j, power and length from remote
   // weapon i, level j, for the pairs the remote list has; the others keep their values.
@@ -28,5 +32,7 @@ struct WeaponStoreDataList {
 };
 
 void from_json(const nlohmann::json& j, WeaponStoreDataList& l);
+// Every weapon needs both records, each of them usable.
+std::string AssetProblem(const WeaponStoreDataList& l);
 
 }  // namespace battle

@@ -35,6 +35,7 @@ void FreeOfferButton::OnDisable() {
 
 void FreeOfferButton::Appear(std::function<void()> onComplete, float duration, engine::Ease ease) {
   WriteAppearLine();
+  pressTaken_ = false;  // a new showing
   engine::GameObject* panel = appearingButtonPanel.Get();
   engine::Ref<FreeOfferButton> self(this);
   auto done = [self, onComplete = std::move(onComplete)] {
@@ -76,7 +77,9 @@ void FreeOfferButton::Disappear(std::function<void()> onComplete, float duration
 }
 
 void FreeOfferButton::ClickFunc() {
-  if (!CanClick()) return;
+  // Pressable from the moment it shows, slide-in included; one payment per showing.
+  if (pressTaken_) return;
+  pressTaken_ = true;
   SetCanClick(false);
   RewardButton::ClickFunc();
   SlideOut();  // whatever the payment's outcome

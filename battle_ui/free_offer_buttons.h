@@ -14,7 +14,7 @@ class PatrolManager;
 namespace battle_ui {
 
 // What both free offers share: the slide (local position 0 shown, 100 units down hidden) and
-// the press.
+// the press, which pays also while the offer is still sliding in, once per showing.
 class FreeOfferButton : public TaggedRewardButton<AppearingRewardButton> {
  public:
   static constexpr float kHiddenDrop = 100;
@@ -24,6 +24,7 @@ class FreeOfferButton : public TaggedRewardButton<AppearingRewardButton> {
   void Appear(std::function<void()> onComplete, float duration, engine::Ease ease) override;
   void Disappear(std::function<void()> onComplete, float duration, engine::Ease ease) override;
   void ClickFunc() override;
+  bool PressTaken() const { return pressTaken_; }
 
  protected:
   battle::PatrolManager* Patrol();
@@ -33,6 +34,7 @@ class FreeOfferButton : public TaggedRewardButton<AppearingRewardButton> {
 
  private:
   engine::Ref<battle::PatrolManager> patrol_;
+  bool pressTaken_ = false;  // this showing has been paid for (or its payment asked)
   engine::EventToken moneyToken_ = 0;
   bool moneySubscribed_ = false;
 };

@@ -3,6 +3,7 @@
 #include "battle/spawn_manager.h"
 #include "engine/core/log.h"
 #include "framework/economy/money_formatter.h"
+#include "framework/saving/save_group.h"
 
 namespace battle_ui {
 
@@ -29,6 +30,11 @@ void GemEarnButton::RefreshGemCount() {
   const int amount = gemCountSO ? gemCountSO->Value : 0;
   gemCount = static_cast<int>(static_cast<long long>(amount) * (battle::SpawnManager::WaveCount() + 1) / (waves + 1));
   if (engine::ui::Text* text = gemText.Get()) text->SetText(framework::MoneyFormatter::FormatMoney(gemCount, ""));
+}
+
+void GemEarnButton::ClickFunc() {
+  framework::SaveGroup paid;
+  RewardButton::ClickFunc();
 }
 
 void GemEarnButton::GetReward(std::function<void()> onComplete) {

@@ -31,6 +31,8 @@ class GemEarnButton : public TaggedRewardButton<RewardButton>, public IGemEarnBu
   void OnEnable() override;
   // amount x (waves finished + 1) / (waves of the level + 1), truncated.
   void RefreshGemCount();
+  // The press: a ticket spent and the gems it pays are stored together.
+  void ClickFunc() override;
   void GetReward(std::function<void()> onComplete) override;
   void AddGem();
 

@@ -14,8 +14,12 @@
 #include "battle_ui/stats_ui.h"
 #include "battle_ui/tap_screen.h"
 #include "battle_ui/testing/ui_level.h"
+#include "engine/core/test_support.h"
+#include "engine/storage/settings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/economy/game_economy.h"
+#include "framework/economy/ticket_manager.h"
 #include "framework/flow/level_manager.h"
 #include "framework/saving/current_level_saver.h"
 #include "framework/saving/player_pref_keys.h"
@@ -258,6 +262,48 @@ TEST(LevelEnd, TheSuccessPanelsGemButtonOpensTheLevelEndChests) {
   EXPECT_TRUE(level.Screen().ChestRewardPanel()->gameObject().activeInHierarchy());
   EXPECT_FALSE(level.Screen().isTyringLoadScene()) << "the chests lead out of the level";
   EXPECT_EQ(level.loads, 1);
+}
+
+// A program killed inside a level-end action (the writes so far in the store, the rest not yet)
+// finds, when it starts again, the action whole or not at all: here never half.
+TEST(LevelEnd, AWinKilledBetweenItsCountersRaisesNoneOfThem) {
+  UiLevel level;
+  framework::PlayerPrefKeys::SetReachedLevel(3);
+  framework::PlayerPrefKeys::SetCurrentLevel(3);  // playing the reached level: the win raises both
+  framework::CurrentLevelSaver::Save(3);
+  level.Start();
+  const int status = engine::test::RunInKilledChild([&] {
+    // Logged right before the current level is written, after the reached level was.
+    engine::test::KillAtLogLine("-----> CurrentLevel Set");
+    level.Manager().SuccessGame(2);
+    level.RunRealSeconds(3.5f);
+    _exit(4);
+  });
+  ASSERT_TRUE(engine::test::KilledOutright(status)) << status;
+  level.e.Restart();
+  EXPECT_EQ(framework::PlayerPrefKeys::ReachedLevel(), 3);
+  EXPECT_EQ(framework::PlayerPrefKeys::CurrentLevel(), 3);
+  EXPECT_EQ(framework::CurrentLevelSaver::Load(), 3);
+}
+
+TEST(LevelEnd, AGemPressKilledBetweenItsTicketAndItsGemsTakesTheTicketBack) {
+  UiLevel level;
+  level.Start();
+  level.Manager().SuccessGame(2);
+  level.RunRealSeconds(3.5f);
+  ASSERT_TRUE(Current(level.Screen().successPanel()));
+  framework::TicketManager::SetTicketCount(1);
+  const int gems = framework::GameEconomy::PlayerMoney();
+  const int status = engine::test::RunInKilledChild([&] {
+    engine::test::KillAtLogLine("addGem");  // the ticket is spent, the gems not yet added
+    level.Click(kSuccessRwGemName);
+    level.e->RunFrames(5);
+    _exit(4);
+  });
+  ASSERT_TRUE(engine::test::KilledOutright(status)) << status;
+  level.e.Restart();
+  EXPECT_EQ(level.e->settings().GetInt(framework::TicketManager::TicketCountKey), 1);
+  EXPECT_EQ(framework::GameEconomy::PlayerMoney(), gems);
 }
 
 }  // namespace

@@ -37,14 +37,23 @@ ENGINE_STATIC_RESET([] { holders = Holders{}; });
 
 std::string CheckNothing(const RewardChoices&) { return {}; }
 
-template <class T>
-std::shared_ptr<T> LoadIfMissing(std::shared_ptr<T> current, const char* name, engine::Engine& e) {
-  return current ? current : e.assets().Load<T>(name);
+// A gem amount whose file cannot be used (it says so itself) gets a stand-in under its name, so
+// the end panels read what this reader writes into it: its default until a list says otherwise.
+std::shared_ptr<framework::IntSO> LoadIfMissing(std::shared_ptr<framework::IntSO> current, const char* name,
+                                                engine::Engine& e) {
+  if (current) return current;
+  if (auto loaded = e.assets().Load<framework::IntSO>(name)) return loaded;
+  auto standIn = std::make_shared<framework::IntSO>();
+  e.assets().Put<framework::IntSO>(name, standIn);
+  return standIn;
 }
 
 // The remote rules replace the rules of the assets with the same key, the later record winning.
-void ApplyRewardRules(RemoteAssets& a, const RewardChoices& list) {
-  RewardChoiceManager::SetSelectedRewardChoices(list);
+// Without a list the selection becomes none and the assets keep their rules.
+void ApplyRewardRules(RemoteAssets& a, const std::optional<RewardChoices>& remote) {
+  RewardChoiceManager::SetSelectedRewardChoices(remote);
+  if (!remote) return;
+  const RewardChoices& list = *remote;
   for (const RewardChoice& choice : list.RewardChoiceList) {
     auto it = std::find_if(a.rewardChoiceSoList.begin(), a.rewardChoiceSoList.end(),
                            [&](const auto& so) { return so && so->RewardChoice.Key == choice.Key; });
@@ -115,9 +124,8 @@ std::shared_ptr<RemoteAssets> RegisterRemoteKeys(services::RemoteKeyRegistry& ke
     assets->rwGemAmountSuccess = LoadIfMissing(assets->rwGemAmountSuccess, RemoteAssets::kRwGemAmountSuccessAsset, e);
   });
 
-  // No check of its own: without a list the rules in force stay.
   keys.Json<RewardChoices>(RemoteGroup::RewardRules, "reward-list", CheckNothing,
-                           [assets](RewardChoices& list) { ApplyRewardRules(*assets, list); });
+                           [assets](std::optional<RewardChoices> list) { ApplyRewardRules(*assets, list); });
   RegisterIncrementalPrices(keys);
   RegisterLevelEnd(keys, assets);
   keys.Bool(RemoteGroup::InterstitialSwitches, "inter-shown-after-revive", true,

@@ -1,5 +1,5 @@
-// The revive offer: by ticket, by video, refused and expired; the countdown standing still
-// while its video shows; a video that ends after the level was lost.
+// The revive offer: by ticket, by video, refused and expired; the countdown running on while
+// its video shows; a video that ends after the level was lost.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -112,24 +112,24 @@ TEST(ReviveOffer, TheCountdownFailsOnlyOnceItHasPassedZeroAndIgnoresEarlyPresses
   EXPECT_EQ(o.level.Manager().Outcome(), LevelOutcome::Lost);
 }
 
-TEST(ReviveOffer, TheCountdownStandsStillWhileItsVideoShowsAndGoesOnWhenItFails) {
+TEST(ReviveOffer, TheCountdownRunsOnWhileItsVideoShowsAndAVideoThatEndsAfterItRevivesNothing) {
   ReviveLevel o;
   o.Network().videoSeconds = 8;  // longer than the whole countdown
-  o.Network().rewardedOutcome = AdOutcome::CloseWithoutReward;
   o.DieAndWaitForTheOffer();
   o.level.RunRealSeconds(1);
   o.level.Click(kReviveButtonName);
   ASSERT_TRUE(o.Panel().VideoInFlight());
   const float left = o.Panel().timer;
-  o.level.RunRealSeconds(7);
-  EXPECT_EQ(o.level.Manager().Outcome(), LevelOutcome::Playing) << "the video is still showing";
-  EXPECT_FLOAT_EQ(o.Panel().timer, left);
-  o.E().RunUntil([&] { return !o.Panel().VideoInFlight(); }, 120);
-  EXPECT_TRUE(o.Current()) << "a failed video leaves the offer open";
-  o.level.RunRealSeconds(left - 0.3f);
-  EXPECT_EQ(o.level.Manager().Outcome(), LevelOutcome::Playing);
-  o.level.RunRealSeconds(0.5f);
+  o.level.RunRealSeconds(1);
+  EXPECT_NEAR(o.Panel().timer, left - 1, 0.05f) << "the countdown goes on under the video";
+  o.level.RunRealSeconds(left - 1 + 0.2f);
+  EXPECT_EQ(o.level.Manager().Outcome(), LevelOutcome::Lost) << "the countdown ran out while the video showed";
+  o.E().RunUntil([&] { return !o.Panel().VideoInFlight(); }, 600);
+  o.level.RunRealSeconds(1);
+  EXPECT_TRUE(o.Sent("rewarded-revive-claimed")) << "the video paid";
   EXPECT_EQ(o.level.Manager().Outcome(), LevelOutcome::Lost);
+  EXPECT_TRUE(o.ThePlayer().IsDead());
+  EXPECT_EQ(o.ThePlayer().LifeCount(), 1);
 }
 
 TEST(ReviveOffer, AVideoThatEndsAfterTheRefusalRevivesNothing) {

@@ -114,7 +114,7 @@ void ReviveUI::InitReviving() {
 }
 
 void ReviveUI::Update() {
-  if (!CanClick() || videoInFlight_) return;
+  if (!CanClick()) return;
   if (timer <= -0.01f) {
     if (engine::ui::Text* text = countDownText.Get()) text->SetText("0");
     timer = 0;

@@ -4,8 +4,8 @@
 // A ticket or a rewarded video revives (health, fellows and camp restored, the field's enemies
 // killed, one life fewer); a refusal or the countdown's end loses the level.
 //
-// While a rewarded video for the revive is being shown the countdown stands still: it goes on
-// when the video fails, and a video that ends after the level was lost revives nothing.
+// The countdown keeps running while a rewarded video for the revive is shown; a video that ends
+// after the countdown ran out (or after a refusal) revives nothing.
 #include <string>
 
 #include "battle/level_screen_hooks.h"

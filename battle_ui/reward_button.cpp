@@ -86,7 +86,7 @@ void RewardButton::Pay() {
         if (RewardButton* b = self.Get()) b->GetReward(nullptr);
       },
       [self] {
-        if (RewardButton* b = self.Get()) b->SetCanClick(true);
+        if (RewardButton* b = self.Get()) b->PaymentFailed();
       },
       ClaimRewardTag(), FailRewardTag());
 }

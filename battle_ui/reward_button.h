@@ -50,8 +50,10 @@ class RewardButton : public ButtonHandler {
 
  protected:
   // A ticket ("ticket_" + claim tag, grant at once), else a rewarded video (grant on success,
-  // pressable again on failure); free buttons grant at once.
+  // PaymentFailed otherwise); free buttons grant at once.
   void Pay();
+  // A video that did not pay: pressable again.
+  virtual void PaymentFailed() { SetCanClick(true); }
 
  private:
   bool canClick_ = false;

@@ -124,6 +124,53 @@ TEST(RewardButtonPayment, DoubleSpeedRunsItsEffectIgnoresPressesAndSlidesOutAtTh
               -SpeedMultiplyButton::kHiddenOffset, 1e-3);
 }
 
+// The offers that slide in take a press from the moment they show; a second press pays nothing.
+TEST(RewardButtonPayment, APressDuringTheSlideInPaysOnceAndTheEffectKeepsItsOwnLength) {
+  enum class Offer { DoubleSpeed, FreeFellow };
+  struct Case {
+    const char* name;
+    Offer offer;
+    const char* ticketEvent;
+  };
+  for (const Case& c : {Case{"double speed", Offer::DoubleSpeed, "ticket_rewarded-double_speed-claimed"},
+                        Case{"free fellow", Offer::FreeFellow, "ticket_rewarded_fellow-incremental-claimed"}}) {
+    SCOPED_TRACE(c.name);
+    OfferLevel o;
+    o.level.Start();
+    TicketManager::SetTicketCount(2);
+    auto* speed = FindDeep(*o.level.uiRoot, kSpeedOfferName)->GetComponent<SpeedMultiplyButton>();
+    auto* fellow = FindDeep(*o.level.uiRoot, kFreeAddOfferName)->GetComponent<AddFellowFreeRewardButton>();
+    AppearingRewardButton* offer = c.offer == Offer::DoubleSpeed ? static_cast<AppearingRewardButton*>(speed) : fellow;
+    offer->isRewarded = true;
+    const std::size_t riders = o.level.Patrol().GuardianList.size();
+    if (c.offer == Offer::DoubleSpeed) {
+      speed->EffectDuration = 30;  // longer than the offer's own countdown
+      speed->rewardChoiceSo->RewardChoice = OpenRule("double_speed");
+      speed->InitReward();
+    } else {
+      framework::GameEconomy::SetInGameMoney(o.level.Screen().AddButton()->CurrentPrice() - 1);
+    }
+    o.E().RunSeconds(0.2f);
+    ASSERT_TRUE(offer->appearingButtonPanel->activeSelf());
+    ASSERT_FALSE(offer->CanClick()) << "still sliding in";
+
+    for (int press = 0; press < 2; ++press) {
+      ASSERT_TRUE(o.level.In().ClickObject(*offer->appearingButtonPanel));
+      o.E().Step();
+    }
+    EXPECT_EQ(TicketManager::TicketCount(), 1) << "one payment";
+    EXPECT_EQ(EventsWith(o, "ticket_"), std::vector<std::string>{c.ticketEvent});
+    o.E().RunSeconds(3);
+    if (c.offer == Offer::DoubleSpeed) {
+      EXPECT_TRUE(speed->IsStarted);
+      EXPECT_NEAR(speed->timer.Timer, 27, 0.1f) << "the slide's end leaves the effect's countdown alone";
+    } else {
+      EXPECT_EQ(o.level.Patrol().GuardianList.size(), riders + 1);
+      EXPECT_FALSE(fellow->appearingButtonPanel->activeSelf()) << "slid out after the press";
+    }
+  }
+}
+
 TEST(AppearingOffer, AWaveStartChecksTheRuleThenCountsAndAnUnpressedOfferTimesOut) {
   OfferLevel o;
   o.level.Start();
@@ -210,10 +257,7 @@ TEST(MergeRewardPopup, TheRefusalShowsASecondAfterTheAppearAndSendsTheLevelsFail
   framework::PanelManager::RequestQueue(&popup, nullptr, 0.5f);
   engine::GameObject& exit = *FindDeep(*o.level.uiRoot, kMergeRewardExitName);
   EXPECT_FALSE(exit.activeSelf());
-  o.E().RunSeconds(0.5f);
-  popup.Exit();  // not yet pressable: no refusal
-  EXPECT_TRUE(EventsWith(o, "refused_").empty());
-  o.E().RunSeconds(0.6f);
+  o.E().RunSeconds(1.1f);
   EXPECT_FALSE(exit.activeSelf());
   o.E().RunSeconds(1);
   EXPECT_TRUE(exit.activeSelf());
@@ -222,6 +266,21 @@ TEST(MergeRewardPopup, TheRefusalShowsASecondAfterTheAppearAndSendsTheLevelsFail
   EXPECT_EQ(EventsWith(o, "refused_"), std::vector<std::string>{"refused_rewarded_prompt-fellow-level2_failed"});
   o.E().RunSeconds(0.2f);
   EXPECT_FALSE(framework::PanelManager::CurrentPanel());
+}
+
+TEST(MergeRewardPopup, TheRefusalIsSentFirstAndTheBaseExitClosesOnlyAPressablePopup) {
+  OfferLevel o;
+  o.level.Start();
+  auto& popup = *FindDeep(*o.level.uiRoot, "MergeRewardPanel")->GetComponent<RewardPanel>();
+  o.level.Patrol().MergingLevel = 1;
+  framework::PanelManager::RequestQueue(&popup, nullptr, 0.5f);
+  o.E().RunSeconds(0.5f);
+  ASSERT_FALSE(popup.CanClick()) << "still popping in";
+  popup.Exit();
+  EXPECT_EQ(EventsWith(o, "refused_"), std::vector<std::string>{"refused_rewarded_prompt-fellow-level2_failed"});
+  o.E().RunSeconds(0.2f);
+  auto& current = framework::PanelManager::CurrentPanel();
+  EXPECT_TRUE(current && current->Panel.Get() == &popup) << "the base exit waits for the popup to take presses";
 }
 
 }  // namespace

@@ -114,8 +114,8 @@ void RewardPanel::ClosePanel() {
 }
 
 void RewardPanel::Exit() {
-  // A press the base exit would ignore sends no refusal and asks for no interstitial.
-  if (!CanClick()) return;
+  // The refusal and the interstitial's chance come first; the base exit closes only while the
+  // popup takes presses.
   if (AddMergedFellowRewardButton* b = rewardButton.Get())
     services::AnalyticsManager::CustomEventWithoutLevel("refused_" + b->FailRewardTag());
   TryShowInter();

@@ -43,7 +43,7 @@ class RewardPanel : public shared_ui::GamePanel, public IMergeRewardPanel {
   void Disappear(std::function<void()> onComplete, float duration, engine::Ease ease) override;
   // Through the scheduler; hides the overlay and drops this popup's waiting requests.
   void ClosePanel();
-  // The refusal, only while the popup takes presses.
+  // The refusal ("refused_" + fail tag), the interstitial's chance, then the base exit.
   void Exit() override;
 
  private:

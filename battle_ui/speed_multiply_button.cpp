@@ -49,6 +49,7 @@ void SpeedMultiplyButton::OnDisable() {
 
 void SpeedMultiplyButton::Appear(std::function<void()> onComplete, float duration, engine::Ease ease) {
   engine::log::Info("Appear");
+  paying_ = false;  // a new showing
   if (engine::GameObject* panel = appearingButtonPanel.Get()) panel->SetActive(true);
   if (engine::GameObject* image = rewardImage.Get()) image->SetActive(true);
   if (engine::ui::Text* text = timer.CountdownText.Get()) {
@@ -61,6 +62,9 @@ void SpeedMultiplyButton::Appear(std::function<void()> onComplete, float duratio
   engine::ui::RectTransform* rect = PanelRect();
   engine::Ref<SpeedMultiplyButton> self(this);
   auto done = [self, onComplete = std::move(onComplete)] {
+    // Paid during the slide-in: the effect's countdown runs and must not be restarted as the
+    // offer's.
+    if (SpeedMultiplyButton* b = self.Get(); b && b->IsStarted) return;
     if (onComplete) onComplete();
     if (SpeedMultiplyButton* b = self.Get()) {
       b->SetCanClick(true);
@@ -118,9 +122,16 @@ void SpeedMultiplyButton::Update() {
 }
 
 void SpeedMultiplyButton::ClickFunc() {
-  if (IsStarted || !CanClick()) return;
+  // Pressable from the moment it shows, slide-in included; one payment at a time.
+  if (IsStarted || paying_) return;
+  paying_ = true;
   SetCanClick(false);
   RewardButton::ClickFunc();
+}
+
+void SpeedMultiplyButton::PaymentFailed() {
+  paying_ = false;
+  RewardButton::PaymentFailed();
 }
 
 void SpeedMultiplyButton::GetReward(std::function<void()> onComplete) {

@@ -2,8 +2,8 @@
 // The double-speed offer: under its reward rule it slides in at a wave start with a countdown
 // of "double-speed-button-rw_remain-time" game seconds; paid (ticket, video, or free when the
 // remote switch says so), the patrol rides at double speed for "double-speed-effect-duration"
-// seconds with a radial countdown, then the button slides out. Presses during the effect do
-// nothing.
+// seconds with a radial countdown, then the button slides out. A press pays also while the
+// offer still slides in; presses during a payment or the effect do nothing.
 #include "battle_ui/reward_button.h"
 #include "engine/ui/rect_transform.h"
 
@@ -31,8 +31,13 @@ class SpeedMultiplyButton : public TaggedRewardButton<AppearingRewardButton> {
   void StopReward() override {}  // the timer end is TimeEndAction's
   // The offer ran out or the effect ended.
   void TimeEndAction();
+  bool Paying() const { return paying_; }
+
+ protected:
+  void PaymentFailed() override;
 
  private:
+  bool paying_ = false;  // a payment was asked for this showing and has not failed
   engine::ui::RectTransform* PanelRect();
   engine::Ref<engine::ui::RectTransform> panelRect_;
   engine::EventToken endToken_ = 0;

@@ -90,15 +90,24 @@ bool OfferAnswers::Act() {
     engine::GameObject* target = nullptr;
     bool take = true;
     if (second) {
-      take = ticket || draws_.Chance(40);
+      // One answer per offer, drawn when it is first seen: a refusal waits for its button to
+      // fade in rather than being drawn again until a "take" comes up.
+      if (secondOffer_ != second) {
+        secondOffer_ = second;
+        secondTake_ = ticket || draws_.Chance(40);
+      }
+      take = secondTake_;
       target = take ? &second->gameObject() : levelUpNoThanks_.Below(second->gameObject());
       if (target && !target->activeInHierarchy()) return false;  // the refusal has not faded in yet
     } else {
+      secondOffer_ = nullptr;
       target = &shown[draws_.Next() % shown.size()]->gameObject();
     }
     watched_ = nullptr;
     if (!target || !input.ClickObject(*target)) return false;
     (take ? taken_ : refused_)++;
+    // The offer back after a take means its video did not pay: then it is refused.
+    if (second) secondTake_ = false;
     return true;
   }
 

@@ -35,6 +35,8 @@ class OfferAnswers {
   const void* watched_ = nullptr;  // the offer being looked at
   long long watchedSince_ = 0;
   const void* declined_ = nullptr;  // an offer left to run out while it stays up
+  const void* secondOffer_ = nullptr;  // the level-up card whose one-more-level offer is answered
+  bool secondTake_ = true;             // that offer's answer
   int taken_ = 0;
   int refused_ = 0;
   // The screen's panels, offers and their buttons, found once below the screen.

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/path/virtual_camera.h"
+#include "services/remote/remote_config_manager.h"
 
 namespace devtools {
 
@@ -21,9 +22,15 @@ void Tools::RegisterScenes(engine::Engine& engine) {
 void Tools::AddToFirstScene(engine::Scene& scene) {
   AddCreativePanel(scene);
   BuildDebugConsoleScreen(scene);
+  BuildQAPanel(scene);
+  // A QA build marks the first scene's remote reader, which shows the panel once the
+  // configuration is installed.
+  if (IsQABuild(scene.engine()))
+    for (const auto& root : scene.roots())
+      if (auto* remote = root->GetComponentInChildren<services::RemoteConfigManager>(true)) remote->SetIsOnQA(true);
 }
 
-void Tools::ShowQAPanel() { QAButtons::InitQAButtons(); }
+void Tools::ShowQAPanel() { devtools::ShowQAPanel(); }
 
 void Tools::AddToLevelCamera(engine::GameObject& root, engine::VirtualCamera& camera) {
   root.CreateChild("DebugConsoleController").AddComponent<DebugConsoleController>()->cineCam =

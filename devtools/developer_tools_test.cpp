@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "framework/core/developer_switch.h"
 #include "scenes/scenes.h"
 #include "services/remote/remote_config_manager.h"
+#include "services/remote/remote_configs.h"
 
 namespace {
 
@@ -49,19 +52,81 @@ TEST(DeveloperTools, TheGameAddsThemOnlyConnectedAndWithTheSwitch) {
     EXPECT_EQ(e->FindObjectOfType<devtools::CreativeToggle>() != nullptr, on);
     EXPECT_EQ(e->FindObjectOfType<devtools::DebugConsoleScreen>(true) != nullptr, on);
 
-    // A QA build's panel: its buttons shown only with the tools on.
-    engine::GameObject& panel = e->CreateObject("QAPanel");
-    engine::GameObject& money = e->CreateObject("Money", &panel);
-    money.AddComponent<devtools::QAMoneyButton>();
-    money.SetActive(false);
-    panel.AddComponent<devtools::QAPanel>();
-    e->Step();
+    // The QA panel stands in the first scene with its buttons hidden, only with the tools on.
+    auto* panel = e->FindObjectOfType<devtools::QAPanel>();
+    ASSERT_EQ(panel != nullptr, on);
+    if (panel) {
+      ASSERT_TRUE(panel->MoneyButton() && panel->TimeScaleButton());
+      EXPECT_FALSE(panel->MoneyButton()->gameObject().activeSelf());
+      EXPECT_FALSE(panel->TimeScaleButton()->gameObject().activeSelf());
+    }
     auto* remote = e->FindObjectOfType<services::RemoteConfigManager>();
     ASSERT_TRUE(remote->initQaButtons);
     engine::log::Capture log;
     remote->initQaButtons();
-    EXPECT_EQ(money.activeSelf(), on);
+    if (panel) {
+      EXPECT_TRUE(panel->MoneyButton()->gameObject().activeSelf());
+    }
     EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "--debug"), !on);
+  }
+}
+
+// The setting that marks a QA build, for one test, as a tester sets it.
+class QABuildSetting {
+ public:
+  explicit QABuildSetting(const char* value) {
+    if (const char* old = std::getenv(devtools::kQABuildSetting)) saved_ = old;
+    if (value)
+      ::setenv(devtools::kQABuildSetting, value, 1);
+    else
+      ::unsetenv(devtools::kQABuildSetting);
+  }
+  ~QABuildSetting() {
+    if (saved_)
+      ::setenv(devtools::kQABuildSetting, saved_->c_str(), 1);
+    else
+      ::unsetenv(devtools::kQABuildSetting);
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+TEST(DeveloperTools, AQABuildKeepsItsPanelAcrossScenesAndShowsItOnceTheConfigurationIsIn) {
+  struct Case {
+    const char* setting;
+    bool qa;
+  };
+  for (const Case& c : {Case{nullptr, false}, Case{"off", false}, Case{"maybe", false}, Case{"on", true},
+                        Case{"1", true}}) {
+    SCOPED_TRACE(c.setting ? c.setting : "unset");
+    QABuildSetting setting(c.setting);
+    engine::test::TestEngine e;
+    devtools::ConnectToGame();
+    framework::DeveloperSwitch::Set(true);
+    scenes::RegisterAll(*e);
+    e->RegisterScene("Elsewhere", [](engine::Scene& s) { s.CreateObject("Nothing"); });
+    ASSERT_TRUE(e->LoadSceneAsync(scenes::kFirstScene));
+    ASSERT_TRUE(e->RunUntil([&] { return e->FindObjectOfType<services::RemoteConfigManager>() != nullptr; }, 30));
+    e->Step();
+    EXPECT_EQ(e->FindObjectOfType<services::RemoteConfigManager>()->isOnQA(), c.qa);
+    devtools::QAPanel* panel = devtools::QAPanel::Instance();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->MoneyButton()->gameObject().activeSelf()) << "hidden until the configuration is in";
+
+    services::RemoteConfigs::SetRemoteConfigs({});
+    e->Step();
+    EXPECT_EQ(panel->MoneyButton()->gameObject().activeSelf(), c.qa);
+    EXPECT_EQ(panel->TimeScaleButton()->gameObject().activeSelf(), c.qa);
+
+    ASSERT_TRUE(e->LoadSceneAsync("Elsewhere"));
+    ASSERT_TRUE(e->RunUntil([&] { return e->activeScene() && e->activeScene()->name() == "Elsewhere"; }, 120));
+    e->Step();
+    devtools::QAPanel* kept = devtools::QAPanel::Instance();
+    EXPECT_EQ(kept != nullptr, c.qa) << "a QA build's panel stays across scene loads; otherwise it goes";
+    if (kept) {
+      EXPECT_TRUE(kept->MoneyButton()->gameObject().activeInHierarchy());
+    }
   }
 }
 

@@ -1,10 +1,16 @@
 #include "devtools/qa_panel.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/storage/config.h"
+#include "engine/ui/builders.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "framework/core/developer_switch.h"
 #include "framework/economy/currency_ui.h"
@@ -93,6 +99,48 @@ void QAButtons::InitQAButtons() {
   if (!panel) return;
   if (QAMoneyButton* m = panel->MoneyButton()) m->gameObject().SetActive(true);
   if (QATimeScaleButton* t = panel->TimeScaleButton()) t->gameObject().SetActive(true);
+}
+
+bool IsQABuild(const engine::Engine& engine) {
+  std::optional<std::string> v = engine.config().Get(kQABuildSetting);
+  if (!v) return false;
+  std::string s = *v;
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (s == "on" || s == "1" || s == "true" || s == "yes") return true;
+  if (s != "off" && s != "0" && s != "false" && s != "no")
+    engine::log::Warning(std::string("QA panel: ") + kQABuildSetting + " must be on or off; not a QA build");
+  return false;
+}
+
+QAPanel* BuildQAPanel(engine::Scene& scene) {
+  if (!framework::DeveloperSwitch::On()) return nullptr;
+  namespace build = engine::ui::build;
+  engine::GameObject& root = scene.CreateObject(kQAPanelName);
+  auto* canvas = root.AddComponent<engine::ui::Canvas>();
+  canvas->SetReferenceResolution({1080, 1920});
+  canvas->SetSortingOrder(1002);  // over the debug console's button
+  // At the right edge, under the menu's top bar.
+  engine::ui::Button& money =
+      build::TextButton(root, kQAMoneyButtonName, "button_menu", "+ 10K", {1, 1}, {-130, -420}, {220, 80});
+  money.gameObject().AddComponent<QAMoneyButton>()->moneyButton = engine::Ref<engine::ui::Button>(&money);
+  engine::ui::Button& time =
+      build::TextButton(root, kQATimeScaleButtonName, "button_menu", "", {1, 1}, {-130, -520}, {220, 80});
+  auto* timeScale = time.gameObject().AddComponent<QATimeScaleButton>();
+  timeScale->timeScaleButton = engine::Ref<engine::ui::Button>(&time);
+  for (engine::ui::Button* b : {&money, &time})
+    if (auto* t = b->gameObject().GetComponentInChildren<engine::ui::Text>(true)) t->SetFontSize(30);
+  money.gameObject().SetActive(false);
+  time.gameObject().SetActive(false);
+  return root.AddComponent<QAPanel>();
+}
+
+void ShowQAPanel() {
+  if (!framework::DeveloperSwitch::On()) {
+    engine::log::Warning("QA panel: the developer tools need the --debug switch");
+    return;
+  }
+  if (QAPanel* panel = QAPanel::Instance()) panel->engine().DontDestroyOnLoad(&panel->gameObject());
+  QAButtons::InitQAButtons();
 }
 
 }  // namespace devtools

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/economy/currency_ui.h"
+#include "framework/ui/alpha_group.h"
 #include "framework/ui/message_sender.h"
 #include "framework/ui/ui_manager.h"
 #include "menu/tabs/tab_notification.h"
@@ -44,6 +45,8 @@ void BuildMessages(GameObject& canvas) {
     GameObject& box = Rect(holder, "Message" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {900, 120});
     Picture(box, "message_background");
     Label(box, "Text", "", {0.5f, 0.5f}, {0, 0}, {880, 110}, 44);
+    // The toast fades out as a whole, its background with it.
+    box.AddComponent<framework::AlphaGroup>()->includeSelf = true;
     box.SetActive(false);
     sender->messageHolders.emplace_back(box.GetComponent<engine::ui::RectTransform>());
   }

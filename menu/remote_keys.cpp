@@ -18,11 +18,11 @@ namespace {
 
 struct Holders {
   menu::MainMenuRemoteValues mainMenu;
-  StoreGemDataList gems;
-  StoreTicketDataList tickets;
-  menu::BundleDataList bundles;
-  BundleData legendaryWeaponBundle;
-  BundleData unlockEverythingBundle;
+  std::optional<StoreGemDataList> gems = StoreGemDataList{};
+  std::optional<StoreTicketDataList> tickets = StoreTicketDataList{};
+  std::optional<menu::BundleDataList> bundles = menu::BundleDataList{};
+  std::optional<BundleData> legendaryWeaponBundle = BundleData{};
+  std::optional<BundleData> unlockEverythingBundle = BundleData{};
   std::optional<RemotePiggyBankData> piggyBankData;
 };
 
@@ -45,27 +45,29 @@ std::string CheckBundle(const BundleData& b) {
   return {};
 }
 
+// A record without its list is handed on: its users fall back on their built-in bundles.
 std::string CheckBundleList(const menu::BundleDataList& l) {
-  if (!l.bundleDataList || l.bundleDataList->empty()) return "no bundles";
+  if (!l.bundleDataList) return {};
+  if (l.bundleDataList->empty()) return "no bundles";
   for (const BundleData& b : *l.bundleDataList)
     if (auto why = CheckBundle(b); !why.empty()) return why;
   return {};
 }
 
+// An empty list is handed on: the shop falls back on its built-in offers.
 std::string CheckGems(const StoreGemDataList& l) {
-  if (l.storeGemDataList.empty()) return "no offers";
   for (const StoreGemData& d : l.storeGemDataList) {
-    if (d.gemAmount <= 0) return "a gem amount must be above 0";
+    if (d.gemAmount < 0) return "a gem amount is negative";
     if (d.price < 0 || d.priceBeforeDiscount < 0) return "a price is negative";
     if (auto why = CheckDiscount(d.percentage); !why.empty()) return why;
   }
   return {};
 }
 
+// Cards without an entry make their own record.
 std::string CheckTickets(const StoreTicketDataList& l) {
-  if (l.storeTicketDataList.empty()) return "no offers";
   for (const StoreTicketData& d : l.storeTicketDataList) {
-    if (d.ticketAmount <= 0) return "a ticket amount must be above 0";
+    if (d.ticketAmount < 0) return "a ticket amount is negative";
     if (auto why = CheckDiscount(d.percentage); !why.empty()) return why;
   }
   return {};
@@ -122,7 +124,7 @@ void SetGemOffersShop() {
 }
 
 void SetLegendaryBundleData() {
-  BundleData b = RemoteValues::LegendaryWeaponBundle();
+  BundleData b = RemoteValues::LegendaryWeaponBundle().value_or(BundleData{});
   b.title = "TWINDLE";
   b.purchaseId = "legendary_weapon_bundle";
   b.description = "YOU ARE THE STRONGEST WITH THIS LEGENDARY WEAPON!";
@@ -136,7 +138,7 @@ void SetLegendaryBundleData() {
 }
 
 void SetUnlockEverythingBundleData() {
-  BundleData b = RemoteValues::UnlockEverythingBundle();
+  BundleData b = RemoteValues::UnlockEverythingBundle().value_or(BundleData{});
   b.title = "UNLOCK EVERYTHING";
   b.purchaseId = "unlock_everything_bundle";
   b.description = "";
@@ -193,10 +195,13 @@ void RegisterMainMenu(services::RemoteKeyRegistry& keys) {
   keys.KeepInt(g, "shop_common-chest_price", kRemotePositive, [&m]() -> int& { return m.commonChestPrice; });
   keys.KeepInt(g, "shop_rare-chest_price", kRemotePositive, [&m]() -> int& { return m.rareChestPrice; });
   keys.KeepInt(g, "shop_epic-chest_price", kRemotePositive, [&m]() -> int& { return m.epicChestPrice; });
-  // Level numbers pick the scene "B_LevelScene_{n-1}"; cooldowns are waits in seconds.
-  keys.KeepListText(g, "level_order", RemoteListKind::Int, kRemotePositive,
-                    [&m]() -> std::string& { return m.mapLevelOrder; });
-  keys.KeepListText(g, "daily_rw_cooldown_times", RemoteListKind::Int, kRemoteNonNegative,
+  // Level numbers pick the scene "B_LevelScene_{n-1}"; the map repairs entries it cannot use.
+  keys.KeepText(g, "level_order", [&m]() -> std::string& { return m.mapLevelOrder; });
+  // Cooldowns are waits in seconds. A wait longer than a day would outlast the strip itself,
+  // which renews at each new day.
+  constexpr services::RemoteRule kAtMostADay{"must be within 0..86400 seconds (a day)",
+                                             [](double v) { return v >= 0 && v <= 86400; }};
+  keys.KeepListText(g, "daily_rw_cooldown_times", RemoteListKind::Int, kAtMostADay,
                     [&m]() -> std::string& { return m.dailyRewardCooldownTimes; });
 
   keys.Step(g, [&m] {
@@ -217,13 +222,14 @@ void RegisterMainMenu(services::RemoteKeyRegistry& keys) {
 void RegisterShopOffers(services::RemoteKeyRegistry& keys) {
   constexpr services::RemoteGroup g = services::RemoteGroup::ShopOffers;
   keys.Json<StoreGemDataList>(g, "gem_offers_shop", CheckGems,
-                              [](StoreGemDataList& gems) { holders.gems = std::move(gems); });
-  keys.Json<StoreTicketDataList>(g, "ticket_offers_shop", CheckTickets,
-                                 [](StoreTicketDataList& tickets) { holders.tickets = std::move(tickets); });
+                              [](std::optional<StoreGemDataList> gems) { holders.gems = std::move(gems); });
+  keys.Json<StoreTicketDataList>(g, "ticket_offers_shop", CheckTickets, [](std::optional<StoreTicketDataList> tickets) {
+    holders.tickets = std::move(tickets);
+  });
   keys.Json<BundleData>(g, "weapon_bundle_content", CheckBundle,
-                        [](BundleData& b) { holders.legendaryWeaponBundle = std::move(b); });
+                        [](std::optional<BundleData> b) { holders.legendaryWeaponBundle = std::move(b); });
   keys.Json<BundleData>(g, "unlock_everything_bundle_content", CheckBundle,
-                        [](BundleData& b) { holders.unlockEverythingBundle = std::move(b); });
+                        [](std::optional<BundleData> b) { holders.unlockEverythingBundle = std::move(b); });
 }
 
 }  // namespace
@@ -239,11 +245,11 @@ void RegisterRemoteKeys(services::RemoteKeyRegistry& keys) {
     SetTicketDataList();
   });
   keys.Json<menu::BundleDataList>(RemoteGroup::Bundles, "bundle_data_list", CheckBundleList,
-                                  [](menu::BundleDataList& list) { holders.bundles = std::move(list); });
+                                  [](std::optional<menu::BundleDataList> list) { holders.bundles = std::move(list); });
   RegisterMainMenu(keys);
   RegisterShopOffers(keys);
   keys.Json<RemotePiggyBankData>(RemoteGroup::PiggyBank, "piggy_bank_data_list", CheckPiggy,
-                                 [](RemotePiggyBankData& data) { holders.piggyBankData = std::move(data); });
+                                 [](std::optional<RemotePiggyBankData> data) { holders.piggyBankData = std::move(data); });
 }
 
 // ---------------------------------------------------------------- static properties
@@ -251,16 +257,16 @@ void RegisterRemoteKeys(services::RemoteKeyRegistry& keys) {
 const menu::MainMenuRemoteValues& RemoteValues::MainMenuRemoteValues() { return holders.mainMenu; }
 void RemoteValues::SetMainMenuRemoteValues(const menu::MainMenuRemoteValues& v) { holders.mainMenu = v; }
 
-const StoreGemDataList& RemoteValues::GemDataList() { return holders.gems; }
-const StoreTicketDataList& RemoteValues::TicketDataList() { return holders.tickets; }
-const menu::BundleDataList& RemoteValues::BundleDataList() { return holders.bundles; }
-const BundleData& RemoteValues::LegendaryWeaponBundle() { return holders.legendaryWeaponBundle; }
-const BundleData& RemoteValues::UnlockEverythingBundle() { return holders.unlockEverythingBundle; }
-void RemoteValues::SetGemDataList(const StoreGemDataList& v) { holders.gems = v; }
-void RemoteValues::SetTicketDataList(const StoreTicketDataList& v) { holders.tickets = v; }
-void RemoteValues::SetBundleDataList(const menu::BundleDataList& v) { holders.bundles = v; }
-void RemoteValues::SetLegendaryWeaponBundle(const BundleData& v) { holders.legendaryWeaponBundle = v; }
-void RemoteValues::SetUnlockEverythingBundle(const BundleData& v) { holders.unlockEverythingBundle = v; }
+const std::optional<StoreGemDataList>& RemoteValues::GemDataList() { return holders.gems; }
+const std::optional<StoreTicketDataList>& RemoteValues::TicketDataList() { return holders.tickets; }
+const std::optional<menu::BundleDataList>& RemoteValues::BundleDataList() { return holders.bundles; }
+const std::optional<BundleData>& RemoteValues::LegendaryWeaponBundle() { return holders.legendaryWeaponBundle; }
+const std::optional<BundleData>& RemoteValues::UnlockEverythingBundle() { return holders.unlockEverythingBundle; }
+void RemoteValues::SetGemDataList(std::optional<StoreGemDataList> v) { holders.gems = std::move(v); }
+void RemoteValues::SetTicketDataList(std::optional<StoreTicketDataList> v) { holders.tickets = std::move(v); }
+void RemoteValues::SetBundleDataList(std::optional<menu::BundleDataList> v) { holders.bundles = std::move(v); }
+void RemoteValues::SetLegendaryWeaponBundle(std::optional<BundleData> v) { holders.legendaryWeaponBundle = std::move(v); }
+void RemoteValues::SetUnlockEverythingBundle(std::optional<BundleData> v) { holders.unlockEverythingBundle = std::move(v); }
 
 const std::optional<RemotePiggyBankData>& RemoteValues::piggyBankData() { return holders.piggyBankData; }
 void RemoteValues::SetPiggyBankData(std::optional<RemotePiggyBankData> v) { holders.piggyBankData = std::move(v); }

@@ -18,16 +18,19 @@ class RemoteValues {
   static const menu::MainMenuRemoteValues& MainMenuRemoteValues();
   static void SetMainMenuRemoteValues(const menu::MainMenuRemoteValues& v);
 
-  static const menu::StoreGemDataList& GemDataList();
-  static const menu::StoreTicketDataList& TicketDataList();
-  static const menu::BundleDataList& BundleDataList();
-  static const menu::BundleData& LegendaryWeaponBundle();
-  static const menu::BundleData& UnlockEverythingBundle();
-  static void SetGemDataList(const menu::StoreGemDataList& v);
-  static void SetTicketDataList(const menu::StoreTicketDataList& v);
-  static void SetBundleDataList(const menu::BundleDataList& v);
-  static void SetLegendaryWeaponBundle(const menu::BundleData& v);
-  static void SetUnlockEverythingBundle(const menu::BundleData& v);
+  // The shop's records. Empty records before the reader is enabled, then its built-in records;
+  // after a remote list, what the list holds, or none when it lacks the key or holds an
+  // unusable value: each user then applies its own fallback.
+  static const std::optional<menu::StoreGemDataList>& GemDataList();
+  static const std::optional<menu::StoreTicketDataList>& TicketDataList();
+  static const std::optional<menu::BundleDataList>& BundleDataList();
+  static const std::optional<menu::BundleData>& LegendaryWeaponBundle();
+  static const std::optional<menu::BundleData>& UnlockEverythingBundle();
+  static void SetGemDataList(std::optional<menu::StoreGemDataList> v);
+  static void SetTicketDataList(std::optional<menu::StoreTicketDataList> v);
+  static void SetBundleDataList(std::optional<menu::BundleDataList> v);
+  static void SetLegendaryWeaponBundle(std::optional<menu::BundleData> v);
+  static void SetUnlockEverythingBundle(std::optional<menu::BundleData> v);
 
   static const std::optional<menu::RemotePiggyBankData>& piggyBankData();
   static void SetPiggyBankData(std::optional<menu::RemotePiggyBankData> v);

@@ -255,6 +255,37 @@ TEST_F(DailyStripVideoTest, AVideoChestClaimCreditsTheChestsCardsAndItsEndStarts
   EXPECT_EQ(LookOf(Card(2)), Look::Cooldown);
 }
 
+// A store chest took the chest screen while the card's video played: the card keeps its claim
+// and opens its chest once pressed again after that opening.
+TEST_F(DailyStripVideoTest, AVideoChestClaimEndingWhileAnotherChestOpensKeepsTheCard) {
+  UseSet(0);  // card 1 of set 0 is a common chest
+  e->RunSeconds(1.f);
+  Manager()->InitCards();
+  ASSERT_TRUE(VideoReady());
+  ClaimByVideo(0);
+  DeviceClock::Advance(60'000);
+  e->RunSeconds(61.f);
+  ASSERT_EQ(LookOf(Card(1)), Look::Active);
+  ASSERT_TRUE(VideoReady());
+  Press(Card(1).mainButton->gameObject());
+  auto* opener = DailyRewardChestOpeningUI::Find();
+  ASSERT_NE(opener, nullptr);
+  ASSERT_TRUE(opener->StartDailyReward(battle::Rarity::Rare, DailyChestSource::Store));
+  e->RunSeconds(Network().videoSeconds + 1.f);
+  EXPECT_EQ(Strip::currentRewardCardIndex, 1);
+  EXPECT_EQ(framework::DailyRewardSaver::Load().CurrentRewardIndex, 1);
+  EXPECT_EQ(LookOf(Card(1)), Look::Active);
+  EXPECT_TRUE(Card(1).mainButton->interactable());
+
+  OpenChestThrough();  // the store's chest
+  ASSERT_TRUE(VideoReady());
+  ClaimByVideo(1);
+  EXPECT_EQ(Strip::currentRewardCardIndex, 2);
+  ASSERT_TRUE(opener->IsOpening()) << "the card's own chest";
+  OpenChestThrough();
+  EXPECT_EQ(LookOf(Card(2)), Look::Cooldown);
+}
+
 // A video that does not pay (closed early or failed to show) claims nothing and leaves the
 // card ready for another press.
 TEST_F(DailyStripVideoTest, AVideoThatDoesNotPayLeavesTheCardActiveAndPressable) {

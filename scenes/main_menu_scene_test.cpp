@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "battle/equipped_weapon.h"
 #include "battle_ui/guidance/ftue_ui.h"
@@ -18,6 +19,7 @@
 #include "engine/platform/analytics_log.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_snap.h"
@@ -30,6 +32,7 @@
 #include "framework/saving/player_pref_keys.h"
 #include "framework/saving/weapon_blueprint_saver.h"
 #include "framework/saving/weapon_level_saver.h"
+#include "framework/ui/message_sender.h"
 #include "framework/ui/panel_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "menu/effects/menu_ui.h"
@@ -49,6 +52,7 @@
 #include "scenes/scenes.h"
 #include "scenes/testing/main_menu.h"
 #include "services/remote/remote_config_manager.h"
+#include "services/remote/remote_configs.h"
 
 namespace {
 
@@ -184,6 +188,26 @@ TEST_F(MainMenuTest, TheTopBarsSettingsButtonOpensTheVibrationSwitchAndItsCloseH
   EXPECT_FALSE(settings.activeSelf());
 }
 
+TEST_F(MainMenuTest, AToastFadesOutAsAWholeBeforeItsBoxHides) {
+  OpenMenu();
+  framework::MessageSender* sender = framework::MessageSender::Instance();
+  ASSERT_TRUE(sender);
+  sender->SpawnMessage("Ad Is Not Ready");
+  const framework::MessageSender::MessageHolder& box = sender->holders().front();
+  ASSERT_TRUE(box.alphaGroup) << "a box without its fader vanishes at once";
+  auto* background = box.rect->gameObject().GetComponent<engine::ui::Image>();
+  ASSERT_TRUE(background && box.text);
+  e->RunSeconds(sender->scaleUpDuration + sender->waitTime + sender->alphaDuration / 2);
+  ASSERT_TRUE(box.rect->gameObject().activeSelf());
+  EXPECT_NEAR(box.text->alpha(), 0.5f, 0.1f);
+  EXPECT_NEAR(background->alpha(), 0.5f, 0.1f) << "the background fades with its text";
+  e->RunSeconds(sender->alphaDuration);
+  EXPECT_FALSE(box.rect->gameObject().activeSelf());
+  for (const char* m : {"second", "third", "first again"}) sender->SpawnMessage(m);  // round the ring
+  EXPECT_EQ(box.text->text(), "first again");
+  EXPECT_FLOAT_EQ(box.text->alpha(), 1) << "a box used again shows at full alpha";
+}
+
 }  // namespace
 
 namespace {
@@ -219,6 +243,22 @@ TEST_F(MapCardsTest, TheChallengeCardReplaysTheCardOfTheChallengesWon) {
   EXPECT_EQ(framework::CurrentLevelSaver::Load(), 3);
 }
 
+// The remote order reaches the map as sent; the map repairs it (no digits in the word, 0 and
+// 25 out of range, the rest filled with 1) and card 0 plays level 3.
+TEST_F(MapCardsTest, ARemoteOrderWithUnusableEntriesIsRepairedByTheMap) {
+  services::RemoteConfigs::SetRemoteConfigs({{"level_order", "3,word,0,25"}});
+  OpenMenu();
+  EquipFirstWeapon();
+  std::vector<int> want(21, 1);
+  want[0] = 3;
+  EXPECT_EQ(Start()->remoteConfigLevelList, want);
+  ShowCard(0);
+  e->RunSeconds(1.1f);
+  Click(menu::kMapStartButtonName);
+  ASSERT_TRUE(e->RunUntil([&] { return Active() == "B_LevelScene_2"; }, 120));
+  EXPECT_EQ(framework::CurrentLevelSaver::Load(), 0);
+}
+
 TEST_F(MapCardsTest, TheClosingCardHasNoStartAndLockedCardsStartNothing) {
   framework::LastUnlockedMapIndexSaver::Save(1);
   OpenMenu();
@@ -238,6 +278,20 @@ TEST_F(MapCardsTest, TheClosingCardHasNoStartAndLockedCardsStartNothing) {
   ShowCard(0);
   EXPECT_FALSE(e->Find(menu::kMapLeftArrowName));
   EXPECT_TRUE(Find(menu::kMapStartButtonName).GetComponent<engine::ui::Button>()->interactable());
+}
+
+TEST_F(MapCardsTest, AStoredCardIndexThatNoCardHasIsSaidAndTheFirstCardStarts) {
+  e->settings().SetInt("Map_Level", 1'000'000'000);
+  engine::log::Capture log;
+  OpenMenu();
+  EquipFirstWeapon();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'Map_Level' = 1000000000"));
+  EXPECT_EQ(Find(menu::kMapScrollName).GetComponent<engine::ui::ScrollSnap>()->currentPage(), 0);
+  EXPECT_TRUE(Cards().mapCardList[0]->IsUnlocked);
+  EXPECT_FALSE(Cards().mapCardList[1]->IsUnlocked);
+  e->RunSeconds(1.1f);
+  Click(menu::kMapStartButtonName);
+  ASSERT_TRUE(e->RunUntil([&] { return Active() == "B_LevelScene_0"; }, 120));
 }
 
 TEST_F(MapCardsTest, TheStartButtonWaitsASecondAtFirstAndNotWhenTheMapReopens) {

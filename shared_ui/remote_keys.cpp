@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/storage/assets.h"
+#include "framework/extensions/to_text.h"
 #include "services/remote/remote_key_registry.h"
 
 namespace shared_ui {
@@ -45,6 +46,25 @@ const CardKeys kCards[9] = {
     {"epic_chest_epic_card_possibility", "epic_chest_epic_card_range", "epic_chest_epic_card_range_max",
      &A::EpicChestEpicCardPossibility, &A::EpicChestEpicCardRange, &A::EpicChestEpicCardRangeMax, 0.6f, 1, 2},
 };
+
+constexpr const char* kChestNames[3] = {"common", "rare", "epic"};
+
+// Shares that sum to 0 would make every draw of the chest find no card: the chest keeps its
+// built-in shares.
+void KeepDrawableChances(RemoteAssets& a, std::size_t chest) {
+  const CardKeys* rows = &kCards[chest * 3];
+  double sum = 0;
+  for (std::size_t row = 0; row < 3; ++row) sum += a.*rows[row].chance;
+  if (sum > 0) return;
+  std::string builtIn;
+  for (std::size_t row = 0; row < 3; ++row) {
+    a.*rows[row].chance = rows[row].defChance;
+    builtIn += (row > 0 ? ", " : "") + framework::ToText(rows[row].defChance);
+  }
+  engine::log::Warning(std::string("remote: the ") + kChestNames[chest] +
+                       " chest's card possibilities sum to 0 (no draw would find a card); its built-in " +
+                       builtIn + " are kept");
+}
 
 // The values as read into the card tables, row by row.
 void SetupCardProp(RemoteAssets& a) {
@@ -98,6 +118,8 @@ std::shared_ptr<RemoteAssets> RegisterRemoteKeys(services::RemoteKeyRegistry& ke
       max = k.defMax;
     });
   }
+  for (std::size_t chest = 0; chest < 3; ++chest)
+    keys.Step(RemoteGroup::ChestCards, [assets, chest] { KeepDrawableChances(*assets, chest); });
   keys.Step(RemoteGroup::ChestCardTables, [assets] { SetupCardProp(*assets); });
   return assets;
 }

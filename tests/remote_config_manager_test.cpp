@@ -160,30 +160,33 @@ void ExpectDefaults(const scenes::RemoteAssets& m) {
   EXPECT_TRUE(BattleUi::InterShownAfterRevive());
   EXPECT_TRUE(BattleUi::InterShownAfterSkillChoice());
 
-  // Built-in records.
-  ASSERT_EQ(Menu::GemDataList().storeGemDataList.size(), 6u);
-  EXPECT_EQ(Menu::GemDataList().storeGemDataList[3].gemAmount, 230000);
-  EXPECT_EQ(Menu::GemDataList().storeGemDataList[3].percentage, 30);
-  ASSERT_EQ(Menu::TicketDataList().storeTicketDataList.size(), 3u);
-  EXPECT_EQ(Menu::TicketDataList().storeTicketDataList[0].timeString, " 0, 0, 2, 30");
-  EXPECT_EQ(Menu::TicketDataList().storeTicketDataList[1].ticketAmount, 110);
-  ASSERT_TRUE(Menu::BundleDataList().bundleDataList);
-  ASSERT_EQ(Menu::BundleDataList().bundleDataList->size(), 4u);
-  const menu::BundleData& chestPack = (*Menu::BundleDataList().bundleDataList)[3];
+  EXPECT_TRUE(Battle::RwReviveOn());
+  EXPECT_FLOAT_EQ(Battle::RwReviveTimer(), 5);
+  EXPECT_EQ(Battle::RwReviveMinimumLevel(), 1);
+}
+
+void ExpectBuiltInRecords() {
+  ASSERT_TRUE(Menu::GemDataList() && Menu::TicketDataList() && Menu::BundleDataList() &&
+              Menu::LegendaryWeaponBundle() && Menu::UnlockEverythingBundle());
+  ASSERT_EQ(Menu::GemDataList()->storeGemDataList.size(), 6u);
+  EXPECT_EQ(Menu::GemDataList()->storeGemDataList[3].gemAmount, 230000);
+  EXPECT_EQ(Menu::GemDataList()->storeGemDataList[3].percentage, 30);
+  ASSERT_EQ(Menu::TicketDataList()->storeTicketDataList.size(), 3u);
+  EXPECT_EQ(Menu::TicketDataList()->storeTicketDataList[0].timeString, " 0, 0, 2, 30");
+  EXPECT_EQ(Menu::TicketDataList()->storeTicketDataList[1].ticketAmount, 110);
+  ASSERT_TRUE(Menu::BundleDataList()->bundleDataList);
+  ASSERT_EQ(Menu::BundleDataList()->bundleDataList->size(), 4u);
+  const menu::BundleData& chestPack = (*Menu::BundleDataList()->bundleDataList)[3];
   EXPECT_EQ(chestPack.title, "CHEST PACK");
   EXPECT_EQ(chestPack.discount, 24);
   EXPECT_EQ(chestPack.chestEpicAmount, 10);
   EXPECT_EQ(chestPack.bundlePrefKey, "test");
-  EXPECT_TRUE((*Menu::BundleDataList().bundleDataList)[0].isOneTimePurchase);
-  EXPECT_EQ(Menu::LegendaryWeaponBundle().title, "TWINDLE");
-  EXPECT_EQ(Menu::LegendaryWeaponBundle().discount, 29);
-  EXPECT_FALSE(Menu::LegendaryWeaponBundle().isNoAdds);
-  EXPECT_EQ(Menu::UnlockEverythingBundle().ticketAmount, 200);
-  EXPECT_EQ(Menu::UnlockEverythingBundle().discount, 18);
-
-  EXPECT_TRUE(Battle::RwReviveOn());
-  EXPECT_FLOAT_EQ(Battle::RwReviveTimer(), 5);
-  EXPECT_EQ(Battle::RwReviveMinimumLevel(), 1);
+  EXPECT_TRUE((*Menu::BundleDataList()->bundleDataList)[0].isOneTimePurchase);
+  EXPECT_EQ(Menu::LegendaryWeaponBundle()->title, "TWINDLE");
+  EXPECT_EQ(Menu::LegendaryWeaponBundle()->discount, 29);
+  EXPECT_FALSE(Menu::LegendaryWeaponBundle()->isNoAdds);
+  EXPECT_EQ(Menu::UnlockEverythingBundle()->ticketAmount, 200);
+  EXPECT_EQ(Menu::UnlockEverythingBundle()->discount, 18);
 }
 
 TEST_F(RemoteConfigManagerTest, BeforeEnablingTheHoldersHaveTheirStartValues) {
@@ -192,13 +195,14 @@ TEST_F(RemoteConfigManagerTest, BeforeEnablingTheHoldersHaveTheirStartValues) {
   EXPECT_EQ(Menu::MainMenuRemoteValues().commonChestPrice, 0);
   EXPECT_FLOAT_EQ(BattleUi::ReviveHealth(), 50);
   EXPECT_FLOAT_EQ(Battle::RwReviveTimer(), 5);
-  EXPECT_TRUE(Menu::GemDataList().storeGemDataList.empty());
-  EXPECT_FALSE(Menu::BundleDataList().bundleDataList);
+  EXPECT_TRUE(Menu::GemDataList()->storeGemDataList.empty());
+  EXPECT_FALSE(Menu::BundleDataList()->bundleDataList);
 }
 
 TEST_F(RemoteConfigManagerTest, WhenEnabledEveryKeyAnswersItsDefaultOrBuiltIn) {
   scenes::RemoteAssets& m = Start();
   ExpectDefaults(m);
+  ExpectBuiltInRecords();
   // Assets read only from an installed list keep their authored values.
   EXPECT_FLOAT_EQ(m.battle->enemyStatSOList[2]->Health, 102);
   EXPECT_FLOAT_EQ(BattleUi::ReviveHealth(), 50);
@@ -396,17 +400,17 @@ TEST_F(RemoteConfigManagerTest, AfterAnInstallationEveryKeyAnswersItsRemoteValue
   EXPECT_FALSE(BattleUi::InterShownAfterRevive());
   EXPECT_FALSE(BattleUi::InterShownAfterSkillChoice());
 
-  ASSERT_EQ(Menu::GemDataList().storeGemDataList.size(), 1u);
-  EXPECT_EQ(Menu::GemDataList().storeGemDataList[0].productKey, "g1");
-  EXPECT_FLOAT_EQ(Menu::GemDataList().storeGemDataList[0].price, 1.5f);
-  ASSERT_EQ(Menu::TicketDataList().storeTicketDataList.size(), 1u);
-  EXPECT_EQ(Menu::TicketDataList().storeTicketDataList[0].ticketAmount, 2);
-  EXPECT_EQ(Menu::LegendaryWeaponBundle().title, "AXE");
-  EXPECT_EQ(Menu::LegendaryWeaponBundle().gemAmount, 7);
-  EXPECT_EQ(Menu::UnlockEverythingBundle().ticketAmount, 300);
-  ASSERT_TRUE(Menu::BundleDataList().bundleDataList);
-  ASSERT_EQ(Menu::BundleDataList().bundleDataList->size(), 1u);
-  EXPECT_EQ((*Menu::BundleDataList().bundleDataList)[0].title, "ONE");
+  ASSERT_EQ(Menu::GemDataList()->storeGemDataList.size(), 1u);
+  EXPECT_EQ(Menu::GemDataList()->storeGemDataList[0].productKey, "g1");
+  EXPECT_FLOAT_EQ(Menu::GemDataList()->storeGemDataList[0].price, 1.5f);
+  ASSERT_EQ(Menu::TicketDataList()->storeTicketDataList.size(), 1u);
+  EXPECT_EQ(Menu::TicketDataList()->storeTicketDataList[0].ticketAmount, 2);
+  EXPECT_EQ(Menu::LegendaryWeaponBundle()->title, "AXE");
+  EXPECT_EQ(Menu::LegendaryWeaponBundle()->gemAmount, 7);
+  EXPECT_EQ(Menu::UnlockEverythingBundle()->ticketAmount, 300);
+  ASSERT_TRUE(Menu::BundleDataList()->bundleDataList);
+  ASSERT_EQ(Menu::BundleDataList()->bundleDataList->size(), 1u);
+  EXPECT_EQ((*Menu::BundleDataList()->bundleDataList)[0].title, "ONE");
 
   // Reward rules: the matching asset takes the whole rule; the other keeps its own.
   ASSERT_TRUE(battle_ui::RewardChoiceManager::SelectedRewardChoices());
@@ -460,33 +464,73 @@ TEST_F(RemoteConfigManagerTest, AfterAnInstallationEveryKeyAnswersItsRemoteValue
   EXPECT_FLOAT_EQ(Menu::piggyBankData()->startColor.r, 0.5f);
 }
 
-TEST_F(RemoteConfigManagerTest, AnEmptyListKeepsTheBuiltInsAndGivesTheReaderDefaults) {
+TEST_F(RemoteConfigManagerTest, AnEmptyListGivesTheReaderDefaultsAndNoRecords) {
   scenes::RemoteAssets& m = Start();
   const float enemyHealth = m.battle->enemyStatSOList[4]->Health;
-  auto rulesBefore = battle_ui::RewardChoiceManager::SelectedRewardChoices();
-  Install({});
-  // Groups without per-key default and the JSON groups keep what they had...
-  ExpectDefaults(m);
-  EXPECT_FLOAT_EQ(m.battle->enemyStatSOList[4]->Health, enemyHealth);
+  const battle_ui::RewardChoice rule = m.battleUi->rewardChoiceSoList[0]->RewardChoice;
   ASSERT_TRUE(battle_ui::RewardChoiceManager::SelectedRewardChoices());
-  EXPECT_EQ(battle_ui::RewardChoiceManager::SelectedRewardChoices()->RewardChoiceList.size(),
-            rulesBefore->RewardChoiceList.size());
+  Install({});
+  // Keys with a default give it; the main menu's values keep their built-ins...
+  ExpectDefaults(m);
+  // ...while every record holder becomes none, for its users to fall back on their own.
+  EXPECT_FALSE(Menu::GemDataList());
+  EXPECT_FALSE(Menu::TicketDataList());
+  EXPECT_FALSE(Menu::BundleDataList());
+  EXPECT_FALSE(Menu::LegendaryWeaponBundle());
+  EXPECT_FALSE(Menu::UnlockEverythingBundle());
   EXPECT_FALSE(Menu::piggyBankData());
-  // ...while the revive health moves from its start value to the reader's default.
+  EXPECT_FALSE(m.battle->EnemyStatList());
+  EXPECT_FALSE(battle_ui::RewardChoiceManager::SelectedRewardChoices());
+  // The assets keep their rules and values.
+  EXPECT_FLOAT_EQ(m.battle->enemyStatSOList[4]->Health, enemyHealth);
+  EXPECT_EQ(m.battleUi->rewardChoiceSoList[0]->RewardChoice.Key, rule.Key);
+  EXPECT_EQ(m.battleUi->rewardChoiceSoList[0]->RewardChoice.MinimumWaveAppear, rule.MinimumWaveAppear);
+  // The revive health moves from its start value to the reader's default.
   EXPECT_FLOAT_EQ(BattleUi::ReviveHealth(), 52);
 }
 
-TEST_F(RemoteConfigManagerTest, AbsentOrBrokenKeysOfLaterInstallationsKeepEarlierRemoteValues) {
-  Start();
+TEST_F(RemoteConfigManagerTest, AbsentOrBrokenRecordsOfLaterInstallationsBecomeNone) {
+  scenes::RemoteAssets& m = Start();
   Install(FullList());
+  ASSERT_TRUE(m.battle->EnemyStatList());
   Install({{"gem_offers_shop", "{not json"}, {"bundle_data_list", "[]"}, {"piggy_bank_data_list", "{"}});
+  // The main menu's values have no per-key default: they keep the earlier remote ones.
   EXPECT_EQ(Menu::MainMenuRemoteValues().mapLevelOrder, "3,2,1");
   EXPECT_EQ(Menu::MainMenuRemoteValues().commonChestPrice, 1100);
-  EXPECT_EQ(Menu::GemDataList().storeGemDataList[0].productKey, "g1");
-  EXPECT_EQ((*Menu::BundleDataList().bundleDataList)[0].title, "ONE");
-  EXPECT_EQ(Menu::piggyBankData()->productID, "piggy");
+  EXPECT_FALSE(Menu::GemDataList());
+  EXPECT_FALSE(Menu::BundleDataList());
+  EXPECT_FALSE(Menu::piggyBankData());
+  EXPECT_FALSE(Menu::TicketDataList());
+  EXPECT_FALSE(m.battle->EnemyStatList());
+  EXPECT_FALSE(battle_ui::RewardChoiceManager::SelectedRewardChoices());
+  // The assets keep what the earlier list wrote.
+  EXPECT_FLOAT_EQ(m.battle->enemyStatSOList[0]->Health, 10);
+  EXPECT_EQ(m.battleUi->rewardChoiceSoList[0]->RewardChoice.MinimumWaveAppear, 4);
   // Keys with a per-key default go back to it.
   EXPECT_EQ(BattleUi::MergeIncrementalStat().BasePrice, 100);
+}
+
+// Offers of nothing are offers still (a card of 0 tickets flies one icon); a record the shop
+// would divide by zero for is refused.
+TEST_F(RemoteConfigManagerTest, OffersOfZeroAreKept) {
+  Start();
+  Install({{"gem_offers_shop", R"({"storeGemDataList": [{"productKey": "g0", "gemAmount": 0}, {"productKey": "g1", "gemAmount": 5}]})"},
+           {"ticket_offers_shop", R"({"storeTicketDataList": [{"ticketAmount": 0}, {"ticketAmount": 2}]})"}});
+  ASSERT_TRUE(Menu::GemDataList());
+  ASSERT_EQ(Menu::GemDataList()->storeGemDataList.size(), 2u);
+  EXPECT_EQ(Menu::GemDataList()->storeGemDataList[0].gemAmount, 0);
+  ASSERT_TRUE(Menu::TicketDataList());
+  ASSERT_EQ(Menu::TicketDataList()->storeTicketDataList.size(), 2u);
+  EXPECT_EQ(Menu::TicketDataList()->storeTicketDataList[0].ticketAmount, 0);
+}
+
+// The map's order is handed on as stored: the map repairs what it cannot use.
+TEST_F(RemoteConfigManagerTest, TheLevelOrderTextIsHandedOnAsStored) {
+  Start();
+  for (const char* text : {"3,word,0,25", "1,,2", ""}) {
+    Install({{"level_order", text}});
+    EXPECT_EQ(Menu::MainMenuRemoteValues().mapLevelOrder, text);
+  }
 }
 
 // Values the game would divide by or charge: each is rejected, logged, and the fallback kept.
@@ -512,10 +556,9 @@ TEST_F(RemoteConfigManagerTest, OutOfRangeValuesAreRejectedAndTheFallbackKept) {
       {"gem-amount-success", "-600", [] { return BattleUi::EndGameRemoteValues().GemAmountSuccess == 600; }},
       {"shop_common-chest_price", "0", [] { return Menu::MainMenuRemoteValues().commonChestPrice == 1000; }},
       {"shop_epic-chest_price", "-5000", [] { return Menu::MainMenuRemoteValues().epicChestPrice == 5000; }},
-      {"level_order", "1,0,3", [] { return Menu::MainMenuRemoteValues().mapLevelOrder.rfind("1,2,3,", 0) == 0; }},
-      {"level_order", "", [] { return Menu::MainMenuRemoteValues().mapLevelOrder.rfind("1,2,3,", 0) == 0; }},
-      {"level_order", "1,,2", [] { return Menu::MainMenuRemoteValues().mapLevelOrder.rfind("1,2,3,", 0) == 0; }},
       {"daily_rw_cooldown_times", "5,-60,300,600", [] { return Menu::MainMenuRemoteValues().dailyRewardCooldownTimes == "5,60,300,600"; }},
+      {"daily_rw_cooldown_times", "5,60,300,2147483647", [] { return Menu::MainMenuRemoteValues().dailyRewardCooldownTimes == "5,60,300,600"; }},
+      {"daily_rw_cooldown_times", "5,60,86401,600", [] { return Menu::MainMenuRemoteValues().dailyRewardCooldownTimes == "5,60,300,600"; }},
       {"xp_amount", "350,0,2500", [] { return Battle::PromptRemoteValues().valueXpAmount == "350,1000,2500,4000,5600,10000,50000"; }},
       {"skill_coin_amount", "four hundred", [] { return Battle::PromptRemoteValues().valueCoinAmount == "400, 400, 600, 1500, 2000, 4500"; }},
       {"rate-us-timer-duration", "0", [] { return UserJourneyTimings::RateUsTimerDuration() == 60; }},
@@ -523,14 +566,12 @@ TEST_F(RemoteConfigManagerTest, OutOfRangeValuesAreRejectedAndTheFallbackKept) {
       {"regular-inter-delay", "sixty", [] { return UserJourneyTimings::RegularInterDelay() == std::vector<int>{60, 60, 60}; }},
       {"common_chest_rare_card_possibility", "1.5", [&m] { return m.sharedUi->CommonChestRareCardPossibility == 0.15f; }},
       {"epic_chest_common_card_range_max", "4", [&m] { return m.sharedUi->EpicChestCommonCardRange == 4 && m.sharedUi->EpicChestCommonCardRangeMax == 6; }},
-      {"gem_offers_shop", R"({"storeGemDataList": [{"gemAmount": 100, "percentage": 100}]})",
-       [] { return Menu::GemDataList().storeGemDataList.size() == 6; }},
-      {"gem_offers_shop", R"({"storeGemDataList": [{"gemAmount": 0}]})", [] { return Menu::GemDataList().storeGemDataList.size() == 6; }},
-      {"gem_offers_shop", R"({"storeGemDataList": []})", [] { return Menu::GemDataList().storeGemDataList.size() == 6; }},
-      {"ticket_offers_shop", R"({"storeTicketDataList": [{"ticketAmount": -1}]})", [] { return Menu::TicketDataList().storeTicketDataList.size() == 3; }},
-      {"weapon_bundle_content", R"({"title": "X", "discount": 150})", [] { return Menu::LegendaryWeaponBundle().title == "TWINDLE"; }},
-      {"bundle_data_list", R"({"bundleDataList": [{"title": "X", "ticketAmount": -5}]})", [] { return Menu::BundleDataList().bundleDataList->size() == 4; }},
-      {"bundle_data_list", R"({"other": 1})", [] { return Menu::BundleDataList().bundleDataList->size() == 4; }},
+      {"gem_offers_shop", R"({"storeGemDataList": [{"gemAmount": 100, "percentage": 100}]})", [] { return !Menu::GemDataList(); }},
+      {"gem_offers_shop", R"({"storeGemDataList": [{"gemAmount": 100}, {"gemAmount": -1}]})", [] { return !Menu::GemDataList(); }},
+      {"ticket_offers_shop", R"({"storeTicketDataList": [{"ticketAmount": -1}]})", [] { return !Menu::TicketDataList(); }},
+      {"weapon_bundle_content", R"({"title": "X", "discount": 150})", [] { return !Menu::LegendaryWeaponBundle(); }},
+      {"bundle_data_list", R"({"bundleDataList": [{"title": "X", "ticketAmount": -5}]})", [] { return !Menu::BundleDataList(); }},
+      {"bundle_data_list", R"({"bundleDataList": []})", [] { return !Menu::BundleDataList(); }},
       {"enemy-stat-list", R"({"EnemyStats": [{"Health": 0, "Speed": 1}]})", [&m] { return m.battle->enemyStatSOList[0]->Health == 100; }},
       {"enemy-stat-list", R"({"EnemyStats": [{"Health": 10, "Speed": -1}]})", [&m] { return m.battle->enemyStatSOList[0]->Health == 100; }},
       {"weapon-ingame-data-list", R"({"weaponInGameStatDataList": [{"weaponInGameStatDataList": [{"power": 5}]}]})",
@@ -572,6 +613,33 @@ TEST_F(RemoteConfigManagerTest, RewardRuleWithoutMatchingAssetIsSkipped) {
   EXPECT_EQ(m.battleUi->rewardChoiceSoList[1]->RewardChoice.MinimumWaveAppear, 6);  // the later record wins
 }
 
+TEST_F(RemoteConfigManagerTest, AChestWhosePossibilitiesSumToZeroKeepsItsBuiltInShares) {
+  scenes::RemoteAssets& m = Start();
+  const char* kChests[3] = {"common", "rare", "epic"};
+  List zeros;
+  for (const char* chest : kChests)
+    for (const char* card : kChests) zeros.push_back({std::string(chest) + "_chest_" + card + "_card_possibility", "0"});
+  zeros.push_back({"rare_chest_rare_card_range_max", "9"});
+  engine::log::Capture log;
+  Install(zeros);
+  const float builtIn[3][3] = {{0.8f, 0.15f, 0.05f}, {0.15f, 0.7f, 0.15f}, {0.1f, 0.3f, 0.6f}};
+  for (std::size_t chest = 0; chest < 3; ++chest) {
+    for (std::size_t row = 0; row < 3; ++row)
+      EXPECT_FLOAT_EQ(m.sharedUi->_cardProbabilitySos[chest]->cardProbability[row].Percentage, builtIn[chest][row]);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             std::string("the ") + kChests[chest] + " chest's card possibilities sum to 0"));
+  }
+  EXPECT_EQ(m.sharedUi->_cardProbabilitySos[1]->cardProbability[1].MaxCount, 9) << "only the shares fall back";
+
+  // A chest with one share left draws from it.
+  log.Clear();
+  Install({{"epic_chest_common_card_possibility", "0"}, {"epic_chest_rare_card_possibility", "0"},
+           {"epic_chest_epic_card_possibility", "0.2"}});
+  EXPECT_FLOAT_EQ(m.sharedUi->_cardProbabilitySos[2]->cardProbability[0].Percentage, 0);
+  EXPECT_FLOAT_EQ(m.sharedUi->_cardProbabilitySos[2]->cardProbability[2].Percentage, 0.2f);
+  EXPECT_FALSE(log.Contains("sum to 0"));
+}
+
 TEST_F(RemoteConfigManagerTest, ARareChestChanceReachesItsAsset) {
   scenes::RemoteAssets& m = Start();
   Install({{"rare_chest_epic_card_possibility", "0.3"}});
@@ -600,7 +668,7 @@ TEST_F(RemoteConfigManagerTest, ADisabledReaderIgnoresInstallations) {
   // Enabled again, it reads the installed list over its built-in records.
   m.SetEnabled(true);
   EXPECT_FLOAT_EQ(Battle::RwReviveTimer(), 9);
-  EXPECT_EQ(Menu::GemDataList().storeGemDataList.size(), 1u);
+  EXPECT_EQ(Menu::GemDataList()->storeGemDataList.size(), 1u);
 }
 
 TEST_F(RemoteConfigManagerTest, AFreshEngineStartsFromTheStartValues) {
@@ -613,7 +681,7 @@ TEST_F(RemoteConfigManagerTest, AFreshEngineStartsFromTheStartValues) {
   EXPECT_EQ(BattleUi::MergeIncrementalStat().BasePrice, 50);
   EXPECT_EQ(Menu::MainMenuRemoteValues().mapLevelOrder, "");
   EXPECT_EQ(Battle::PromptRemoteValues().valueCoinAmount, "400, 400, 800, 1200, 1600, 2000");
-  EXPECT_TRUE(Menu::GemDataList().storeGemDataList.empty());
+  EXPECT_TRUE(Menu::GemDataList()->storeGemDataList.empty());
   EXPECT_FALSE(Menu::piggyBankData());
   EXPECT_EQ(UserJourneyTimings::RateUsTimerDuration(), 60);
   EXPECT_EQ(UserJourneyTimings::RegularInterTimerDuration(), (std::vector<int>{90, 90, 90}));

@@ -16,11 +16,15 @@
 #include "battle/spawn_timer.h"
 #include "battle/weapon_store_data_list.h"
 #include "battle_ui/add_button.h"
+#include "battle_ui/gem_earn_button.h"
 #include "battle_ui/guidance/ftue_in_game_steps.h"
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/income_button.h"
+#include "battle_ui/level_screen_builder.h"
+#include "battle_ui/panels/success_ui.h"
 #include "battle_ui/pause_button.h"
+#include "battle_ui/testing/ui_level.h"
 #include "bots/chest_bot.h"
 #include "bots/level_bot.h"
 #include "bots/tutorial_bot.h"
@@ -28,10 +32,13 @@
 #include "engine/core/log.h"
 #include "engine/core/test_support.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/settings.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
 #include "framework/economy/game_economy.h"
+#include "framework/saving/current_level_saver.h"
 #include "framework/saving/player_pref_keys.h"
+#include "framework/saving/weapon_blueprint_saver.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/scenes.h"
 #include "scenes/tutorial_scene.h"
@@ -108,6 +115,14 @@ engine::EngineOptions At(const std::filesystem::path& folder) {
   o.dataFolder = folder;
   o.seed = kSeed;
   return o;
+}
+
+int StoredBlueprints(engine::Engine& e) {
+  int n = 0;
+  auto list = e.assets().Load<battle::WeaponStoreDataList>("weapons/weapon_store_data_list");
+  for (const auto& w : list->WeaponStoreDatas)
+    if (w) n += framework::WeaponBlueprintSaver::Load(w->weaponName);
+  return n;
 }
 
 void Boot(engine::Engine& e) {
@@ -203,6 +218,63 @@ TEST(TutorialScenario, AProgramKilledMidTutorialResumesAfterItsLastCheckpoint) {
   scenes::RegisterAll(e);
   ASSERT_TRUE(tests::OpenFirstSceneAndHandOver(e));
   EXPECT_EQ(Active(e), scenes::kMainMenuScene);
+}
+
+// The tutorial's reward and the record that it was paid are one write: a program killed after
+// the win, the end panel's gems and the first chest's cards, but before the chest step's
+// checkpoint, starts again with none of them and replays the tutorial, which then pays once.
+TEST(TutorialScenario, AKillBeforeTheRewardIsRecordedKeepsNothingAndTheReplayPaysOnce) {
+  tests::BackendEnvironment offline;
+  engine::test::TempFolder folder;
+  const int status = engine::test::RunInKilledChild([&] {
+    engine::log::SetTerminal(engine::log::Terminal::Off);
+    engine::Engine e(At(folder.path()));
+    scenes::RegisterAll(e);
+    if (!tests::OpenFirstSceneAndHandOver(e) || Active(e) != scenes::kTutorialScene) _exit(2);
+    // Logged once the first chest's opening has started (its cards credited), right before the
+    // step stores its checkpoint.
+    engine::test::KillAtLogLine("FTUE FINISHED");
+    Player player{e};
+    player.Until([] { return false; }, 60 * 900);
+    _exit(3);
+  });
+  ASSERT_TRUE(engine::test::KilledOutright(status)) << "exit " << WEXITSTATUS(status);
+
+  int paid = 0;
+  {
+    engine::Engine e(At(folder.path()));
+    EXPECT_EQ(PlayerPrefKeys::GetCurrentFTUESequence(FTUEType::InGame), 3) << "the merge's checkpoint";
+    EXPECT_EQ(PlayerPrefKeys::CurrentLevel(), 0);
+    EXPECT_EQ(PlayerPrefKeys::ReachedLevel(), 1);
+    EXPECT_EQ(framework::CurrentLevelSaver::Load(), 0);
+    EXPECT_EQ(framework::GameEconomy::PlayerMoney(), 0);
+    EXPECT_EQ(StoredBlueprints(e), 0);
+    EXPECT_EQ(e.settings().GetInt(FTUEManager::FinishedKey(FTUEType::InGame)), 0);
+
+    Boot(e);
+    EXPECT_TRUE(IsPlaying<battle_ui::FTUESequenceOpenChest>()) << "the tutorial replays from its chest step";
+    Player player{e};
+    ASSERT_TRUE(player.Until([] { return TrackStoredAt(4); }, 60 * 600));
+    EXPECT_EQ(PlayerPrefKeys::CurrentLevel(), 1);
+    EXPECT_EQ(framework::CurrentLevelSaver::Load(), 1);
+    battle_ui::SuccessUI* panel = Screen().successPanel();
+    ASSERT_NE(panel, nullptr);
+    engine::GameObject* pressed = battle_ui::testing::FindDeep(panel->gameObject(), battle_ui::kSuccessGemName);
+    ASSERT_NE(pressed, nullptr) << "the free gem button (no ticket is held)";
+    auto* gems = pressed->GetComponent<battle_ui::GemEarnButton>();
+    ASSERT_NE(gems, nullptr);
+    EXPECT_GT(gems->gemCount, 0);
+    EXPECT_EQ(framework::GameEconomy::PlayerMoney(), gems->gemCount) << "the end panel's gems once";
+    paid = gems->gemCount;
+    EXPECT_GT(StoredBlueprints(e), 0);
+    EXPECT_EQ(e.settings().GetInt(FTUEManager::FinishedKey(FTUEType::InGame)), 1);
+  }
+  // Recorded: the next start goes on to the menu.
+  engine::Engine e(At(folder.path()));
+  scenes::RegisterAll(e);
+  ASSERT_TRUE(tests::OpenFirstSceneAndHandOver(e));
+  EXPECT_EQ(Active(e), scenes::kMainMenuScene);
+  EXPECT_EQ(framework::GameEconomy::PlayerMoney(), paid);
 }
 
 }  // namespace

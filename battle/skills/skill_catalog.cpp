@@ -5,19 +5,19 @@
 #include "battle/skills/arrow_skill.h"
 #include "battle/skills/boomerang_skill.h"
 #include "battle/skills/consumable_skills.h"
-#include "battle/skills/trap_skill.h"
-#include "engine/anim/animator.h"
 #include "battle/skills/permanent_skill.h"
 #include "battle/skills/stun_skill.h"
+#include "battle/skills/trap_skill.h"
+#include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
 #include "engine/anim/renderer.h"
-#include "engine/path/path_cart.h"
-#include "engine/physics/sphere_collider.h"
-#include "engine/tween/animation_curve.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/path/path_cart.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/json_bind.h"
+#include "engine/tween/animation_curve.h"
 
 namespace battle {
 
@@ -279,6 +279,8 @@ SkillTemplate Make(engine::Engine& engine, const Kind& kind) {
         data = &*it;
       else
         engine::log::Warning(std::string("SkillCatalog: no data for ") + kind.name + "; built-in values used");
+    } else {
+      engine.assets().Unusable(SkillCatalog::kAsset, "holds no \"Skills\" object; the built-in skill values are used");
     }
   }
   return {kind.name, kind.type, kind.make(*data)};

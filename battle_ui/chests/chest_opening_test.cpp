@@ -8,11 +8,14 @@
 #include "battle_ui/chests/level_end_chests.h"
 #include "battle_ui/chests/mystery_chest_ui.h"
 #include "engine/core/game_object.h"
+#include "engine/core/test_support.h"
+#include "engine/platform/haptics.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "framework/economy/ticket_icon.h"
 #include "framework/economy/ticket_manager.h"
+#include "framework/effects/haptic_manager.h"
 #include "framework/saving/weapon_blueprint_saver.h"
 #include "services/ads/add_ads.h"
 #include "services/ads/rw_manager.h"
@@ -243,6 +246,33 @@ TEST(ChestOpening, TheRevealShowsOneCardPerTapAndATapDuringARevealIsIgnored) {
   EXPECT_TRUE(world.Step<ChestSeqShowCards>(chest)->gameObject().activeSelf());
 }
 
+TEST(ChestOpening, EveryTapOfTheRevealIsFeltAlsoWhileItsCardIsStillComing) {
+  ChestWorld world;
+  world.e.CreateObject("Haptics").AddComponent<framework::HapticManager>();  // frees the haptic lock
+  ChestButton& chest = world.Chest("Chest", Rarity::Rare);
+  while (chest.RewardCards.size() < 4) chest.RewardCards.push_back(chest.RewardCards.front());
+  world.e.Step();
+  world.Press(chest);
+  ChestSeqOpenCards* reveal = world.Step<ChestSeqOpenCards>(chest);
+  ASSERT_TRUE(world.e.RunUntil([&] { return reveal->gameObject().activeSelf(); }, 60 * 5));
+  world.e.RunSeconds(0.3f);
+  auto softImpacts = [&] {
+    int n = 0;
+    for (const auto& h : engine::platform::Haptics::Of(world.e).events())
+      n += h.pattern == engine::platform::HapticPattern::SoftImpact;
+    return n;
+  };
+  const int before = softImpacts();
+  world.Tap();
+  ASSERT_TRUE(reveal->RevealPending());
+  world.e.RunFrames(7);  // past the haptic lock, the card not yet up
+  ASSERT_TRUE(reveal->RevealPending());
+  world.Tap();
+  EXPECT_EQ(softImpacts(), before + 2) << "the tap during the reveal is felt too";
+  world.e.RunSeconds(0.3f);
+  EXPECT_EQ(reveal->OpenCardCount(), 2) << "and reveals nothing more";
+}
+
 TEST(ChestOpening, TheCardViewTakesTapsOnlyAfterASecondThenTheChestFliesBackOpened) {
   ChestWorld world;
   ChestButton& chest = world.Chest("Chest", Rarity::Common, 300);
@@ -299,6 +329,31 @@ TEST(ChestPayment, ATicketOpensAPaidChestAtOnceWithoutAVideo) {
   ASSERT_TRUE(world.OpenThrough());
   paid.SetChestAsReward();
   EXPECT_EQ(paid.RewardIcon->sprite(), "RewardIcon") << "no ticket left: the video badge again";
+}
+
+// The ticket and the cards it opens are one write: a program killed between them keeps both.
+TEST(ChestPayment, APaidChestKilledBetweenItsTicketAndItsCardsKeepsTheTicket) {
+  ChestWorld world;
+  ChestButton& free = world.Chest("Free", Rarity::Common, -300);
+  ChestButton& paid = world.Chest("Paid", Rarity::Epic, 300);
+  world.e.Step();
+  world.Press(free);
+  ASSERT_TRUE(world.OpenThrough());
+  TicketManager::SetTicketCount(1);
+  paid.SetChestAsReward();
+  ASSERT_FALSE(paid.RewardCards.empty());
+  std::vector<std::pair<std::string, int>> before;
+  for (const shared_ui::RewardCard& c : paid.RewardCards)
+    before.emplace_back(c.WeaponStoreData->weaponName, framework::WeaponBlueprintSaver::Load(c.WeaponStoreData->weaponName));
+  const int status = engine::test::RunInKilledChild([&] {
+    engine::test::KillAtLogLine("<color=green>");  // the first card's weapon, before its count is added
+    world.Press(paid);
+    _exit(4);
+  });
+  ASSERT_TRUE(engine::test::KilledOutright(status)) << status;
+  world.w.e.Restart();
+  EXPECT_EQ(world.w.e->settings().GetInt(TicketManager::TicketCountKey), 1);
+  for (const auto& [name, count] : before) EXPECT_EQ(framework::WeaponBlueprintSaver::Load(name), count) << name;
 }
 
 TEST(ChestPayment, AVideoPaysAPaidChestAndAFailedOneLetsItBePressedAgain) {

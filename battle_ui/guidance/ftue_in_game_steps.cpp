@@ -30,6 +30,7 @@
 #include "engine/ui/text.h"
 #include "framework/economy/game_economy.h"
 #include "framework/flow/game_manager.h"
+#include "framework/flow/level_manager.h"
 #include "shared_ui/chests/chest_reward_panel.h"
 #include "shared_ui/chests/chest_sequence_manager.h"
 #include "shared_ui/guidance/ftue_focus.h"
@@ -350,6 +351,33 @@ engine::Routine FTUESequenceClickMergeButton::Guide() {
 }
 
 // ---------------------------------------------------------------- the chest
+
+void FTUESequenceOpenChest::PlaySequence() {
+  StopListening();
+  // The win raises this before it stores the level counters: the group holds them too.
+  wonToken_ = framework::LevelManager::LevelComplete.Subscribe([this] {
+    if (!paid_) paid_.emplace();
+  });
+  listening_ = true;
+  FTUEInGameSequence::PlaySequence();
+}
+
+void FTUESequenceOpenChest::StopSequence() {
+  FTUEInGameSequence::StopSequence();  // stores the checkpoint
+  StopListening();
+  paid_.reset();
+}
+
+// Leaving the scene before the checkpoint (an ordinary quit, not a kill) keeps what was written.
+void FTUESequenceOpenChest::OnDisable() {
+  StopListening();
+  paid_.reset();
+}
+
+void FTUESequenceOpenChest::StopListening() {
+  if (listening_) framework::LevelManager::LevelComplete.Unsubscribe(wonToken_);
+  listening_ = false;
+}
 
 engine::Routine FTUESequenceOpenChest::Guide() {
   {

@@ -4,9 +4,11 @@
 // hand and caption and the level screen's spotlight, and stops itself once the player has
 // done what it asks. Their order and checkpoints are the tutorial scene's data.
 #include <memory>
+#include <optional>
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "framework/saving/save_group.h"
 #include "shared_ui/guidance/ftue_sequence.h"
 
 namespace engine {
@@ -84,9 +86,25 @@ class FTUESequenceClickMergeButton : public FTUEInGameSequence {
 };
 
 // Opening the level-end chest: waits for the chest screen and the first opening.
+//
+// The tutorial's reward (the won level's counters, the end panel's gems, the first chest's
+// cards) is paid between the win and this step's stop, and this step's checkpoint is the
+// record that it was paid. All of it is held in one group from the win on and committed with
+// the checkpoint, so a kill in those seconds leaves nothing paid and the tutorial replays.
 class FTUESequenceOpenChest : public FTUEInGameSequence {
+ public:
+  void PlaySequence() override;
+  void StopSequence() override;
+  void OnDisable() override;
+
  protected:
   engine::Routine Guide() override;
+
+ private:
+  void StopListening();
+  engine::EventToken wonToken_ = 0;
+  bool listening_ = false;
+  std::optional<framework::SaveGroup> paid_;
 };
 
 }  // namespace battle_ui

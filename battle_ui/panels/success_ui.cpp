@@ -6,13 +6,18 @@
 #include "engine/core/log.h"
 #include "framework/flow/level_manager.h"
 #include "framework/saving/current_level_saver.h"
+#include "framework/saving/save_group.h"
 #include "shared_ui/chests/chest_reward_panel.h"
 
 namespace battle_ui {
 
 void SuccessUI::Appear(std::function<void()> onComplete, float duration, engine::Ease ease) {
-  framework::LevelManager::InitLevelComplete();
-  framework::CurrentLevelSaver::IncreaseCurrentLevel();
+  {
+    // The won level's counters are one record: a kill leaves all of them raised or none.
+    framework::SaveGroup won;
+    framework::LevelManager::InitLevelComplete();
+    framework::CurrentLevelSaver::IncreaseCurrentLevel();
+  }
   ShowKills();
   ListenToButtons(kClaimTag, kFailTag, [this] { OpenChestUI(); });
   GamePanel::Appear(std::move(onComplete), duration, ease);

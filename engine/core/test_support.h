@@ -36,6 +36,13 @@ inline int RunInKilledChild(const std::function<void()>& body) {
   return waitpid(child, &status, 0) == child ? status : -1;
 }
 inline bool KilledOutright(int status) { return status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
+// From now on, KillNow() at the first log line that holds `fragment`: a kill right between two
+// stored writes of an action that logs in between.
+inline void KillAtLogLine(std::string fragment) {
+  log::AddListener([fragment = std::move(fragment)](const LogLine& line) {
+    if (line.text.find(fragment) != std::string::npos) KillNow();
+  });
+}
 
 class TempFolder {
  public:

@@ -32,19 +32,32 @@ fs::path Assets::DefaultRoot() {
 #endif
 }
 
+std::string Assets::FileOf(std::string_view name) const { return (root_ / (std::string(name) + ".json")).string(); }
+
+void Assets::Fail(std::string name, std::string file, std::string problem) {
+  log::Error("assets: " + (file.empty() ? "'" + name + "'" : file) + ": " + problem);
+  failures_.push_back({std::move(name), std::move(file), std::move(problem)});
+}
+
+void Assets::Unusable(std::string_view name, std::string problem) {
+  for (const AssetFailure& f : failures_)
+    if (f.name == name) return;
+  Fail(std::string(name), SafeName(name) ? FileOf(name) : "", std::move(problem));
+}
+
 const nlohmann::json* Assets::Json(std::string_view name) {
   if (auto it = json_.find(name); it != json_.end()) return it->second.get();
   std::unique_ptr<nlohmann::json> parsed;
   if (!SafeName(name)) {
-    log::Error("assets: '" + std::string(name) + "' is not a valid asset name");
+    Fail(std::string(name), "", "not a valid asset name");
   } else {
-    fs::path file = root_ / (std::string(name) + ".json");
+    const std::string file = FileOf(name);
     if (std::optional<std::string> text = ReadFile(file); !text) {
-      log::Error("assets: '" + std::string(name) + "' not found (" + file.string() + ")");
+      Fail(std::string(name), file, "not found");
     } else {
       nlohmann::json j = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
       if (j.is_discarded())
-        log::Error("assets: " + file.string() + " is not valid JSON");
+        Fail(std::string(name), file, text->empty() ? "empty, not JSON" : "not valid JSON");
       else
         parsed = std::make_unique<nlohmann::json>(std::move(j));
     }

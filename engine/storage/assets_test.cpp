@@ -30,9 +30,16 @@ struct Strict {
 };
 void from_json(const nlohmann::json& j, Strict& s) { s.count = j.at("count").get<int>(); }
 
+struct Bounded {
+  int count = 0;
+};
+void from_json(const nlohmann::json& j, Bounded& b) { GetIf(j, "count", b.count); }
+std::string AssetProblem(const Bounded& b) { return b.count > 0 ? "" : "count must be above 0"; }
+
 }  // namespace assets_test
 
 namespace {
+using assets_test::Bounded;
 using assets_test::Strict;
 using assets_test::Wave;
 
@@ -93,6 +100,50 @@ TEST_F(AssetsTest, BindingThatThrowsGivesNullAndIsLogged) {
   log::Capture capture;
   EXPECT_EQ(assets.Load<Strict>("no_count"), nullptr);
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "no_count"));
+}
+
+TEST_F(AssetsTest, EveryFileThatCannotBeUsedIsNamedInOneErrorLine) {
+  WriteFileAtomic(Root() / "zero.json", R"({"count": 0})");
+  WriteFileAtomic(Root() / "empty.json", "");
+  Assets assets(Root());
+  EXPECT_EQ(assets.Load<Bounded>("levels/level_1")->count, 12);
+  struct Case {
+    const char* name;
+    const char* file;
+    const char* problem;
+  };
+  for (const Case& c : {Case{"zero", "zero.json", "count must be above 0"}, Case{"empty", "empty.json", "empty"},
+                        Case{"broken", "broken.json", "not valid JSON"}, Case{"nope", "nope.json", "not found"}}) {
+    SCOPED_TRACE(c.name);
+    log::Capture capture;
+    EXPECT_EQ(assets.Load<Bounded>(c.name), nullptr);
+    EXPECT_EQ(assets.Load<Bounded>(c.name), nullptr);
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    const LogLine line = capture.Lines()[0];
+    EXPECT_EQ(line.level, LogLevel::Error);
+    EXPECT_NE(line.text.find((Root() / c.file).string()), std::string::npos) << line.text;
+    EXPECT_NE(line.text.find(c.problem), std::string::npos) << line.text;
+    ASSERT_FALSE(assets.Failures().empty());
+    EXPECT_EQ(assets.Failures().back().name, c.name);
+    EXPECT_EQ(assets.Failures().back().file, (Root() / c.file).string());
+  }
+  EXPECT_EQ(assets.Failures().size(), 4u);
+}
+
+TEST_F(AssetsTest, AMemberOfTheWrongTypeIsSaidWithItsFile) {
+  WriteFileAtomic(Root() / "typo.json", R"({"count": "twelve", "delay": 2})");
+  Assets assets(Root());
+  log::Capture capture;
+  std::shared_ptr<Wave> wave = assets.Load<Wave>("typo");
+  ASSERT_NE(wave, nullptr);
+  EXPECT_EQ(wave->count, 3);
+  EXPECT_EQ(wave->delay, 2.f);
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, (Root() / "typo.json").string() + ": member 'count'"));
+  // Outside a file the line names none.
+  capture.Clear();
+  Wave loose;
+  from_json(nlohmann::json{{"count", "x"}}, loose);
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "json: member 'count'"));
 }
 
 TEST_F(AssetsTest, PutRegistersInCodeAssetsAndNullRemovesThem) {

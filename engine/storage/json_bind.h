@@ -20,6 +20,12 @@
 
 namespace engine {
 
+// The data file being bound, so a line about one of its members names the file: the asset
+// loader sets it while a file binds (empty outside, e.g. for a remote record).
+inline thread_local const std::string* jsonBindFile = nullptr;
+// "<file>: " while a file binds, else nothing: the start of a binding line.
+inline std::string JsonBindWhere() { return jsonBindFile ? *jsonBindFile + ": " : std::string(); }
+
 namespace json_bind_detail {
 // nlohmann converts numbers between types without a range check (an out-of-range conversion
 // to an integer is undefined) and reads true/false as numbers, so both are checked first.
@@ -57,13 +63,13 @@ void GetIf(const nlohmann::json& j, const char* key, T& field) {
   if (it == j.end()) return;
   try {
     if (!json_bind_detail::NumberFits<T>(*it)) {
-      log::Warning(std::string("json: member '") + key + "' is not a number in range; default kept");
+      log::Warning("json: " + JsonBindWhere() + "member '" + key + "' is not a number in range; default kept");
       return;
     }
     T value = it->template get<T>();
     field = std::move(value);
   } catch (const std::exception&) {
-    log::Warning(std::string("json: member '") + key + "' has the wrong type; default kept");
+    log::Warning("json: " + JsonBindWhere() + "member '" + key + "' has the wrong type; default kept");
   }
 }
 

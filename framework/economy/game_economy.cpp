@@ -8,17 +8,12 @@
 #include "engine/core/statics.h"
 #include "engine/storage/settings.h"
 #include "framework/core/helper.h"
+#include "framework/saving/stored_values.h"
 
 namespace framework {
 namespace {
 
 engine::Settings& Store() { return engine::Engine::Current().settings(); }
-
-// A sum that would leave the int range stops at its edge rather than wrapping.
-int SaturatingAdd(int a, int b) {
-  std::int64_t s = static_cast<std::int64_t>(a) + b;
-  return static_cast<int>(std::clamp<std::int64_t>(s, INT_MIN, INT_MAX));
-}
 
 }  // namespace
 
@@ -36,11 +31,12 @@ ENGINE_STATIC_RESET([] {
   GameEconomy::SetInGameMoney(0);
 });
 
-int GameEconomy::PlayerMoney() { return Store().GetInt(PlayerMoneyKey, 0); }
+int GameEconomy::PlayerMoney() { return LoadStoredInt(PlayerMoneyKey, 0, 0, INT_MAX, "gem count"); }
 
 void GameEconomy::AdjustPlayerMoney(int amount) {
-  int value = std::max(0, SaturatingAdd(PlayerMoney(), amount));
-  Store().SetInt(PlayerMoneyKey, value);
+  // A change of nothing writes nothing: a stored entry read as the default (a text, a negative
+  // count) is replaced only when gems really change.
+  if (amount != 0) Store().SetInt(PlayerMoneyKey, std::max(0, SaturatingAdd(PlayerMoney(), amount)));
   OnPlayerMoneyUpdate.Raise();
 }
 
@@ -69,7 +65,9 @@ void GameEconomy::UpgradeIncome(int currentIndex) {
   IncomeValue = IncomeIncreaseValue * static_cast<float>(currentIndex) + 1.0f;
 }
 
-int GameEconomy::PiggyEarnedAmount() { return Store().GetInt(PiggyEarnedAmountKey, 0); }
+int GameEconomy::PiggyEarnedAmount() {
+  return LoadStoredInt(PiggyEarnedAmountKey, 0, 0, PiggyEarnedAmountMost, "piggy bank gem count");
+}
 
 void GameEconomy::SetPiggyEarnedAmount(int value) {
   Helper::Log("-----> PiggyEarnedAmount Set : ", value);

@@ -19,7 +19,8 @@ class GameEconomy {
   static float IncomeIncreaseValue;  // 0.2: multiplier step per income upgrade
   static float IncomeValue;          // 1.0: the current income multiplier, never stored
 
-  // Stored gems. Only the gem counter display changes them, through AdjustPlayerMoney.
+  // Stored gems. Only the gem counter display changes them, through AdjustPlayerMoney. A
+  // negative stored count is said once and read as 0 (the entry is kept until gems change).
   static int PlayerMoney();
   static void AdjustPlayerMoney(int amount);
 
@@ -36,6 +37,10 @@ class GameEconomy {
   // IncomeValue = IncomeIncreaseValue * currentIndex + 1.
   static void UpgradeIncome(int currentIndex);
 
+  // The bank holds a share of a battle or two of gems (it opens itself once full, and is
+  // broken or emptied there), so an amount past this was never collected: it is said once
+  // and read as 0, as a negative one is.
+  static constexpr int PiggyEarnedAmountMost = 100'000'000;
   static int PiggyEarnedAmount();
   static void SetPiggyEarnedAmount(int value);
 

@@ -7,6 +7,7 @@
 #include "engine/core/statics.h"
 #include "engine/storage/settings.h"
 #include "framework/economy/ticket_icon.h"
+#include "framework/saving/stored_values.h"
 
 namespace framework {
 
@@ -37,7 +38,7 @@ void TicketManager::SetTicketCount(int value) {
 }
 
 void TicketManager::InitTicketCount() {
-  _ticketCount = engine::Engine::Current().settings().GetInt(TicketCountKey, 0);
+  _ticketCount = LoadStoredInt(TicketCountKey, 0, 0, INT_MAX, "ticket count");
   _loaded = true;
 }
 
@@ -58,8 +59,7 @@ void TicketManager::UseTicket() {
 }
 
 void TicketManager::EarnTicket(int count) {
-  long long sum = static_cast<long long>(Count()) + count;
-  SetTicketCount(sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum));
+  SetTicketCount(SaturatingAdd(Count(), count));
 }
 
 std::optional<std::string> TicketManager::TryGettingTicketIcon() {

@@ -23,7 +23,8 @@ class TicketManager {
 
   static int TicketCount();
   static void SetTicketCount(int value);
-  // Copies the stored count into memory, without the event.
+  // Copies the stored count into memory, without the event. A negative stored count is said
+  // once and read as 0 (the entry is kept until a count is written).
   static void InitTicketCount();
   static bool HasTicket();
   // False, and nothing changes, with no ticket; otherwise spends one.

@@ -1,6 +1,7 @@
 #pragma once
 // The "GameSettings" data asset: which scenes exist and in which lists.
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "framework/flow/scene_load_settings_so.h"
 
@@ -15,5 +16,7 @@ struct GameSettingsSO {
 };
 
 void from_json(const nlohmann::json& j, GameSettingsSO& s);
+// The level scene choice indexes both lists: each needs a scene, and every entry a name.
+std::string AssetProblem(const GameSettingsSO& s);
 
 }  // namespace framework

@@ -9,6 +9,8 @@
 #include "framework/flow/level_reports.h"
 #include "framework/saving/current_level_saver.h"
 #include "framework/saving/player_pref_keys.h"
+#include "framework/saving/save_group.h"
+#include "framework/saving/stored_values.h"
 
 namespace framework {
 
@@ -63,6 +65,8 @@ void LevelManager::StartLevel() {
 
 void LevelManager::InitLevelComplete(std::optional<int> /*score*/) {
   IsLevelPlaying = false;
+  // The counters a win raises (the challenge's too, from LevelComplete) go to the store together.
+  SaveGroup won;
   const int c = PlayerPrefKeys::CurrentLevel();
   ReportProgress(&ILevelReports::LogLevelCompleteEvent, "_level_complete", "level_tutorial_complete");
   if (ILevelReports* reports = ILevelReports::Connected()) {
@@ -71,8 +75,8 @@ void LevelManager::InitLevelComplete(std::optional<int> /*score*/) {
   }
   LevelComplete.Raise();
   // Replaying an earlier level from the level list leaves the reached level where it was.
-  if (PlayerPrefKeys::CurrentLevel() >= PlayerPrefKeys::ReachedLevel()) PlayerPrefKeys::SetReachedLevel(c + 1);
-  PlayerPrefKeys::SetCurrentLevel(c + 1);
+  if (PlayerPrefKeys::CurrentLevel() >= PlayerPrefKeys::ReachedLevel()) PlayerPrefKeys::SetReachedLevel(SaturatingAdd(c, 1));
+  PlayerPrefKeys::SetCurrentLevel(SaturatingAdd(c, 1));
 }
 
 void LevelManager::InitLevelFail(std::optional<int> /*score*/) {

@@ -1,6 +1,7 @@
 #include "framework/saving/current_level_saver.h"
 
 #include "engine/storage/settings.h"
+#include "framework/saving/stored_values.h"
 
 namespace framework {
 
@@ -8,6 +9,6 @@ int CurrentLevelSaver::Load() { return engine::Engine::Current().settings().GetI
 void CurrentLevelSaver::Save(int currentLevel) {
   engine::Engine::Current().settings().SetInt(CurrentLevelString, currentLevel);
 }
-void CurrentLevelSaver::IncreaseCurrentLevel() { Save(Load() + 1); }
+void CurrentLevelSaver::IncreaseCurrentLevel() { Save(SaturatingAdd(Load(), 1)); }
 
 }  // namespace framework

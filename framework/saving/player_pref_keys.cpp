@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/storage/settings.h"
 #include "framework/core/helper.h"
+#include "framework/saving/stored_values.h"
 
 namespace framework {
 namespace {
@@ -52,7 +53,7 @@ int PlayerPrefKeys::GetPromptShownCount(const std::string& promptID) {
 }
 
 void PlayerPrefKeys::IncreasePromptShownCount(const std::string& promptID) {
-  Store().SetInt(PromptShownCountKey + promptID, GetPromptShownCount(promptID) + 1);
+  Store().SetInt(PromptShownCountKey + promptID, SaturatingAdd(GetPromptShownCount(promptID), 1));
 }
 
 }  // namespace framework

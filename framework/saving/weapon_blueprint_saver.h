@@ -1,5 +1,6 @@
 #pragma once
 // Blueprints held per weapon: weaponName + "_Blueprint" (default 0). Static operations.
+// A negative stored count is said once and read as 0.
 #include <string>
 
 #include "framework/core/singleton.h"

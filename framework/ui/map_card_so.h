@@ -40,4 +40,12 @@ inline void from_json(const nlohmann::json& j, MapCardManagerSO& m) {
   }
 }
 
+// The map needs its levels, the challenge card and the closing card.
+inline std::string AssetProblem(const MapCardManagerSO& m) {
+  if (m.Count() < 3)
+    return "mapCardList holds " + std::to_string(m.Count()) +
+           " cards; the map needs at least 3 (levels, the challenge card, the closing card)";
+  return {};
+}
+
 }  // namespace framework

@@ -5,10 +5,18 @@
 #include "shared_ui/guidance/ftue_manager.h"
 
 namespace menu {
+namespace {
+
+// The stored card index, refused (said once, read as 0) when no card of this map has it.
+int StoredMapLevel(const MapCardManagerSO* cards) {
+  return cards ? framework::LastUnlockedMapIndexSaver::Load(cards->Count()) : framework::LastUnlockedMapIndexSaver::Load();
+}
+
+}  // namespace
 
 void MapCardInitializer::Awake() {
   if (!currentLevelIndex) currentLevelIndex = std::make_shared<framework::IntSO>();
-  const int mapLevel = framework::LastUnlockedMapIndexSaver::Load();
+  const int mapLevel = StoredMapLevel(mapCardManagerSo.get());
   const int current = framework::CurrentLevelSaver::Load();
   currentLevelIndex->Value = current;
   const int n = mapCardManagerSo ? mapCardManagerSo->Count() : 0;
@@ -19,7 +27,7 @@ void MapCardInitializer::Awake() {
 }
 
 void MapCardInitializer::InitMaps() {
-  const int m = framework::LastUnlockedMapIndexSaver::Load();
+  const int m = StoredMapLevel(mapCardManagerSo.get());
   if (mapCardManagerSo) {
     auto& cards = mapCardManagerSo->mapCardList;
     const int n = static_cast<int>(cards.size());

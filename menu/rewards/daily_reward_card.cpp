@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "framework/economy/ticket_manager.h"
 #include "framework/effects/haptic_manager.h"
+#include "framework/saving/save_group.h"
 #include "menu/effects/disabled_button_click_animation.h"
 #include "services/ads/rewarded_video_request.h"
 #include "services/analytics/analytics_manager.h"
@@ -49,6 +50,7 @@ void DailyRewardCard::OnDestroy() {
 
 void DailyRewardCard::OpenReward() {
   if (canClaim && !canClaim()) return;  // nothing is charged for a claim that cannot play
+  framework::SaveGroup claim;  // the ticket with the claim it pays for
   if (framework::TicketManager::TryUsingTicket()) {
     services::AnalyticsManager::CustomEventWithoutLevel("ticket_daily-(" + std::to_string(index_) + ")_claimed");
     OnAdWatched->Raise();

@@ -10,6 +10,8 @@
 #include "framework/core/qv_debug.h"
 #include "framework/saving/daily_reward_saver.h"
 #include "framework/saving/last_unlocked_map_index_saver.h"
+#include "framework/saving/save_group.h"
+#include "framework/saving/stored_values.h"
 #include "menu/effects/disabled_button_click_animation.h"
 #include "menu/remote_values.h"
 #include "menu/rewards/daily_reward_card.h"
@@ -270,10 +272,19 @@ void DailyRewardManager::InitCards() {
 void DailyRewardManager::OnAdWatched() {
   const int claimed = currentRewardCardIndex;
   if (claimed < 0 || claimed >= rewardCount) return;  // nothing left to claim
+  std::shared_ptr<DailyRewardSO> reward = RewardOf(claimed);
+  if (reward && !reward->CanReward()) {
+    // Another chest opened while the video played: the card stays claimable.
+    engine::log::Warning("Daily reward: card " + std::to_string(claimed) +
+                         "'s reward cannot be given now; the card stays claimable");
+    if (DailyRewardCard* card = rewardCardList[claimed].Get()) card->SwitchToActive();
+    return;
+  }
+  // The claim and its reward go to the store together.
+  framework::SaveGroup claim;
   rewardProcessing = true;
   if (DailyRewardCard* card = rewardCardList[claimed].Get()) card->SwitchToClaimed();
   ++currentRewardCardIndex;
-  std::shared_ptr<DailyRewardSO> reward = RewardOf(claimed);
   if (currentRewardCardIndex < rewardCount) {
     if (refreshButton) refreshButton->gameObject().SetActive(false);
     if (DailyRewardCard* next = rewardCardList[currentRewardCardIndex].Get()) next->SwitchToCooldown();
@@ -326,6 +337,7 @@ engine::Routine DailyRewardManager::DayCheck() {
   for (;;) {
     const services::DateTime now = CurrentTime();
     if (!SameDay(lastRefreshDate, now)) {
+      framework::SaveGroup renewal;
       lastRefreshDate = now;
       refreshClaimed = false;
       engine().settings().SetInt(prefKeyRefreshClaimed, 0);
@@ -338,6 +350,8 @@ engine::Routine DailyRewardManager::DayCheck() {
 void DailyRewardManager::RefreshRewards() { Renew(true); }
 
 void DailyRewardManager::Renew(bool manual) {
+  // The new set is one record: a kill leaves the old set or the new one, never a mix.
+  framework::SaveGroup renewal;
   if (manual) {
     refreshClaimed = true;
     engine().settings().SetInt(prefKeyRefreshClaimed, 1);
@@ -345,7 +359,7 @@ void DailyRewardManager::Renew(bool manual) {
   StopCountdown();
   // A claim still presenting belongs to the old set; its end must not start a cooldown here.
   rewardProcessing = false;
-  ++rewardSlotIndex;
+  rewardSlotIndex = framework::SaturatingAdd(rewardSlotIndex, 1);
   SaveRewardData();
   framework::DailyRewardSaver::ResetData();
   LoadRewardData();

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "framework/core/helper.h"
 #include "framework/economy/ticket_manager.h"
+#include "framework/saving/save_group.h"
 #include "services/ads/rewarded_video_request.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/clock/device_clock.h"
@@ -53,6 +54,7 @@ void DailyRewardRefreshTracker::UpdateDailyRefreshTimer() {
 }
 
 void DailyRewardRefreshTracker::OnRefreshClicked() {
+  framework::SaveGroup refresh;  // the ticket with the renewal it pays for
   if (framework::TicketManager::TryUsingTicket()) {
     services::AnalyticsManager::CustomEventWithoutLevel("ticket_daily-refresh_claimed");
     onDailyRewardRefresh->Raise();

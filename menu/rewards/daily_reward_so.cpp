@@ -37,7 +37,13 @@ void DailyRewardChestSO::RewardPlayer() {
     return;
   }
   opener->gameObject().SetActive(true);
-  opener->StartDailyReward(rarity, DailyChestSource::Strip);
+  if (!opener->StartDailyReward(rarity, DailyChestSource::Strip))
+    engine::log::Error("DailyRewardChestSO: the daily chest screen refused the chest; nothing opened");
+}
+
+bool DailyRewardChestSO::CanReward() const {
+  DailyRewardChestOpeningUI* opener = DailyRewardChestOpeningUI::Find();
+  return opener && opener->CanStart();
 }
 
 }  // namespace menu

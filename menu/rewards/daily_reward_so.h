@@ -14,6 +14,8 @@ class DailyRewardSO {
   std::string rewardIcon;      // sprite
   std::string rewardInfoText;  // caption
   virtual void RewardPlayer() = 0;
+  // False while the reward cannot be granted now: the claim is not taken.
+  virtual bool CanReward() const { return true; }
 };
 
 class DailyRewardGemSO : public DailyRewardSO {
@@ -29,6 +31,8 @@ class DailyRewardChestSO : public DailyRewardSO {
   battle::Rarity rarity = battle::Rarity::Common;
   // Shows the menu's daily chest screen and opens a chest of this rarity there.
   void RewardPlayer() override;
+  // The menu's daily chest screen is there and free (no chest of its own or of a bundle opening).
+  bool CanReward() const override;
 };
 
 }  // namespace menu

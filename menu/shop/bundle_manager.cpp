@@ -51,11 +51,12 @@ engine::Routine BundleManager::StartUp() {
 }
 
 void BundleManager::InitBundles() {
-  const menu::BundleDataList& holder = menu::RemoteValues::BundleDataList();
-  if (holder.bundleDataList) {
-    bundleDatas_ = *holder.bundleDataList;
+  const std::optional<menu::BundleDataList>& holder = menu::RemoteValues::BundleDataList();
+  if (holder && holder->bundleDataList) {
+    bundleDatas_ = *holder->bundleDataList;
   } else {
-    framework::QVDebug::Log("ERR (Remote): Bundle list could not be retrieved from remote! (List<BundleData>)");
+    framework::QVDebug::Log(std::string("ERR (Remote): Bundle list could not be retrieved from remote! ") +
+                            (holder ? "(List<BundleData>)" : "(BundleDataList)"));
     bundleDatas_ = DefaultBundleDataList();
   }
   engine::GameObject* holderObject = bundleHolder ? bundleHolder.Get() : &gameObject();

@@ -30,9 +30,9 @@ void LegendaryWeaponBundle::Awake() {
 }
 
 void LegendaryWeaponBundle::SetUp() {
-  bundleData = menu::RemoteValues::LegendaryWeaponBundle();
+  bundleData = menu::RemoteValues::LegendaryWeaponBundle().value_or(BundleData{});
   if (bundleData.purchaseId.empty()) {
-    // No record (a configuration without it and no built-in one): nothing to offer.
+    // No record (a configuration without a usable one) or one without identifier: nothing to offer.
     engine::log::Error("LegendaryWeaponBundle: no legendary weapon bundle record; the card is hidden");
     Hide();
     return;

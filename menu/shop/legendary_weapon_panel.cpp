@@ -25,11 +25,11 @@ void Show(const engine::Ref<engine::GameObject>& g, bool on) {
 
 bool LegendaryWeaponPanel::CanOpen() const {
   return !dontOpen && !LegendaryWeaponGranter::Granted() &&
-         !menu::RemoteValues::LegendaryWeaponBundle().purchaseId.empty();
+         menu::RemoteValues::LegendaryWeaponBundle() && !menu::RemoteValues::LegendaryWeaponBundle()->purchaseId.empty();
 }
 
 void LegendaryWeaponPanel::SetUp() {
-  bundleData = menu::RemoteValues::LegendaryWeaponBundle();
+  bundleData = menu::RemoteValues::LegendaryWeaponBundle().value_or(BundleData{});
   if (bundleData.purchaseId.empty()) {
     engine::log::Error("LegendaryWeaponPanel: no legendary weapon bundle record; nothing to offer");
     return;

@@ -7,6 +7,7 @@
 #include "framework/economy/currency_ui.h"
 #include "framework/economy/game_economy.h"
 #include "framework/economy/ticket_manager.h"
+#include "framework/saving/save_group.h"
 #include "framework/ui/panel_manager.h"
 #include "framework/ui/ray_blocker.h"
 #include "framework/ui/ui_manager.h"
@@ -96,24 +97,30 @@ void PackOfferSO::Grant() {
     return;
   }
   BundleData = card->BundleData;
+  // Every chest's cards, the gems, the tickets and the one-time mark go to the store together.
+  framework::SaveGroup grant;
   opener->StartBundleChestReward(*card);
   card->ProcessOneTimeGrant();
 }
 
 void LegendWeaponOfferSO::Grant() {
-  if (LegendaryWeaponGranter* granter = LegendaryWeaponGranter::Instance())
+  if (LegendaryWeaponGranter* granter = LegendaryWeaponGranter::Instance()) {
+    framework::SaveGroup grant;  // the weapon with its mark
     granter->BuyLegendaryWeapon();
-  else
+  } else {
     engine::log::Error("LegendWeaponOfferSO: no legendary weapon granter in the menu; \"" + ProductId() +
                        "\" is not granted");
+  }
 }
 
 void UnlockEverythingOfferSO::Grant() {
-  if (UnlockEverythingGranter* granter = UnlockEverythingGranter::Instance())
+  if (UnlockEverythingGranter* granter = UnlockEverythingGranter::Instance()) {
+    framework::SaveGroup grant;  // every weapon, the marks and the tickets
     granter->BuyUnlockEverything();
-  else
+  } else {
     engine::log::Error("UnlockEverythingOfferSO: no unlock-everything granter in the menu; \"" + ProductId() +
                        "\" is not granted");
+  }
 }
 
 void PiggyBankOfferSO::Grant() {

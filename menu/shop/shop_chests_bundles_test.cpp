@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/ui/scroll_rect.h"
@@ -11,14 +13,19 @@
 #include "menu/shop/bundle.h"
 #include "menu/shop/bundle_data_list.h"
 #include "menu/shop/bundle_manager.h"
+#include "menu/shop/legendary_weapon_bundle.h"
 #include "menu/shop/offer_card.h"
 #include "menu/shop/offer_product_so.h"
 #include "menu/shop/shop_clock.h"
 #include "menu/shop/shop_prompt.h"
 #include "menu/shop/shop_prompt_manager.h"
 #include "menu/shop/store_chest_card.h"
+#include "menu/shop/store_gem_manager.h"
+#include "menu/shop/unlock_everything.h"
 #include "menu/shop/testing/shop_world.h"
+#include "services/ads/rewarded_video_request.h"
 #include "services/clock/device_clock.h"
+#include "services/remote/remote_configs.h"
 
 namespace menu {
 namespace {
@@ -104,6 +111,27 @@ TEST_F(StoreChestTest, AVideoClaimOpensOneChestAndSendsItsRarityEvents) {
   EXPECT_EQ(opened().back(), battle::Rarity::Rare);
   EXPECT_EQ(ShopWorld::Gems(), 2000);
   EXPECT_TRUE(tests::ServicesWorld::HasBackendEvent("claimed-Rare_chest"));
+}
+
+// The chest screen took another chest while the video played: the claim stays open for later.
+TEST_F(StoreChestTest, AVideoThatEndsWhileAnotherChestOpensKeepsTheSecondClaim) {
+  ASSERT_TRUE(world.w.Start());
+  ASSERT_TRUE(ShopWorld::Press(daily().chestButton.Get()));  // free
+  ASSERT_TRUE(world.e.RunUntil([&] { return ShopWorld::Press(daily().chestButton.Get()); }, 60));  // no ticket: video
+  ASSERT_TRUE(world.e.RunUntil([] { return services::IsRewardedVideoShowing(); }, 60));
+  world.screens->busy = true;
+  ASSERT_TRUE(world.e.RunUntil([] { return !services::IsRewardedVideoShowing(); }, 600));
+  world.e.RunFrames(5);
+  EXPECT_FALSE(daily().claimedAd());
+  EXPECT_EQ(world.e.settings().GetInt(StoreChestCard::prefKeyClaimedAd), 0);
+  EXPECT_EQ(opened().size(), 1u);
+  EXPECT_TRUE(daily().adImage->activeSelf()) << "the second claim is still offered";
+  EXPECT_TRUE(daily().chestButton->IsInteractable());
+
+  world.screens->busy = false;
+  ASSERT_TRUE(world.e.RunUntil([&] { return ShopWorld::Press(daily().chestButton.Get()); }, 60));
+  ASSERT_TRUE(world.e.RunUntil([&] { return daily().claimedAd(); }, 600));
+  EXPECT_EQ(opened().size(), 2u);
 }
 
 TEST(StoreChestNoScreenTest, WithoutAChestScreenNothingIsClaimedOrSpent) {
@@ -253,13 +281,89 @@ TEST(ShopPromptsTest, TheWelcomePromptListsItsContentsAndTheViewButtonScrollsOnc
   EXPECT_TRUE(tests::ServicesWorld::HasBackendEvent(std::string(ShopPromptManager::kClickEventPrefix) + shown->BundleOfferId()));
 }
 
-TEST(ShopPromptsTest, AGrantedOneTimeBundleGetsNoPrompt) {
+// Every record has its prompt, so lookups by place find their own; the granted welcome pack is
+// never the one offered.
+TEST(ShopPromptsTest, AGrantedOneTimeBundleKeepsItsPromptButIsNeverOffered) {
   ShopWorldOptions o;
   o.randomPrompt = true;
   o.beforeShop = [] { engine::Engine::Current().settings().SetInt("welcome_pack_bundle_granted", 1); };
   ShopWorld world(o);
-  ASSERT_EQ(world.shop.prompts->shopPromptList().size(), 3u);
-  for (auto& p : world.shop.prompts->shopPromptList()) EXPECT_NE(p->BundleOfferId(), "welcome_pack");
+  ShopPromptManager& prompts = *world.shop.prompts;
+  std::vector<std::string> ids;
+  for (auto& p : prompts.shopPromptList()) ids.push_back(p->BundleOfferId());
+  EXPECT_EQ(ids, (std::vector<std::string>{"welcome_pack", "no_ads_pack", "ticket_pack", "chest_pack"}));
+  ASSERT_NE(prompts.GetNoAdsPrompt(), nullptr);
+  EXPECT_EQ(prompts.GetNoAdsPrompt()->BundleOfferId(), "no_ads_pack");
+
+  std::set<std::string> offered;
+  for (int draw = 0; draw < 60; ++draw) {
+    framework::PanelManager::ResetPanels();
+    ShopPromptManager::shopPromptShown = false;
+    prompts.DisplayRandomPrompt();
+    auto current = framework::PanelManager::CurrentPanel();
+    ASSERT_NE(current, nullptr);
+    auto* shown = dynamic_cast<ShopPrompt*>(current->Panel.Get());
+    ASSERT_NE(shown, nullptr);
+    offered.insert(shown->BundleOfferId());
+  }
+  EXPECT_EQ(offered, (std::set<std::string>{"no_ads_pack", "ticket_pack", "chest_pack"}));
+  framework::PanelManager::ResetPanels();
+}
+
+// A configuration without the shop's keys: each user falls back on its own records, with its
+// own line, and the shop and the prompts show the same built-in bundles.
+TEST(ShopRemoteFallbackTest, AConfigurationWithoutTheShopKeysShowsEachUsersOwnRecords) {
+  engine::log::Capture capture;
+  ShopWorldOptions o;
+  o.randomPrompt = true;
+  o.beforeShop = [] { services::RemoteConfigs::SetRemoteConfigs({{"revive-rw_timer", "6"}}); };
+  ShopWorld world(o);
+  world.e.RunFrames(2);
+  EXPECT_FALSE(menu::RemoteValues::BundleDataList());
+  EXPECT_TRUE(capture.Contains("ERR (Remote): Bundle list could not be retrieved from remote! (BundleDataList)"));
+
+  struct Want {
+    const char* title;
+    int gems, common, rare, epic, tickets, discount;
+    std::vector<std::string> rows;
+  };
+  const Want want[] = {
+      {"Welcome Pack", 10000, 0, 5, 0, 5, 60, {"10K GEMS", "5 RARE CHESTS", "5 TICKETS", "NO MORE ADS"}},
+      {"No More Ads Pack", 0, 0, 0, 0, 10, 80, {"10 TICKETS", "NO MORE ADS"}},
+      {"Ticket Pack", 50000, 10, 0, 0, 0, 45, {"50K GEMS", "10 COMMON CHESTS", "NO MORE ADS"}},
+      {"Chest Pack", 100000, 15, 15, 20, 0, 35,
+       {"100K GEMS", "15 COMMON CHESTS", "15 RARE CHESTS", "20 EPIC CHESTS", "NO MORE ADS"}},
+  };
+  const std::vector<BundleData>& shop = world.shop.bundles->bundleDatas();
+  const auto& prompts = world.shop.prompts->shopPromptList();
+  ASSERT_EQ(shop.size(), 4u);
+  ASSERT_EQ(prompts.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(want[i].title);
+    const BundleData& b = shop[i];
+    EXPECT_EQ(b.title, want[i].title);
+    EXPECT_EQ(b.gemAmount, want[i].gems);
+    EXPECT_EQ(b.chestCommonAmount, want[i].common);
+    EXPECT_EQ(b.chestRareAmount, want[i].rare);
+    EXPECT_EQ(b.chestEpicAmount, want[i].epic);
+    EXPECT_EQ(b.ticketAmount, want[i].tickets);
+    EXPECT_EQ(b.discount, want[i].discount);
+    const ShopPrompt& prompt = *prompts[i];
+    EXPECT_EQ(prompt.BundleOfferId(), b.purchaseId);
+    EXPECT_EQ(prompt.titleText->text(), want[i].title);
+    EXPECT_EQ(prompt.percentageText->text(), std::to_string(want[i].discount) + "%");
+    std::vector<std::string> rows;
+    for (auto& r : prompt.rows()) rows.push_back(r->ContentText->text());
+    EXPECT_EQ(rows, want[i].rows);
+  }
+
+  // Gems: the six built-in offers; tickets: every card its own record.
+  EXPECT_TRUE(capture.Contains("ERR (Remote): Could not retrieve shop gem data"));
+  EXPECT_EQ(world.shop.gems->shopCards().size(), 6u);
+  EXPECT_TRUE(capture.Contains("could not be retrieved from remotes!"));
+  // No legendary or unlock-everything record: their cards hide.
+  EXPECT_FALSE(world.shop.legendaryBundle->bundle->activeSelf());
+  EXPECT_FALSE(world.shop.unlockEverything->storeOption->activeSelf());
 }
 
 TEST(ShopPromptsTest, NoPromptIsBuiltOrShownBeforeTheMainMenuGuidanceEnds) {

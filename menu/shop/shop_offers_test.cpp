@@ -189,7 +189,7 @@ TEST_F(TicketOffersTest, OfferCardsGrantTheirRecordOncePerPressAndFlyTheTickets)
 }
 
 TEST_F(TicketOffersTest, AVideoClaimWaitsItsCooldownWithOneCountdown) {
-  menu::RemoteValues::SetTicketDataList({{{"v", 3, 0, "1,3,0,0"}}});
+  menu::RemoteValues::SetTicketDataList(StoreTicketDataList{{{"v", 3, 0, "1,3,0,0"}}});
   video().Init();
   ASSERT_TRUE(world.w.Start());
   ASSERT_TRUE(world.e.RunUntil([&] { return video().ticketButton->IsInteractable(); }, 60));
@@ -235,7 +235,7 @@ TEST_F(TicketOffersTest, AClaimedCardEnabledAndStartedRunsASingleCountdown) {
 
 TEST_F(TicketOffersTest, ACardPastTheRecordListMakesItsOwnRecord) {
   engine::log::Capture capture;
-  menu::RemoteValues::SetTicketDataList({{{"a", 1, 0, "0,0,1,0"}, {"b", 2, 0, "0,0,1,0"}}});
+  menu::RemoteValues::SetTicketDataList(StoreTicketDataList{{{"a", 1, 0, "0,0,1,0"}, {"b", 2, 0, "0,0,1,0"}}});
   offer(2).ticketCount = 7;
   offer(2).Init();
   EXPECT_EQ(offer(2).ticketData().percentage, 20);

@@ -20,13 +20,10 @@ bool ShopPromptManager::shopPromptShown = false;
 ENGINE_STATIC_RESET([] { ShopPromptManager::shopPromptShown = false; });
 
 namespace {
+// A granted one-time bundle has no card in the shop to take the player to.
 bool Granted(const BundleData& b) {
   return b.isOneTimePurchase &&
          engine::Engine::Current().settings().GetInt(BundleManager::OneTimeKey(b.purchaseId), 0) == 1;
-}
-// A prompt built this visit whose bundle was granted since (one-time keys only exist for those).
-bool GrantedId(const std::string& purchaseId) {
-  return engine::Engine::Current().settings().GetInt(BundleManager::OneTimeKey(purchaseId), 0) == 1;
 }
 }  // namespace
 
@@ -35,6 +32,7 @@ std::vector<BundleData> ShopPromptManager::DefaultBundleDataList() { return Bund
 void ShopPromptManager::Awake() {
   if (!shared_ui::FTUEManager::IsFTUEOver(framework::FTUEType::MainMenu)) return;
   shopPromptList_.clear();
+  promptBundles_.clear();
   CreateShopPromptPanels();
 }
 
@@ -48,16 +46,15 @@ engine::Routine ShopPromptManager::DisplayNextFrame() {
 }
 
 void ShopPromptManager::CreateShopPromptPanels() {
-  const BundleDataList& holder = menu::RemoteValues::BundleDataList();
-  const std::vector<BundleData> bundles = holder.bundleDataList ? *holder.bundleDataList : DefaultBundleDataList();
+  const std::optional<BundleDataList>& holder = menu::RemoteValues::BundleDataList();
+  const std::vector<BundleData> bundles =
+      holder && holder->bundleDataList ? *holder->bundleDataList : DefaultBundleDataList();
   if (!promptTemplate) {
     engine::log::Error("ShopPromptManager: no prompt template");
     return;
   }
   engine::GameObject* parent = shopPromptParentTransform ? shopPromptParentTransform.Get() : &gameObject();
   for (const BundleData& data : bundles) {
-    // A granted one-time bundle has no card in the shop to take the player to.
-    if (Granted(data)) continue;
     engine::GameObject& g = engine().Instantiate(promptTemplate, parent, "ShopPrompt_" + data.purchaseId);
     ShopPrompt* prompt = g.GetComponent<ShopPrompt>();
     if (!prompt) prompt = g.AddComponent<ShopPrompt>();
@@ -79,6 +76,7 @@ void ShopPromptManager::CreateShopPromptPanels() {
     }
     g.SetActive(false);
     shopPromptList_.emplace_back(prompt);
+    promptBundles_.push_back(data);
     engine::Ref<ShopPromptManager> self(this);
     engine::Ref<ShopPrompt> promptRef(prompt);
     const std::string id = data.purchaseId;
@@ -125,8 +123,8 @@ void ShopPromptManager::CreateBundleContent(const BundleData& b, engine::GameObj
 void ShopPromptManager::DisplayRandomPrompt() {
   if (shopPromptShown) return;
   std::vector<ShopPrompt*> open;
-  for (const auto& p : shopPromptList_)
-    if (p && !GrantedId(p->BundleOfferId())) open.push_back(p.Get());
+  for (std::size_t i = 0; i < shopPromptList_.size() && i < promptBundles_.size(); ++i)
+    if (shopPromptList_[i] && !Granted(promptBundles_[i])) open.push_back(shopPromptList_[i].Get());
   if (open.empty()) return;
   const int index = engine().random().Range(0, static_cast<int>(open.size()));
   shopPromptShown = true;

@@ -1,7 +1,8 @@
 #pragma once
 // Once the main-menu guidance is over, the menu shows one randomly chosen bundle offer as a
 // popup, at most once per run; its view button switches to the shop tab and scrolls the shop
-// to that bundle. A one-time bundle already granted gets no prompt.
+// to that bundle. Every bundle record gets its prompt, in record order; a one-time bundle
+// already granted is never the one shown.
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,7 @@ class ShopPromptManager : public framework::Singleton<ShopPromptManager> {
   engine::Routine DisplayNextFrame();
   engine::Routine ScrollWhenReady(std::string bundleId);
   std::vector<engine::Ref<ShopPrompt>> shopPromptList_;
+  std::vector<BundleData> promptBundles_;  // the record of each prompt, same order
   bool built_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "framework/economy/money_formatter.h"
 #include "framework/economy/ticket_manager.h"
 #include "framework/effects/haptic_manager.h"
+#include "framework/saving/save_group.h"
 #include "framework/ui/ui_manager.h"
 #include "menu/remote_values.h"
 #include "menu/shop/prompt_manager.h"
@@ -137,11 +138,13 @@ void StoreChestCard::OpenChest() {
     engine::log::Error("StoreChestCard: no chest screen in the menu; nothing is spent");
     return;
   }
+  // The claim or the price, and the chest's cards, go to the store together.
+  framework::SaveGroup claim;
   const bool freeOpen = isFreeDaily && !claimedFree_;
   const bool secondOpen = isFreeDaily && claimedFree_ && !claimedAd_;
   if (secondOpen) {
     if (framework::TicketManager::HasTicket()) {
-      OnSuccessfulAd();
+      if (!OnSuccessfulAd()) return;
       framework::TicketManager::UseTicket();
       Event("ticket_claimed-first_" + ChestSuffix());
       UpdateChestCard();
@@ -186,12 +189,20 @@ void StoreChestCard::PlayAd() {
                                  "rw_claimed-first_" + ChestSuffix(), "rw_failed-first_" + ChestSuffix(), kClickEvent);
 }
 
-void StoreChestCard::OnSuccessfulAd() {
+bool StoreChestCard::OnSuccessfulAd() {
+  if (!CanOpen()) {
+    engine::log::Warning("StoreChestCard: another chest is opening; the second claim stays open");
+    UpdateChestCard();
+    SetInteractable(true);
+    return false;
+  }
+  framework::SaveGroup claim;
   claimedAd_ = true;
   SaveClaimAd(true);
   UpdateChestCard();
   RewardPlayer();
   SetInteractable(true);
+  return true;
 }
 
 }  // namespace menu

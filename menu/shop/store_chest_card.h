@@ -42,7 +42,9 @@ class StoreChestCard : public engine::Component {
 
   void OpenChest();
   void PlayAd();
-  void OnSuccessfulAd();
+  // The second claim and its chest; false, with the claim kept open, when no chest can open now
+  // (another opening started while the video played).
+  bool OnSuccessfulAd();
   void UpdateChestCard();
   void TryClaimRefresh();
   bool CheckFreeChestRefresh() const;

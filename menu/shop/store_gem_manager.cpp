@@ -21,11 +21,14 @@ void StoreGemManager::Awake() { CreateStoreGemCards(); }
 
 void StoreGemManager::CreateStoreGemCards() {
   storeGemDataList_ = menu::RemoteValues::GemDataList();
-  std::vector<StoreGemData> offers = storeGemDataList_.storeGemDataList;
-  if (offers.empty()) {
+  std::vector<StoreGemData> offers;
+  if (!storeGemDataList_)
+    framework::QVDebug::Log("ERR (Remote): Could not retrieve shop gem data");
+  else if (storeGemDataList_->storeGemDataList.empty())
     framework::QVDebug::Log("ERR (Remote): Gem data list is null");
-    offers = DefaultGemDataList();
-  }
+  else
+    offers = storeGemDataList_->storeGemDataList;
+  if (offers.empty()) offers = DefaultGemDataList();
   for (auto& c : shopCards_)
     if (c) engine().Destroy(&c->gameObject());
   for (auto& c : promptCards_)

@@ -3,6 +3,7 @@
 // cards per gem offer record; the card at position i grants the gem offer asset at i.
 #include <memory>
 #include <string>
+#include <optional>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -24,7 +25,8 @@ class StoreGemManager : public framework::Singleton<StoreGemManager> {
   std::vector<std::string> gemCardSpriteList;
   std::vector<std::shared_ptr<GemOfferSO>> gemSoList;
 
-  const menu::StoreGemDataList& storeGemDataList() const { return storeGemDataList_; }
+  // The holder as read at build time; none when the configuration had no usable gem offers.
+  const std::optional<menu::StoreGemDataList>& storeGemDataList() const { return storeGemDataList_; }
   const std::vector<engine::Ref<StoreGem>>& shopCards() const { return shopCards_; }
   const std::vector<engine::Ref<StoreGem>>& promptCards() const { return promptCards_; }
 
@@ -36,7 +38,7 @@ class StoreGemManager : public framework::Singleton<StoreGemManager> {
 
  private:
   void Fill(StoreGem& card, const StoreGemData& offer, int index, bool isPrompt);
-  menu::StoreGemDataList storeGemDataList_;
+  std::optional<menu::StoreGemDataList> storeGemDataList_;
   std::vector<engine::Ref<StoreGem>> shopCards_, promptCards_;
 };
 

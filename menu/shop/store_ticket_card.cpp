@@ -12,6 +12,7 @@
 #include "framework/economy/currency_ui.h"
 #include "framework/economy/ticket_manager.h"
 #include "framework/effects/haptic_manager.h"
+#include "framework/saving/save_group.h"
 #include "framework/ui/ray_blocker.h"
 #include "framework/ui/ui_manager.h"
 #include "menu/remote_values.h"
@@ -46,9 +47,9 @@ void StoreTicketCard::Awake() {
 }
 
 void StoreTicketCard::Init() {
-  const auto& list = menu::RemoteValues::TicketDataList().storeTicketDataList;
-  if (ticketId >= 0 && ticketId < static_cast<int>(list.size())) {
-    ticketData_ = list[ticketId];
+  const auto& holder = menu::RemoteValues::TicketDataList();
+  if (holder && ticketId >= 0 && ticketId < static_cast<int>(holder->storeTicketDataList.size())) {
+    ticketData_ = holder->storeTicketDataList[static_cast<std::size_t>(ticketId)];
   } else {
     ticketData_ = {};
     ticketData_.productKey = "store_ticket_" + std::to_string(ticketId);
@@ -193,6 +194,7 @@ void StoreTicketCard::OpenTicket() {
     return;
   }
   if (ticketOfferSo) {
+    framework::SaveGroup grant;
     ticketOfferSo->Grant();
   } else {
     engine::log::Error("StoreTicketCard: no ticket offer asset; nothing granted", gameObject().name());
@@ -207,6 +209,8 @@ void StoreTicketCard::PlayAd() {
 }
 
 void StoreTicketCard::OnSuccessfulAd() {
+  // The claim and its tickets go to the store together.
+  framework::SaveGroup claim;
   claimedAd_ = true;
   SaveClaimAd(true);
   SaveClaimTime(ShopClock::CurrentTime());

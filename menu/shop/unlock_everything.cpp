@@ -28,7 +28,7 @@ void UnlockEverything::Start() {
 }
 
 void UnlockEverything::SetUp() {
-  bundleData = menu::RemoteValues::UnlockEverythingBundle();
+  bundleData = menu::RemoteValues::UnlockEverythingBundle().value_or(BundleData{});
   if (bundleData.purchaseId.empty()) {
     engine::log::Error("UnlockEverything: no unlock-everything bundle record; the card is hidden");
     Hide();

@@ -42,7 +42,8 @@ void UnlockEverythingGranter::BuyUnlockEverything() {
   settings.SetInt(kUnlockEverythingGrantedKey, 1);
   settings.SetInt(kLegendaryWeaponGrantedKey, 1);
   if (OnUnlockEverything) OnUnlockEverything->Raise();
-  const int tickets = menu::RemoteValues::UnlockEverythingBundle().ticketAmount;
+  const auto& record = menu::RemoteValues::UnlockEverythingBundle();
+  const int tickets = record ? record->ticketAmount : 0;
   if (tickets > 0) framework::TicketManager::EarnTicket(tickets);
   PromptManager* prompts = PromptManager::Instance();
   shared_ui::GamePanel* reveal = prompts ? prompts->allWeaponsDisplayPanel.Get() : nullptr;

@@ -14,6 +14,7 @@
 #include "framework/effects/haptic_manager.h"
 #include "framework/extensions/to_text.h"
 #include "framework/saving/equipped_weapon_saver.h"
+#include "framework/saving/save_group.h"
 #include "framework/saving/weapon_level_saver.h"
 #include "framework/ui/panel_manager.h"
 #include "framework/ui/ui_manager.h"
@@ -132,6 +133,7 @@ bool WeaponStore::LevelUp() {
     engine::log::Warning("WeaponStore: not enough blueprints for " + weaponStoreData->weaponName);
     return false;
   }
+  framework::SaveGroup purchase;  // the gems and blueprints with the level they buy
   if (!gems->SpendMoney(Price(), false)) return false;
   weaponStoreData->SetBlueprintCount(weaponStoreData->blueprintCount - required);
   SetCurrentWeaponLevel(nextWeaponLevel_);
@@ -209,6 +211,7 @@ void WeaponStore::Unequip() {
 }
 
 void WeaponStore::UpgradeFirstWeapon() {
+  framework::SaveGroup purchase;
   if (!LevelUp()) return;
   const int paid = weaponStoreData->weaponPriceList[static_cast<std::size_t>(nextWeaponLevel_ - 1)].requiredCount;
   weaponStoreData->SetBlueprintCount(weaponStoreData->blueprintCount + paid);

@@ -8,10 +8,12 @@
 // built-in records and subscribes to RemoteConfigs::OnRemoteConfigLoaded; each installation
 // re-reads everything, the JSON lists included.
 //
-// Unlike a plain lookup, the reader never lets a bad remote value through: a value that is
-// absent keeps the built-in (or earlier) value for the keys without per-key default and the
-// JSON records, and a value out of its range (a zero duration, a free or negative price, a
-// discount of 100 % or more, a list that does not parse) is logged and the default is kept.
+// Unlike a plain lookup, the reader never lets a bad remote value through: a value out of its
+// range (a zero duration, a free or negative price, a list that does not parse) is logged and
+// the default is kept; a value that is absent keeps the built-in (or earlier) value for the keys
+// without per-key default. A JSON record that is absent, does not parse or is refused (a
+// discount of 100 % or more, a negative amount) becomes none, and its users apply their own
+// fallback.
 //
 // One instance for the run, on an object of the first scene kept across loads.
 #include <functional>

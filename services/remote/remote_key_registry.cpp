@@ -146,6 +146,12 @@ void RemoteKeyRegistry::KeepListText(RemoteGroup g, const char* key, RemoteListK
        [name, kind, rule, current = std::move(current)] { ReadListKeep(name, current(), kind, rule); }});
 }
 
+void RemoteKeyRegistry::KeepText(RemoteGroup g, const char* key, std::function<std::string&()> current) {
+  std::string name = key;
+  Add({g, name, RemoteReadMode::ListText, true,
+       [name, current = std::move(current)] { RemoteConfigs::TryGet<std::string>(name, current()); }});
+}
+
 void RemoteKeyRegistry::Step(RemoteGroup g, std::function<void()> run) {
   Add({g, "", RemoteReadMode::Step, true, std::move(run)});
 }
@@ -161,7 +167,7 @@ void RemoteKeyRegistry::Add(RemoteKey entry) {
 }
 
 void RemoteKeyRegistry::LogRefusedRecord(const std::string& key, const std::string& why) {
-  engine::log::Warning("remote: '" + key + "' rejected (" + why + "); the current value is kept");
+  engine::log::Warning("remote: '" + key + "' rejected (" + why + "); its users fall back to their own");
 }
 
 // ---------------------------------------------------------------- reading

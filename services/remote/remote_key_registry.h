@@ -105,21 +105,26 @@ class RemoteKeyRegistry {
   void KeepInt(RemoteGroup g, const char* key, RemoteRule rule, std::function<int&()> current);
   void KeepListText(RemoteGroup g, const char* key, RemoteListKind kind, RemoteRule rule,
                     std::function<std::string&()> current);
+  // A text handed on as stored; its consumer reads and repairs it.
+  void KeepText(RemoteGroup g, const char* key, std::function<std::string&()> current);
 
-  // ---- a JSON record: one that is present, binds and passes `check` (which names what is
-  // wrong, or gives an empty text) goes to `set`; otherwise nothing changes (logged).
+  // ---- a JSON record, handed on as the list has it: `set` receives the record when it is
+  // present, binds and passes `check` (which names what is wrong, or gives an empty text), and
+  // none when it is absent, does not parse or is refused (logged); each consumer has its own
+  // fallback for none.
   template <class T>
   void Json(RemoteGroup g, const char* key, std::function<std::string(const T&)> check,
-            std::function<void(T&)> set) {
+            std::function<void(std::optional<T>)> set) {
     std::string name = key;
-    Add({g, name, RemoteReadMode::Json, true, [name, check = std::move(check), set = std::move(set)] {
+    Add({g, name, RemoteReadMode::Json, false, [name, check = std::move(check), set = std::move(set)] {
            std::optional<T> record;
-           if (!RemoteConfigs::Get<T>(name, record)) return;
-           if (std::string why = check(*record); !why.empty()) {
-             LogRefusedRecord(name, why);
-             return;
+           if (RemoteConfigs::Get<T>(name, record)) {
+             if (std::string why = check(*record); !why.empty()) {
+               LogRefusedRecord(name, why);
+               record.reset();
+             }
            }
-           set(*record);
+           set(std::move(record));
          }});
   }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ TEST_F(RemoteKeyRegistryTest, TheReaderReadsGroupByGroupWhateverTheRegistrationO
 
 TEST_F(RemoteKeyRegistryTest, KeysAreListedInReadingOrderWithTheirModes) {
   RemoteKeyRegistry keys;
-  keys.Json<Offer>(RemoteGroup::ShopOffers, "offer", CheckOffer, [](Offer&) {});
+  keys.Json<Offer>(RemoteGroup::ShopOffers, "offer", CheckOffer, [](std::optional<Offer>) {});
   keys.Int(RemoteGroup::Revive, "count", 1, kRemoteAny, [](int) {});
   int kept = 0;
   keys.KeepInt(RemoteGroup::MainMenu, "price", kRemotePositive, [&kept]() -> int& { return kept; });
@@ -65,37 +66,40 @@ TEST_F(RemoteKeyRegistryTest, KeysAreListedInReadingOrderWithTheirModes) {
   }
   EXPECT_EQ(names, (std::vector<std::string>{"count", "price", "offer"}));
   EXPECT_EQ(modes, (std::vector<RemoteReadMode>{RemoteReadMode::Int, RemoteReadMode::Int, RemoteReadMode::Json}));
-  EXPECT_EQ(keeps, (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(keeps, (std::vector<bool>{false, true, false}));
 }
 
-// A JSON record reaches its destination only when present, bound and checked; a refusal names
-// the key and leaves the destination as it was.
-TEST_F(RemoteKeyRegistryTest, AJsonRecordIsHandedOnOnlyWhenItPassesItsCheck) {
+// A JSON record reaches its destination when present, bound and checked; otherwise the
+// destination is told there is none (a refusal names the key), whatever it held before.
+TEST_F(RemoteKeyRegistryTest, AJsonRecordIsHandedOnWhenItPassesItsCheckAndIsNoneOtherwise) {
   RemoteKeyRegistry keys;
-  int price = -1;
+  std::optional<Offer> held = Offer{-1};
   int writes = 0;
-  keys.Json<Offer>(RemoteGroup::ShopOffers, "offer", CheckOffer, [&](Offer& o) {
-    price = o.price;
+  keys.Json<Offer>(RemoteGroup::ShopOffers, "offer", CheckOffer, [&](std::optional<Offer> o) {
+    held = o;
     ++writes;
   });
   const struct {
     std::vector<RemoteConfigData> list;
-    int price;
-    int writes;
-    const char* warning;  // null: none
+    std::optional<int> price;  // none: no record
+    const char* warning;       // null: none
   } cases[] = {
-      {{}, -1, 0, nullptr},
-      {{{"offer", R"({"price": 3})"}}, 3, 1, nullptr},
-      {{{"offer", "{}"}}, 10, 2, nullptr},  // a missing member keeps the record's own value
-      {{{"offer", R"({"price": -4})"}}, 10, 2, "'offer' rejected (a price is negative)"},
-      {{{"offer", "[1]"}}, 10, 2, "'offer' is not a JSON object"},
+      {{{"offer", R"({"price": 3})"}}, 3, nullptr},
+      {{}, std::nullopt, nullptr},
+      {{{"offer", "{}"}}, 10, nullptr},  // a missing member keeps the record's own value
+      {{{"offer", R"({"price": -4})"}}, std::nullopt, "'offer' rejected (a price is negative)"},
+      {{{"offer", R"({"price": 5})"}}, 5, nullptr},
+      {{{"offer", "[1]"}}, std::nullopt, "'offer' is not a JSON object"},
   };
+  int reads = 0;
   for (const auto& c : cases) {
     engine::log::Capture log;
     Install(c.list);
     keys.Read(RemoteGroup::ShopOffers);
-    EXPECT_EQ(price, c.price);
-    EXPECT_EQ(writes, c.writes);
+    ++reads;
+    EXPECT_EQ(writes, reads);
+    EXPECT_EQ(held.has_value(), c.price.has_value());
+    if (held && c.price) EXPECT_EQ(held->price, *c.price);
     if (c.warning) {
       EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warning)) << c.warning;
     } else {

@@ -9,6 +9,8 @@
 #include "framework/core/helper.h"
 #include "framework/core/qv_debug.h"
 #include "framework/economy/ticket_manager.h"
+#include "framework/saving/save_group.h"
+#include "framework/saving/stored_values.h"
 #include "services/ads/rewarded_video_request.h"
 #include "services/analytics/analytics_manager.h"
 #include "shared_ui/chests/chest_reward_panel.h"
@@ -58,6 +60,8 @@ void ChestButton::ActivateButton() {
   const engine::Vector3 p = transform().position();
   StartPos = {p.x, p.y};
   if (RectTransform) StartSize = RectTransform->size();
+  // The ticket and the cards the opening credits go to the store together.
+  framework::SaveGroup opening;
   if (IsRewarded) Pay();
   else {
     SetShown(RewardIcon.Get(), false);
@@ -87,6 +91,7 @@ void ChestButton::Pay() {
     ChestButton* chest = self.Get();
     if (!chest) return;
     framework::Helper::Log("SuccessfullReward");
+    framework::SaveGroup opening;
     chest->RaisePressed();
     SetShown(chest->RewardIcon.Get(), false);
   };
@@ -146,7 +151,7 @@ void ChestButton::EarnRewardCards() {
     // The stored count is the truth: the record in memory may not have been loaded in this
     // scene, and adding to a stale count would overwrite blueprints already earned.
     weapon->LoadBlueprintData();
-    weapon->SetBlueprintCount(weapon->BlueprintCount() + card.Count);
+    weapon->SetBlueprintCount(framework::SaturatingAdd(weapon->BlueprintCount(), card.Count));
   }
 }
 

@@ -39,4 +39,12 @@ inline void from_json(const nlohmann::json& j, ChestProbabilitySO& s) {
   engine::GetIf(j, "chestProbabilities", s.chestProbabilities);
 }
 
+// The level-end chest choice rolls every chest's rarity from this table.
+inline std::string AssetProblem(const ChestProbabilitySO& s) {
+  float sum = 0;
+  for (const ChestProbability& p : s.chestProbabilities) sum += p.Probability;
+  if (!(sum > 0)) return "chestProbabilities holds no rarity with a Probability above 0";
+  return {};
+}
+
 }  // namespace shared_ui

@@ -75,8 +75,13 @@ std::shared_ptr<WeaponStoreData> ChestRewardPanel::GetCardStoreData(Rarity rarit
   for (const auto& w : pool)
     if (w && w->rarity == rarity) return w;
   engine::log::Warning("CURRENT RARITY COULDN'T FOUND");
-  for (const auto& w : pool)
-    if (w && w->rarity == Rarity::Common) return w;
+  // The weapon list holds few weapons of each rarity (two Common ones), so a four-card chest
+  // can use up the rarity it rolls and every Common weapon. It then takes the lowest rarity
+  // still in the pool, so it shows its full count. A Legendary weapon comes only from a row of
+  // its own: it is sold, never a stand-in.
+  for (Rarity fallback : {Rarity::Common, Rarity::Rare, Rarity::Epic})
+    for (const auto& w : pool)
+      if (w && w->rarity == fallback) return w;
   return nullptr;
 }
 

@@ -3,8 +3,9 @@
 // weighted roll per card over the chest's card table; no weapon comes twice in one chest and
 // the first card of a rare or epic chest with a fixed rarity takes that rarity's row.
 //
-// Every card returned names a weapon: a roll that lands on no row, or a row whose rarity has
-// no weapon left and no Common weapon to fall back on, gives no card (logged).
+// A rarity with no weapon left falls back to a Common weapon, else to the lowest other rarity
+// left below Legendary, with its row's count. Every card returned names a weapon: a roll that
+// lands on no row, or a pool with nothing left to fall back on, gives no card (logged).
 #include <memory>
 #include <vector>
 
@@ -33,7 +34,8 @@ class ChestRewardPanel : public framework::Singleton<ChestRewardPanel> {
   // One card; its weapon is left in the pool (SetCards takes it out).
   RewardCard CreateCard(std::vector<std::shared_ptr<battle::WeaponStoreData>>& pool,
                         const ChestButton& chest, bool canCreateRarerCard);
-  // A weapon of that rarity from the (shuffled) pool, else the first Common one, else null.
+  // A weapon of that rarity from the (shuffled) pool, else the first Common one, else the first
+  // Rare, then Epic one; else null.
   static std::shared_ptr<battle::WeaponStoreData> GetCardStoreData(
       battle::Rarity rarity, std::vector<std::shared_ptr<battle::WeaponStoreData>>& pool);
 

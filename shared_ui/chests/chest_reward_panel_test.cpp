@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -11,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/test_support.h"
+#include "engine/storage/settings.h"
 #include "shared_ui/chests/chest_button.h"
 
 namespace shared_ui {
@@ -205,6 +207,50 @@ TEST(ChestCardDraw, CardsWithoutAWeaponAreLeftOut) {
     EXPECT_EQ(cards.size(), 3u) << "more cards than weapons";
     for (const RewardCard& c : cards) EXPECT_TRUE(c.WeaponStoreData);
   }
+  {
+    auto pool = std::make_shared<battle::WeaponStoreDataList>();
+    pool->WeaponStoreDatas = {Weapon("L1", Rarity::Legendary), Weapon("R1", Rarity::Rare)};
+    Draw d(3, pool);
+    std::vector<RewardCard> cards = d.Cards(Table({{Rarity::Common, 1, 4, 6}}), 2);
+    ASSERT_EQ(cards.size(), 1u) << "a Legendary weapon never stands in for another rarity";
+    EXPECT_EQ(cards[0].WeaponStoreData->weaponName, "R1");
+    EXPECT_GE(cards[0].Count, 4) << "the Common row's count";
+    EXPECT_LE(cards[0].Count, 5);
+  }
+}
+
+// The game's weapon list holds two Common weapons, two Rare, one Epic and one Legendary: every
+// chest still draws its four cards, four different weapons, never the Legendary one.
+TEST(ChestCardDraw, EveryChestDrawsItsFullCountFromTheBuiltInWeaponList) {
+  Draw d(1, nullptr);
+  d.panel->Awake();
+  ASSERT_TRUE(d.panel->weaponStoreDataList);
+  struct Case {
+    const char* name;
+    std::shared_ptr<CardProbabilitySO> table;
+    bool specific;
+    Rarity rarity;
+  };
+  const Case cases[] = {{"common", CommonChestTable(), false, Rarity::Common},
+                        {"rare", RareChestTable(), true, Rarity::Rare},
+                        {"epic", EpicChestTable(), true, Rarity::Epic},
+                        {"epic, rolled", EpicChestTable(), false, Rarity::Epic}};
+  for (const Case& c : cases)
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+      SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
+      d.Seed(seed);
+      d.chest->hasSpecificRarity = c.specific;
+      d.chest->ChestRarity = c.rarity;
+      std::vector<RewardCard> cards = d.Cards(c.table);
+      ASSERT_EQ(cards.size(), 4u);
+      std::set<std::string> names;
+      for (const RewardCard& card : cards) {
+        ASSERT_TRUE(card.WeaponStoreData);
+        EXPECT_NE(card.WeaponStoreData->rarity, Rarity::Legendary);
+        names.insert(card.WeaponStoreData->weaponName);
+      }
+      EXPECT_EQ(names.size(), 4u);
+    }
 }
 
 TEST(ChestCardDraw, AChestKeepsItsCardsSortedByRarityInDrawOrderWithinARarity) {
@@ -229,6 +275,23 @@ TEST(ChestCardDraw, AChestKeepsItsCardsSortedByRarityInDrawOrderWithinARarity) {
                                               drawn[2].WeaponStoreData->weaponName, drawn[3].WeaponStoreData->weaponName};
   }
   EXPECT_GT(mixed, 0) << "some draws came out of order";
+}
+
+TEST(ChestCardDraw, CreditedBlueprintsStopAtTheIntegerLimit) {
+  // A remote bound of 2147483647 only has to be above the smallest count.
+  auto pool = std::make_shared<battle::WeaponStoreDataList>();
+  pool->WeaponStoreDatas.push_back(Weapon("Axe", Rarity::Common));
+  Draw d(3, pool);
+  d.e->settings().SetInt("Axe_Blueprint", INT_MAX - 10);
+  d.chest->_cardProbabilitySo = Table({{Rarity::Common, 1.0f, INT_MAX - 1, INT_MAX}});
+  d.chest->cardCount = 1;
+  d.chest->SetRewardCards();
+  ASSERT_EQ(d.chest->RewardCards.size(), 1u);
+  EXPECT_EQ(d.chest->RewardCards[0].Count, INT_MAX - 1);
+  d.chest->EarnRewardCards();
+  EXPECT_EQ(d.e->settings().GetInt("Axe_Blueprint"), INT_MAX);
+  d.chest->EarnRewardCards();
+  EXPECT_EQ(d.e->settings().GetInt("Axe_Blueprint"), INT_MAX);
 }
 
 TEST(ChestCardDraw, TheBuiltInWeaponListIsTheDrawPool) {

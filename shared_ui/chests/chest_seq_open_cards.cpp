@@ -63,8 +63,9 @@ int ChestSeqOpenCards::RevealCount() const {
 }
 
 void ChestSeqOpenCards::ShowCard() {
-  if (revealPending_) return;
+  // Every tap is felt; a tap while the last one's card is still coming reveals nothing more.
   if (PlaysHaptic()) framework::HapticManager::Haptic(framework::HapticType::SoftImpact);
+  if (revealPending_) return;
   ChestButton* chest = Chest();
   if (!chest || openCardCount_ >= RevealCount()) {
     StopSequence();

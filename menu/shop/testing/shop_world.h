@@ -37,12 +37,16 @@ class RecordingChestScreens : public engine::Component, public IBundleChestOpeni
  public:
   std::vector<std::string> bundles;
   std::vector<battle::Rarity> dailies;
+  bool busy = false;  // a chest is opening: the daily screen refuses, as the menu's does
   void StartBundleChestReward(Bundle& bundle) override {
     bundles.push_back(bundle.BundleData.purchaseId);
     if (bundle.BundleData.gemAmount > 0) framework::GameEconomy::AdjustPlayerMoney(bundle.BundleData.gemAmount);
     if (bundle.BundleData.ticketAmount > 0) framework::TicketManager::EarnTicket(bundle.BundleData.ticketAmount);
   }
-  void StartDailyReward(battle::Rarity rarity) override { dailies.push_back(rarity); }
+  void StartDailyReward(battle::Rarity rarity) override {
+    if (!busy) dailies.push_back(rarity);
+  }
+  bool CanStart() const override { return !busy; }
 };
 
 struct ShopWorldOptions {
