@@ -153,7 +153,8 @@ float SmoothPath::FromPathNativeUnits(float pu, PathPositionUnits units) const {
 }
 
 namespace {
-constexpr std::size_t kRun = 8;  // samples per bounding box
+constexpr std::size_t kRun = 8;    // samples per bounding box
+constexpr std::size_t kGroup = 8;  // runs per box around them
 
 // The squared distance from a point to a box, never above the squared distance to a point in
 // the box as Vector3 arithmetic rounds it (each step rounds monotonically).
@@ -200,6 +201,18 @@ SmoothPath::SampleSet& SmoothPath::Samples(int steps) const {
     set->runMin.push_back(lo);
     set->runMax.push_back(hi);
   }
+  set->groupMin.clear();
+  set->groupMax.clear();
+  for (std::size_t g = 0; g < set->runMin.size(); g += kGroup) {
+    Vector3 lo = set->runMin[g], hi = set->runMax[g];
+    for (std::size_t r = g; r < std::min(g + kGroup, set->runMin.size()); ++r) {
+      const Vector3 a = set->runMin[r], b = set->runMax[r];
+      lo = {std::min(lo.x, a.x), std::min(lo.y, a.y), std::min(lo.z, a.z)};
+      hi = {std::max(hi.x, b.x), std::max(hi.y, b.y), std::max(hi.z, b.z)};
+    }
+    set->groupMin.push_back(lo);
+    set->groupMax.push_back(hi);
+  }
   set->last = std::min(set->last, set->points.size() - 1);
   return *set;
 }
@@ -242,10 +255,15 @@ std::size_t SmoothPath::ClosestSample(const SampleSet& set, Vector3 point, std::
         break;
       }
   }
-  // Then every run whose box could hold a sample as near (ties included) is searched.
-  for (std::size_t r = 0; r < set.runMin.size(); ++r) {
-    if (BoxDistanceSq(set.runMin[r], set.runMax[r], point) > bestD) continue;
-    for (std::size_t k = r * kRun; k < std::min((r + 1) * kRun, n); ++k) consider(k);
+  // Then every run whose box could hold a sample as near (ties included) is searched. A group's
+  // box holds its runs' boxes, so it is never farther than any of them: a group that is too far
+  // has no run that is near enough.
+  for (std::size_t g = 0; g < set.groupMin.size(); ++g) {
+    if (BoxDistanceSq(set.groupMin[g], set.groupMax[g], point) > bestD) continue;
+    for (std::size_t r = g * kGroup; r < std::min((g + 1) * kGroup, set.runMin.size()); ++r) {
+      if (BoxDistanceSq(set.runMin[r], set.runMax[r], point) > bestD) continue;
+      for (std::size_t k = r * kRun; k < std::min((r + 1) * kRun, n); ++k) consider(k);
+    }
   }
   return best;
 }

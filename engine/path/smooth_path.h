@@ -82,6 +82,7 @@ class SmoothPath : public Component {
     bool finite = true;  // no sample is infinite or NaN (the bounds hold)
     std::vector<Vector3> points;  // sample k at path units k / steps
     std::vector<Vector3> runMin, runMax;
+    std::vector<Vector3> groupMin, groupMax;  // a box around each group of runs
     std::size_t last = 0;  // the sample the last search ended on
   };
   SampleSet& Samples(int steps) const;
