@@ -394,7 +394,7 @@ TEST_F(PhysicsTest, ABoxsKeptWorldShapeFollowsEveryChangeOfItsPlacementAndValues
   auto expect = [&](const std::string& when) {
     const Transform& t = box->transform();
     const Vector3 s = t.lossyScale();
-    const auto& got = std::get<BoxShape>(box->WorldShape());
+    const BoxShape got = std::get<BoxShape>(box->WorldShape());
     SCOPED_TRACE(when);
     EXPECT_EQ(got.center, t.TransformPoint(box->center));
     EXPECT_EQ(got.axis[0], t.rotation() * Vector3::right());
