@@ -172,6 +172,23 @@ float PatrolMovement::GetNormalizedDistanceOnPath(engine::Vector3 position) {
   return path->FindClosestPoint(position, 0, -1, kClosestPointSteps) / DollyWaypointLength;
 }
 
+bool PatrolMovement::NormalizedDistanceOnPathRange(engine::Vector3 position, float& lo, float& hi,
+                                                   std::size_t* sample) {
+  DollyManager* d = DollyManager::Instance();
+  engine::SmoothPath* path = d ? d->dollyPath.Get() : nullptr;
+  if (!path || DollyWaypointLength <= 0 || path->waypointCount() < 2) return false;
+  float a = 0, b = 0;
+  path->ClosestPointBracket(position, kClosestPointSteps, a, b, sample);
+  // The refinement's last midpoint may round a hair past the bracket.
+  const float margin = 0.01f / static_cast<float>(kClosestPointSteps);
+  a -= margin;
+  b += margin;
+  if (!(a >= 0 && b < path->MaxPos())) return false;
+  lo = a / DollyWaypointLength;
+  hi = b / DollyWaypointLength;
+  return lo >= 0 && hi < 1;
+}
+
 float PatrolMovement::GetNormalizedDistanceToPlayer(float position) { return std::fabs(position - PlayerPathPosition); }
 
 }  // namespace battle

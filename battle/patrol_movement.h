@@ -4,6 +4,7 @@
 // normalised distance behind the cart ahead. Positions are normalised 0..1 along the path.
 //
 // Cart 0's position is kept in [0, 1) (PlayerPathPosition too): pickups compare against it.
+#include <cstddef>
 #include <functional>
 
 #include "battle/rotate_turn.h"
@@ -64,6 +65,11 @@ class PatrolMovement : public engine::Component {
   void Ticket();
 
   static float GetNormalizedDistanceOnPath(engine::Vector3 position);
+  // A range [lo, hi] within 0..1 that holds GetNormalizedDistanceOnPath(position), found
+  // without refining; false when there is no path or the range would cross the path's start.
+  // `sample`: the caller's own search start for a point that moves on (see SmoothPath).
+  static bool NormalizedDistanceOnPathRange(engine::Vector3 position, float& lo, float& hi,
+                                            std::size_t* sample = nullptr);
   // |position - PlayerPathPosition|, with no wrap at the 0/1 seam.
   static float GetNormalizedDistanceToPlayer(float position);
 

@@ -5,9 +5,13 @@
 //                         obtainable skills running side by side, the fire walls lit)
 //   BM_FrameWithEnemies   one frame with 100, 1,000 and 10,000 enemies walking on the camp and
 //                         hit by a full patrol (a synthetic wave that never dies or harms)
-//   BM_HeadlessLevel      a whole level played by the bot; reports game seconds per wall second
-//                         and per second of the main thread's processor time (the steadier
-//                         figure on a shared machine)
+//   BM_HeadlessLevel      a whole level played by the bot (levels 1, 11 and 21); reports game
+//                         seconds per wall second and per second of the main thread's processor
+//                         time (the steadier figure on a shared machine)
+//   BM_WholeGame          a whole autoplay run as `--headless --autoplay --levels 3 --seed 11`
+//                         plays it from a fresh data folder: the tutorial, the menu visits and
+//                         three levels; reports the stepped (real) seconds per wall second and
+//                         per processor second
 // and, after the runs, the peak resident memory of the process (getrusage).
 //
 //   cmake -S . -B build-bench -DCAMP_PATROL_BENCH=ON -DCAMP_PATROL_TESTS=OFF && cmake --build build-bench
@@ -29,18 +33,25 @@
 #include "battle/skills/skill_catalog.h"
 #include "battle/spawn_manager.h"
 #include "battle/wave_data.h"
+#include "battle_ui/add_button.h"
+#include "battle_ui/button_handler.h"
 #include "battle_ui/in_game_ui.h"
 #include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/testing/ui_level.h"
+#include "bots/autoplay.h"
 #include "bots/level_bot.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/test_support.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input.h"
 #include "framework/economy/game_economy.h"
 #include "framework/effects/haptic_manager.h"
 #include "framework/flow/game_manager.h"
+#include "framework/ui/panel_manager.h"
 #include "scenes/level_scene.h"
 #include "scenes/scenes.h"
+#include "services/clock/device_clock.h"
 
 namespace {
 
@@ -165,7 +176,42 @@ void BM_HeadlessLevel(benchmark::State& state) {
   state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
   state.counters["game_s_per_cpu_s"] = cpuSeconds > 0 ? gameSeconds / cpuSeconds : 0;
 }
-BENCHMARK(BM_HeadlessLevel)->Arg(1)->Arg(21)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HeadlessLevel)->Arg(1)->Arg(11)->Arg(21)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The program's autoplay mode on a fresh data folder, set up the way main() sets it up for
+// `--headless --autoplay --levels 3 --seed 11`.
+void BM_WholeGame(benchmark::State& state) {
+  double realSeconds = 0, wallSeconds = 0, cpuSeconds = 0;
+  int levels = 0;
+  bool ok = true;
+  for (auto _ : state) {
+    engine::test::TempFolder folder;
+    engine::log::SetTerminal(engine::log::Terminal::Off);
+    engine::EngineOptions o;
+    o.dataFolder = folder.path();
+    o.seed = 11;
+    engine::Engine e(o);
+    scenes::RegisterAll(e);
+    e.SetAwaitWebAnswers(true);
+    services::DeviceClock::FollowEngineSteps();
+    bots::AutoplayOptions ao;
+    ao.levels = static_cast<int>(state.range(0));
+    ao.seed = e.random().seed();
+    bots::Autoplay bot(e, ao);
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
+    ok = bot.Run([&](const bots::LevelResult&) { ++levels; }) && ok;
+    cpuSeconds += ThreadCpuSeconds() - cpuStart;
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    realSeconds += e.time().unscaledTime;
+  }
+  if (!ok) state.SkipWithError("the run stopped before its levels were played");
+  state.counters["levels"] = static_cast<double>(levels) / static_cast<double>(state.iterations());
+  state.counters["real_s"] = realSeconds / static_cast<double>(state.iterations());
+  state.counters["real_s_per_wall_s"] = wallSeconds > 0 ? realSeconds / wallSeconds : 0;
+  state.counters["real_s_per_cpu_s"] = cpuSeconds > 0 ? realSeconds / cpuSeconds : 0;
+}
+BENCHMARK(BM_WholeGame)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // How the cost of a frame grows with the field: n enemies walking on the camp and hit by a full
 // patrol. A synthetic wave in the level scene: the wave's own spawning is held, and n enemies
@@ -174,17 +220,27 @@ void BM_FrameWithEnemies(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   BenchLevel level(1, 13);
   bots::LevelBot bot(*level.engine, 13);
-  // Start, then fill the patrol: coins in hand, the bot buys fellows and merges them until no
-  // room is left.
+  // Start, then fill the patrol: coins in hand, fellows bought with the add button until no
+  // room is left. Never merged (the bot merges first, and merging frees room), so the patrol
+  // fills within the first wave; the bot still answers the start tap and any popup.
   battle::PatrolManager* patrol = nullptr;
   for (int i = 0; i < 60 * 600 && !level.Ended(); ++i) {
     Heal();
     if (framework::GameEconomy::InGameMoney() < 100000) framework::GameEconomy::SetInGameMoney(1000000);
-    bot.Act();
-    level.engine->Step();
+    auto* screen = battle_ui::InGameUIManager::Instance() ? battle_ui::InGameUIManager::Instance()->InGameUI() : nullptr;
     patrol = battle::PatrolManager::Instance();
     auto* s = battle::SpawnManager::Instance();
-    if (patrol && !patrol->CanAdd() && s && s->currentWaveStats && i > 60 * 20) break;
+    if (patrol && !patrol->CanAdd() && patrol->CurrentState() == battle::PatrolState::Running && s &&
+        s->currentWaveStats)
+      break;
+    if (!screen || !screen->isStarted() || framework::PanelManager::CurrentPanel()) {
+      bot.Act();
+    } else if (battle_ui::AddButton* add = screen->AddButton();
+               add && patrol && patrol->CurrentState() == battle::PatrolState::Running && patrol->CanAdd() &&
+               add->gameObject().activeInHierarchy() && add->B() && add->B()->IsInteractable() && i % 10 == 0) {
+      engine::ui::Input::Of(*level.engine).ClickObject(add->gameObject());
+    }
+    level.engine->Step();
   }
   auto* spawner = battle::SpawnManager::Instance();
   if (!patrol || patrol->CanAdd() || !spawner || !spawner->currentWaveStats ||

@@ -12,6 +12,26 @@ namespace bots {
 
 engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name) { return root.FindDeep(name); }
 
+engine::GameObject* KeptByName::Below(engine::GameObject& root) {
+  if (engine::GameObject* g = kept_.Get(); g && root_.Get() == &root && g->name() == name_) {
+    for (engine::GameObject* up = g; up; up = up->parent())
+      if (up == &root) return g;
+  }
+  root_ = engine::Ref<engine::GameObject>(&root);
+  engine::GameObject* found = root.FindDeep(name_);
+  kept_ = engine::Ref<engine::GameObject>(found);
+  return found;
+}
+
+engine::GameObject* KeptByName::Shown(engine::Engine& engine) {
+  if (engine::GameObject* g = kept_.Get(); g && !root_ && g->activeInHierarchy() && !g->destroyPending() && g->name() == name_)
+    return g;
+  root_.Reset();
+  engine::GameObject* found = engine.Find(name_);
+  kept_ = engine::Ref<engine::GameObject>(found);
+  return found;
+}
+
 bool Pressable(engine::GameObject* g) {
   if (!g || !g->activeInHierarchy()) return false;
   auto* b = g->GetComponent<engine::ui::Button>();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/object.h"
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -17,6 +19,25 @@ namespace bots {
 
 // The object named `name` at or below `root`, shown or hidden; null when there is none.
 engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name);
+
+// An object a bot looks for by name, found once and then kept as a weak handle, so a look every
+// frame does not walk the tree every frame. The kept one is given while it answers the search
+// as it stands (alive, still so named and, below a root, still under that root; for the
+// active search, still shown); otherwise the search runs again.
+class KeptByName {
+ public:
+  explicit KeptByName(std::string name) : name_(std::move(name)) {}
+
+  // What FindDeep(root, name) gives.
+  engine::GameObject* Below(engine::GameObject& root);
+  // What engine.Find(name) gives: a shown object anywhere.
+  engine::GameObject* Shown(engine::Engine& engine);
+
+ private:
+  std::string name_;
+  engine::Ref<engine::GameObject> root_;
+  engine::Ref<engine::GameObject> kept_;
+};
 
 // Shown, and its button takes presses.
 bool Pressable(engine::GameObject* g);

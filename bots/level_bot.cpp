@@ -52,10 +52,29 @@ float Wrap01(float v) {
   return v < 0 ? v + 1 : v;
 }
 
+int BinOf(float u) { return static_cast<int>(u * kThreatBins) % kThreatBins; }
+
+// The bin of a point's place on the path. A bin is wide against the unrefined search's range:
+// when that range lies in one bin, the refinement could not move the answer out of it.
+// `sample`: where the search for this enemy ended last time.
+int ThreatBin(engine::Vector3 p, std::size_t& sample) {
+  float lo = 0, hi = 0;
+  if (battle::PatrolMovement::NormalizedDistanceOnPathRange(p, lo, hi, &sample) && BinOf(lo) == BinOf(hi))
+    return BinOf(lo);
+  return BinOf(Wrap01(battle::PatrolMovement::GetNormalizedDistanceOnPath(p)));
+}
+
 }  // namespace
 
 LevelBot::LevelBot(engine::Engine& engine, std::uint64_t seed)
-    : engine_(engine), draws_(seed ^ 0xA5A5A5A5DEADBEEFull), offers_(engine, seed) {
+    : engine_(engine),
+      draws_(seed ^ 0xA5A5A5A5DEADBEEFull),
+      offers_(engine, seed),
+      tapToStart_(battle_ui::kTapToStartName),
+      successGem_(battle_ui::kSuccessGemName),
+      successRwGem_(battle_ui::kSuccessRwGemName),
+      failGem_(battle_ui::kFailGemName),
+      failRwGem_(battle_ui::kFailRwGemName) {
   // A player's own habit: how far the patrol's tail runs past the enemies before a turn.
   sweepMargin_ = 0.03f + static_cast<float>(draws_.Next() % 5) * 0.01f;
 }
@@ -91,7 +110,7 @@ bool LevelBot::StartLevel(engine::GameObject& screenRoot, long long frame) {
   // at its start start a frame later and listen for the level start from then on.
   if (screenSeenFrame_ < 0) screenSeenFrame_ = frame;
   if (frame - screenSeenFrame_ < kSettleFrames) return false;
-  engine::GameObject* start = FindDeep(screenRoot, battle_ui::kTapToStartName);
+  engine::GameObject* start = tapToStart_.Below(screenRoot);
   return start && start->activeInHierarchy() && engine::ui::Input::Of(engine_).ClickObject(*start);
 }
 
@@ -135,8 +154,7 @@ bool LevelBot::ThreatPosition(float& at) const {
     float w = 1 - distance / kThreatRadius;
     if (enemy.OnTheFence()) w += kOnFenceWeight;
     w *= factor;
-    const float u = Wrap01(battle::PatrolMovement::GetNormalizedDistanceOnPath(p));
-    const int b = static_cast<int>(u * kThreatBins) % kThreatBins;
+    const int b = ThreatBin(p, pathSamples_[enemy.InstanceId()]);
     bins[static_cast<std::size_t>(b)] += w;
     bins[static_cast<std::size_t>((b + 1) % kThreatBins)] += w / 2;
     bins[static_cast<std::size_t>((b + kThreatBins - 1) % kThreatBins)] += w / 2;
@@ -205,9 +223,8 @@ bool LevelBot::LeaveThroughEndPanel() {
   if (!panel || !current || current->Panel.Get() != panel || !panel->CanClick()) return false;
   // More gems for a ticket in hand; a video could fail and leave the panel waiting.
   const bool rewarded = framework::TicketManager::HasTicket();
-  const char* name = won ? (rewarded ? battle_ui::kSuccessRwGemName : battle_ui::kSuccessGemName)
-                         : (rewarded ? battle_ui::kFailRwGemName : battle_ui::kFailGemName);
-  engine::GameObject* button = FindDeep(panel->gameObject(), name);
+  KeptByName& kept = won ? (rewarded ? successRwGem_ : successGem_) : (rewarded ? failRwGem_ : failGem_);
+  engine::GameObject* button = kept.Below(panel->gameObject());
   return button && engine::ui::Input::Of(engine_).ClickObject(*button);
 }
 

@@ -11,7 +11,9 @@
 //
 // Each feature of the level screen is one step of Act(), tried in order; a step that pressed
 // something ends the frame's look. Steps for further panels go beside the offers' step.
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 
 #include "bots/bot_support.h"
 #include "bots/offer_answers.h"
@@ -74,6 +76,9 @@ class LevelBot {
   int purchases_ = 0;
   int taps_ = 0;
   OfferAnswers offers_;  // the offers of the level: their answers live there
+  KeptByName tapToStart_, successGem_, successRwGem_, failGem_, failRwGem_;
+  // Per enemy, where its last search along the path ended: it starts the next one nearby.
+  mutable std::unordered_map<std::int64_t, std::size_t> pathSamples_;
 };
 
 }  // namespace bots

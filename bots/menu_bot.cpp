@@ -72,7 +72,19 @@ bool Expanded(WeaponStateId s) {
 
 }  // namespace
 
-MenuBot::MenuBot(engine::Engine& engine) : engine_(engine) {}
+MenuBot::MenuBot(engine::Engine& engine)
+    : engine_(engine),
+      weaponList_(menu::kWeaponListName),
+      journeyFooter_(menu::kJourneyFooterButtonName),
+      weaponsFooter_(menu::kWeaponsFooterButtonName),
+      mapStart_(menu::kMapStartButtonName) {
+  for (const char* name : {"X", "ExitButton", "CloseButton", "ClaimButton", "Break", "Lose"})
+    closeButtons_.push_back({KeptByName(name), KeptByName(name)});
+}
+
+KeptByName& MenuBot::CardButton(const std::string& name) {
+  return cardButtons_.try_emplace(name, name).first->second;
+}
 
 bool MenuBot::Press(engine::GameObject* g) {
   if (!PressIfPressable(engine_, g)) return false;
@@ -83,8 +95,8 @@ bool MenuBot::Press(engine::GameObject* g) {
 
 bool MenuBot::BringIntoView(WeaponStore& card) {
   engine::ui::Input& input = engine::ui::Input::Of(engine_);
-  engine::GameObject* list = engine_.Find(menu::kWeaponListName);
-  engine::GameObject* tap = FindDeep(card.gameObject(), menu::kCardMainButtonName);
+  engine::GameObject* list = weaponList_.Shown(engine_);
+  engine::GameObject* tap = CardButton(menu::kCardMainButtonName).Below(card.gameObject());
   if (!list || !tap) return false;
   const auto view = input.ScreenCenterOf(*list);
   const auto at = input.ScreenCenterOf(*tap);
@@ -111,8 +123,9 @@ bool MenuBot::PressOnCard(WeaponStore& card, const char* buttonName) {
   WeaponStateHandler* h = card.StateHandler();
   if (!h || !h->currentState()) return false;
   if (BringIntoView(card)) return true;
-  if (!Expanded(h->currentState()->Id())) return Press(FindDeep(card.gameObject(), menu::kCardMainButtonName));
-  if (!Press(FindDeep(card.gameObject(), buttonName))) return false;
+  if (!Expanded(h->currentState()->Id()))
+    return Press(CardButton(menu::kCardMainButtonName).Below(card.gameObject()));
+  if (!Press(CardButton(buttonName).Below(card.gameObject()))) return false;
   const std::string pressed = buttonName;
   if (pressed == menu::kCardUnlockName) ++unlocks_;
   if (pressed == menu::kCardUpgradeName) ++upgrades_;
@@ -212,7 +225,9 @@ bool MenuBot::DailyStep() {
   if (frame > dailyUntil_) return false;
 
   // A chest won: tapped through its opening, as a player taps the screen.
-  if (DailyRewardChestOpeningUI* opener = DailyRewardChestOpeningUI::Find(); opener && opener->IsOpening()) {
+  if (!dailyOpener_ || dailyOpener_->gameObject().destroyPending())
+    dailyOpener_ = engine::Ref<DailyRewardChestOpeningUI>(DailyRewardChestOpeningUI::Find());
+  if (DailyRewardChestOpeningUI* opener = dailyOpener_.Get(); opener && opener->IsOpening()) {
     shared_ui::ChestSequenceManager* runner = opener->chestSequenceManager();
     engine::ui::Button* tap = runner ? runner->TapButton.Get() : nullptr;
     if (tap && Press(&tap->gameObject())) waitUntil_ = frame + kChestTapFrames;
@@ -276,9 +291,9 @@ bool MenuBot::ClosePopup() {
     roots.push_back(game->panelTransform.Get());
   // Its close button, as a player would; a reveal is clicked through; a full piggy bank, whose
   // close is locked, is broken (or let go); else the background.
-  for (const char* name : {"X", "ExitButton", "CloseButton", "ClaimButton", "Break", "Lose"})
-    for (engine::GameObject* root : roots)
-      if (Press(FindDeep(*root, name))) return true;
+  for (std::size_t n = 0; n < closeButtons_.size(); ++n)
+    for (std::size_t r = 0; r < roots.size(); ++r)
+      if (Press(closeButtons_[n][r].Below(*roots[r]))) return true;
   Press(&component->gameObject());
   return true;
 }
@@ -287,7 +302,9 @@ bool MenuBot::Act() {
   if (phase_ == Phase::Done) return true;
   if (phase_ == Phase::Starting) {
     // The press is taken in the next frame's input; done once the map is starting.
-    StartMap* map = engine_.FindObjectOfType<StartMap>();
+    if (!startMap_ || startMap_->gameObject().destroyPending())
+      startMap_ = engine::Ref<StartMap>(engine_.FindObjectOfType<StartMap>());
+    StartMap* map = startMap_.Get();
     if (map && map->Starting()) {
       phase_ = Phase::Done;
       return true;
@@ -318,14 +335,14 @@ bool MenuBot::Act() {
     case Phase::Daily:
       // The strip stands on the journey tab.
       if (tabs->currentMenuTab != MenuTabType::JOURNEY) {
-        if (!Press(engine_.Find(menu::kJourneyFooterButtonName))) phase_ = Phase::OpenWeapons;
+        if (!Press(journeyFooter_.Shown(engine_))) phase_ = Phase::OpenWeapons;
         return false;
       }
       if (!DailyStep()) phase_ = Phase::OpenWeapons;
       return false;
     case Phase::OpenWeapons:
       if (tabs->currentMenuTab == MenuTabType::WEAPONS) phase_ = Phase::Weapons;
-      else Press(engine_.Find(menu::kWeaponsFooterButtonName));
+      else Press(weaponsFooter_.Shown(engine_));
       return false;
     case Phase::Weapons: {
       // Counted before and after, so a press that did not take does not loop forever.
@@ -337,10 +354,10 @@ bool MenuBot::Act() {
     }
     case Phase::OpenJourney:
       if (tabs->currentMenuTab == MenuTabType::JOURNEY) phase_ = Phase::Start;
-      else Press(engine_.Find(menu::kJourneyFooterButtonName));
+      else Press(journeyFooter_.Shown(engine_));
       return false;
     case Phase::Start:
-      if (Press(engine_.Find(menu::kMapStartButtonName))) phase_ = Phase::Starting;
+      if (Press(mapStart_.Shown(engine_))) phase_ = Phase::Starting;
       return false;
     case Phase::Starting:  // handled above
     case Phase::Done: return true;

@@ -10,10 +10,13 @@
 // a card; then it goes back to the journey tab and presses the map's start button on the card
 // the map opened on. A popup over the menu (an offer, a reveal) is closed first. Its choices depend only on what the menu shows, so a seeded run plays
 // the same every time.
+#include <array>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "bots/bot_support.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -24,8 +27,10 @@ class Button;
 }
 }  // namespace engine
 namespace menu {
+class DailyRewardChestOpeningUI;
+class StartMap;
 class WeaponStore;
-}
+}  // namespace menu
 
 namespace bots {
 
@@ -62,6 +67,7 @@ class MenuBot {
   bool PressOnCard(menu::WeaponStore& card, const char* buttonName);
   // Drags the list when the card's tap area is not well inside it; true when it dragged.
   bool BringIntoView(menu::WeaponStore& card);
+  KeptByName& CardButton(const std::string& name);  // a weapon card's button, kept by name
 
   engine::Engine& engine_;
   Phase phase_ = Phase::Settle;
@@ -78,6 +84,12 @@ class MenuBot {
   bool dailyRefresh_ = false;
   std::string dailyWhat_;
   long long dailyUntil_ = 0;
+  // What the bot looks at, found once and kept.
+  KeptByName weaponList_, journeyFooter_, weaponsFooter_, mapStart_;
+  std::vector<std::array<KeptByName, 2>> closeButtons_;  // per name: on the popup, on its panel
+  std::map<std::string, KeptByName> cardButtons_;
+  engine::Ref<menu::DailyRewardChestOpeningUI> dailyOpener_;
+  engine::Ref<menu::StartMap> startMap_;
 };
 
 }  // namespace bots

@@ -31,8 +31,8 @@ using battle_ui::SpeedMultiplyButton;
 namespace {
 
 template <class T>
-T* Find(engine::GameObject& root, const char* name) {
-  engine::GameObject* g = FindDeep(root, name);
+T* Find(KeptByName& kept, engine::GameObject& root) {
+  engine::GameObject* g = kept.Below(root);
   return g ? g->GetComponent<T>() : nullptr;
 }
 
@@ -44,7 +44,19 @@ bool Offered(AppearingRewardButton* b) {
 }  // namespace
 
 OfferAnswers::OfferAnswers(engine::Engine& engine, std::uint64_t seed)
-    : engine_(engine), draws_(seed ^ 0x0FFE85A11CE5EEDull) {}
+    : engine_(engine),
+      draws_(seed ^ 0x0FFE85A11CE5EEDull),
+      levelUpPanel_("LevelUpPanel"),
+      levelUpNoThanks_(battle_ui::kLevelUpNoThanksName),
+      revivePanel_("RevivePanel"),
+      reviveTake_(battle_ui::kReviveButtonName),
+      reviveRefuse_(battle_ui::kReviveRefuseName),
+      mergeRewardPanel_("MergeRewardPanel"),
+      mergeRewardExit_(battle_ui::kMergeRewardExitName),
+      mergeRewardClaim_(battle_ui::kMergeRewardClaimName),
+      freeMergeOffer_(battle_ui::kFreeMergeOfferName),
+      freeAddOffer_(battle_ui::kFreeAddOfferName),
+      speedOffer_(battle_ui::kSpeedOfferName) {}
 
 bool OfferAnswers::Ready(const void* offer) {
   const long long frame = engine_.time().frameCount;
@@ -65,7 +77,7 @@ bool OfferAnswers::Act() {
 
   // The level-up offer: a card drawn at random; one more level with a ticket, or sometimes for
   // a video, else "no thanks" once it shows.
-  if (auto* levelUp = Find<LevelUpUI>(root, "LevelUpPanel");
+  if (auto* levelUp = Find<LevelUpUI>(levelUpPanel_, root);
       levelUp && current && current->Panel.Get() == levelUp && levelUp->CanClick()) {
     std::vector<LevelUpButton*> shown;
     LevelUpButton* second = nullptr;
@@ -85,7 +97,7 @@ bool OfferAnswers::Act() {
         secondTake_ = ticket || draws_.Chance(40);
       }
       take = secondTake_;
-      target = take ? &second->gameObject() : FindDeep(second->gameObject(), battle_ui::kLevelUpNoThanksName);
+      target = take ? &second->gameObject() : levelUpNoThanks_.Below(second->gameObject());
       if (target && !target->activeInHierarchy()) return false;  // the refusal has not faded in yet
     } else {
       secondOffer_ = nullptr;
@@ -100,12 +112,12 @@ bool OfferAnswers::Act() {
   }
 
   // The revive: with a ticket always, else sometimes for a video, else refused.
-  if (auto* revive = Find<ReviveUI>(root, "RevivePanel");
+  if (auto* revive = Find<ReviveUI>(revivePanel_, root);
       revive && current && current->Panel.Get() == revive && revive->CanClick() && !revive->VideoInFlight()) {
     if (!Ready(revive)) return false;
     const bool take = ticket || draws_.Chance(60);
     engine::GameObject* target =
-        FindDeep(revive->gameObject(), take ? battle_ui::kReviveButtonName : battle_ui::kReviveRefuseName);
+        (take ? reviveTake_ : reviveRefuse_).Below(revive->gameObject());
     watched_ = nullptr;
     if (!target || !input.ClickObject(*target)) return false;
     (take ? taken_ : refused_)++;
@@ -113,12 +125,12 @@ bool OfferAnswers::Act() {
   }
 
   // The merge reward popup: claimed with a ticket, else sometimes for a video, else refused.
-  if (auto* popup = Find<RewardPanel>(root, "MergeRewardPanel");
+  if (auto* popup = Find<RewardPanel>(mergeRewardPanel_, root);
       popup && current && current->Panel.Get() == popup && popup->CanClick()) {
-    engine::GameObject* exit = FindDeep(popup->gameObject(), battle_ui::kMergeRewardExitName);
+    engine::GameObject* exit = mergeRewardExit_.Below(popup->gameObject());
     if (!exit || !exit->activeInHierarchy() || !Ready(popup)) return false;
     const bool claim = ticket || draws_.Chance(40);
-    engine::GameObject* target = claim ? FindDeep(popup->gameObject(), battle_ui::kMergeRewardClaimName) : exit;
+    engine::GameObject* target = claim ? mergeRewardClaim_.Below(popup->gameObject()) : exit;
     watched_ = nullptr;
     if (!target || !input.ClickObject(*target)) return false;
     (claim ? taken_ : refused_)++;
@@ -127,9 +139,9 @@ bool OfferAnswers::Act() {
   if (current) return false;  // another popup holds the game
 
   // Free fellows and merges are always worth it; double speed with a ticket, or sometimes.
-  AppearingRewardButton* offers[] = {Find<MergeFellowFreeRewardButton>(root, battle_ui::kFreeMergeOfferName),
-                                     Find<AddFellowFreeRewardButton>(root, battle_ui::kFreeAddOfferName),
-                                     Find<SpeedMultiplyButton>(root, battle_ui::kSpeedOfferName)};
+  AppearingRewardButton* offers[] = {Find<MergeFellowFreeRewardButton>(freeMergeOffer_, root),
+                                     Find<AddFellowFreeRewardButton>(freeAddOffer_, root),
+                                     Find<SpeedMultiplyButton>(speedOffer_, root)};
   for (AppearingRewardButton* offer : offers) {
     if (!Offered(offer)) {
       if (declined_ == offer) declined_ = nullptr;  // gone: a later showing is a new offer

@@ -39,6 +39,10 @@ class OfferAnswers {
   bool secondTake_ = true;             // that offer's answer
   int taken_ = 0;
   int refused_ = 0;
+  // The screen's panels, offers and their buttons, found once below the screen.
+  KeptByName levelUpPanel_, levelUpNoThanks_, revivePanel_, reviveTake_, reviveRefuse_;
+  KeptByName mergeRewardPanel_, mergeRewardExit_, mergeRewardClaim_;
+  KeptByName freeMergeOffer_, freeAddOffer_, speedOffer_;
 };
 
 }  // namespace bots

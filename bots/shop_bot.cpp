@@ -42,7 +42,8 @@ engine::GameObject* ObjectOf(const engine::Ref<T>& r) {
 
 }  // namespace
 
-ShopBot::ShopBot(engine::Engine& engine) : engine_(engine) {}
+ShopBot::ShopBot(engine::Engine& engine)
+    : engine_(engine), storeFooter_(menu::kStoreFooterButtonName), chestTap_(shared_ui::kChestTapButtonName) {}
 
 bool ShopBot::Press(engine::GameObject* g) {
   if (!PressIfPressable(engine_, g)) return false;
@@ -52,7 +53,9 @@ bool ShopBot::Press(engine::GameObject* g) {
 }
 
 bool ShopBot::ChestScreenShown() const {
-  auto* runner = engine_.FindObjectOfType<shared_ui::ChestSequenceManager>(true);
+  if (!chestRunner_ || chestRunner_->gameObject().destroyPending())
+    chestRunner_ = engine::Ref<shared_ui::ChestSequenceManager>(engine_.FindObjectOfType<shared_ui::ChestSequenceManager>(true));
+  shared_ui::ChestSequenceManager* runner = chestRunner_.Get();
   return runner && runner->gameObject().activeInHierarchy();
 }
 
@@ -147,7 +150,7 @@ bool ShopBot::Act() {
         waitUntil_ = frame + kSettleFrames;
         return false;
       }
-      if (!Press(engine_.Find(menu::kStoreFooterButtonName))) Finish();
+      if (!Press(storeFooter_.Shown(engine_))) Finish();
       return false;
     case Phase::Chests: {
       if (AnswerPopup() || !InputFree()) return false;
@@ -184,7 +187,7 @@ bool ShopBot::Act() {
           if (claim_ == Claim::Video) ++videos_;
           if (claim_ == Claim::Gems) gemsSpent_ += std::max(0, gemsBefore_ - framework::GameEconomy::PlayerMoney());
         }
-        Press(engine_.Find(shared_ui::kChestTapButtonName));
+        Press(chestTap_.Shown(engine_));
         waitUntil_ = frame + 20;
         return false;
       }

@@ -9,6 +9,7 @@
 // run plays the same every time.
 #include <string>
 
+#include "bots/bot_support.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -17,6 +18,9 @@ class GameObject;
 }  // namespace engine
 namespace menu {
 class StoreChestCard;
+}
+namespace shared_ui {
+class ChestSequenceManager;
 }
 
 namespace bots {
@@ -63,6 +67,9 @@ class ShopBot {
   bool bought_ = false;
   int chests_ = 0, videos_ = 0, gemsSpent_ = 0, presses_ = 0;
   std::string summary_;
+  // What the bot looks at, found once and kept.
+  KeptByName storeFooter_, chestTap_;
+  mutable engine::Ref<shared_ui::ChestSequenceManager> chestRunner_;
 };
 
 }  // namespace bots

@@ -1,6 +1,7 @@
 #pragma once
 // A behaviour attached to a scene object. The engine calls its hooks in the documented
 // frame order (docs/architecture.md); routines it starts end with its object.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ class Component : public Object {
   void SetEnabled(bool value);
   bool isActiveAndEnabled() const;
   bool awoken() const { return awoken_; }
+  bool destroyed() const { return destroyed_; }  // OnDestroy has run (lookups skip it)
+  // The number of its class for lookups by type (engine/core/component_cast.h).
+  std::uint32_t classSlot() const { return classSlot_; }
 
   // Starts at once and runs to its first wait. Refused (logged) while the object is inactive.
   RoutineHandle StartRoutine(Routine routine);
@@ -81,6 +85,13 @@ class Component : public Object {
   bool destroyPending_ = false;
   bool destroyed_ = false;
   int updateIndex_ = -1;
+  int updaterIndex_ = -1;      // in the engine's Update list
+  int lateUpdaterIndex_ = -1;  // in the engine's LateUpdate list
+  std::uint32_t classSlot_ = 0;  // set when attached (0: not yet)
+  // Whether its class has its own Update / LateUpdate (set when attached); a class that
+  // keeps the empty ones is left out of those passes.
+  bool hasUpdate_ = true;
+  bool hasLateUpdate_ = true;
   std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 

@@ -96,18 +96,18 @@ void Engine::Step(float realDelta) {
 
   // Components enabled during this pass are updated from the next frame on.
   inUpdateLoop_ = true;
-  const std::size_t n = updateList_.size();
+  const std::size_t n = updaters_.size();
   for (std::size_t i = 0; i < n; ++i)
-    if (Component* c = updateList_[i]; c && c->started_ && c->enableCalled_) c->Update();
+    if (Component* c = updaters_[i]; c && c->started_ && c->enableCalled_) c->Update();
   inUpdateLoop_ = false;
 
   scheduler_.Tick();
   RunSystems(Phase::Tweens);
 
   inUpdateLoop_ = true;
-  const std::size_t m = updateList_.size();
+  const std::size_t m = lateUpdaters_.size();
   for (std::size_t i = 0; i < m; ++i)
-    if (Component* c = updateList_[i]; c && c->started_ && c->enableCalled_) c->LateUpdate();
+    if (Component* c = lateUpdaters_[i]; c && c->started_ && c->enableCalled_) c->LateUpdate();
   inUpdateLoop_ = false;
 
   ProcessSceneOperations();
@@ -115,6 +115,10 @@ void Engine::Step(float realDelta) {
   if (updateListDirty_) {
     std::erase(updateList_, nullptr);
     for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateIndex_ = static_cast<int>(i);
+    std::erase(updaters_, nullptr);
+    for (std::size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updaterIndex_ = static_cast<int>(i);
+    std::erase(lateUpdaters_, nullptr);
+    for (std::size_t i = 0; i < lateUpdaters_.size(); ++i) lateUpdaters_[i]->lateUpdaterIndex_ = static_cast<int>(i);
     updateListDirty_ = false;
   }
   RunSystems(Phase::EndOfFrame);
@@ -269,6 +273,14 @@ void Engine::EnableComponent(Component& c) {
   c.enableCalled_ = true;
   c.updateIndex_ = static_cast<int>(updateList_.size());
   updateList_.push_back(&c);
+  if (c.hasUpdate_) {
+    c.updaterIndex_ = static_cast<int>(updaters_.size());
+    updaters_.push_back(&c);
+  }
+  if (c.hasLateUpdate_) {
+    c.lateUpdaterIndex_ = static_cast<int>(lateUpdaters_.size());
+    lateUpdaters_.push_back(&c);
+  }
   if (!c.started_) pendingStart_.emplace_back(&c);
   c.OnEnable();
 }
@@ -276,12 +288,16 @@ void Engine::EnableComponent(Component& c) {
 void Engine::DisableComponent(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
-  if (c.updateIndex_ >= 0 && c.updateIndex_ < static_cast<int>(updateList_.size()) &&
-      updateList_[c.updateIndex_] == &c) {
-    updateList_[c.updateIndex_] = nullptr;
-    updateListDirty_ = true;
-  }
-  c.updateIndex_ = -1;
+  auto leave = [&](std::vector<Component*>& list, int& index) {
+    if (index >= 0 && index < static_cast<int>(list.size()) && list[index] == &c) {
+      list[index] = nullptr;
+      updateListDirty_ = true;
+    }
+    index = -1;
+  };
+  leave(updateList_, c.updateIndex_);
+  leave(updaters_, c.updaterIndex_);
+  leave(lateUpdaters_, c.lateUpdaterIndex_);
   c.OnDisable();
 }
 
@@ -421,6 +437,7 @@ void Engine::Reparent(GameObject& o, GameObject* np) {
     owned = TakeFrom(o.scene_->roots_, &o);
   if (!owned) return;
   o.parent_ = np;
+  o.transform_.ParentChanged();  // the kept world values came from the old ancestors
   o.UpdateActiveInHierarchy();
   if (np) {
     o.scene_ = nullptr;

@@ -218,6 +218,9 @@ class Engine {
   std::vector<std::shared_ptr<AsyncOperation>> operations_;
 
   std::vector<Component*> updateList_;  // enabled components, in enable order
+  // The enabled components whose class has its own Update / LateUpdate, in enable order.
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> pendingActivate_;
   struct DelayedDestroy {

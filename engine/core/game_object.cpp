@@ -1,10 +1,43 @@
 #include "engine/core/game_object.h"
 
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 
 namespace engine {
+
+namespace detail {
+std::uint32_t ComponentClassSlot(const std::type_info& type) {
+  static std::unordered_map<std::type_index, std::uint32_t> slots;
+  auto [it, added] = slots.try_emplace(std::type_index(type), static_cast<std::uint32_t>(slots.size() + 1));
+  return it->second;
+}
+}  // namespace detail
+
+namespace {
+// Whether the component's class has its own Update and LateUpdate. With g++ the final
+// overrider's address is compared with the empty one's; elsewhere every class counts as having
+// both (every component is called, as a class of its own would be).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+using Hook = void (*)(Component*);
+bool OwnUpdate(Component& c) { return (Hook)(c.*(&Component::Update)) != (Hook)(&Component::Update); }
+bool OwnLateUpdate(Component& c) { return (Hook)(c.*(&Component::LateUpdate)) != (Hook)(&Component::LateUpdate); }
+#pragma GCC diagnostic pop
+#else
+bool OwnUpdate(Component&) { return true; }
+bool OwnLateUpdate(Component&) { return true; }
+#endif
+
+struct ClassHooks {
+  bool update = true, lateUpdate = true, known = false;
+};
+}  // namespace
 
 GameObject::GameObject(Engine& engine, std::string name)
     : engine_(engine), name_(std::move(name)), transform_(*this) {}
@@ -42,6 +75,13 @@ GameObject& GameObject::CreateChild(std::string name) { return engine_.CreateObj
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component& ref = *c;
   ref.owner_ = this;
+  ref.classSlot_ = detail::ComponentClassSlot(typeid(ref));
+  static std::vector<ClassHooks> hooks;  // by class slot
+  if (ref.classSlot_ >= hooks.size()) hooks.resize(ref.classSlot_ + 1);
+  ClassHooks& h = hooks[ref.classSlot_];
+  if (!h.known) h = {OwnUpdate(ref), OwnLateUpdate(ref), true};
+  ref.hasUpdate_ = h.update;
+  ref.hasLateUpdate_ = h.lateUpdate;
   components_.push_back(std::move(c));
   if (!activeInHierarchy() || destroyPending_) return;
   if (engine_.constructing())

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 
@@ -57,7 +58,7 @@ class GameObject : public Object {
   T* GetComponent() const {
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentAs<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -65,7 +66,7 @@ class GameObject : public Object {
     std::vector<T*> out;
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     return out;
   }
   template <class T>
@@ -105,7 +106,7 @@ class GameObject : public Object {
     if (!includeInactive && !activeInHierarchy()) return;
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
   }
 

@@ -22,21 +22,53 @@ Transform* Transform::Find(std::string_view childName) const {
   return nullptr;
 }
 
+void Transform::Kept(std::uint8_t bit) const {
+  worldKept_ |= bit;
+  for (const Transform* t = this; t && !t->subtreeKeeps_; t = t->parent()) t->subtreeKeeps_ = true;
+}
+
+void Transform::DropKept(std::uint8_t own, std::uint8_t below) {
+  worldKept_ &= static_cast<std::uint8_t>(~own);
+  bool keeps = worldKept_ != 0;
+  for (auto& c : owner_.children_) {
+    Transform& t = c->transform_;
+    if (t.subtreeKeeps_) t.DropKept(below, below);
+    keeps = keeps || t.subtreeKeeps_;
+  }
+  subtreeKeeps_ = keeps;
+}
+
+std::uint64_t Transform::placementStamp() const {
+  if (!(worldKept_ & kPlacement)) {
+    static std::uint64_t next = 0;
+    placementStamp_ = ++next;
+    Kept(kPlacement);
+  }
+  return placementStamp_;
+}
+
 Vector3 Transform::lossyScale() const {
+  if (worldKept_ & kScale) return worldScale_;
   Vector3 s = localScale_;
   for (Transform* p = parent(); p; p = p->parent()) s = Vector3::Scale(s, p->localScale_);
+  worldScale_ = s;
+  Kept(kScale);
   return s;
 }
 
 Quaternion Transform::rotation() const {
+  if (worldKept_ & kRotation) return worldRotation_;
   Quaternion q = localRotation_;
   for (Transform* p = parent(); p; p = p->parent()) q = p->localRotation_ * q;
+  worldRotation_ = q;
+  Kept(kRotation);
   return q;
 }
 
 void Transform::SetRotation(Quaternion q) {
   Transform* p = parent();
   localRotation_ = p ? p->rotation().Inverse() * q : q;
+  RotationChanged();
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -47,8 +79,11 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 }
 
 Vector3 Transform::position() const {
+  if (worldKept_ & kPosition) return worldPosition_;
   Transform* p = parent();
-  return p ? p->TransformPoint(localPosition_) : localPosition_;
+  worldPosition_ = p ? p->TransformPoint(localPosition_) : localPosition_;
+  Kept(kPosition);
+  return worldPosition_;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -62,6 +97,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 void Transform::SetPosition(Vector3 p) {
   Transform* par = parent();
   localPosition_ = par ? par->InverseTransformPoint(p) : p;
+  PositionChanged();
 }
 
 void Transform::LookAt(Vector3 target, Vector3 up) {

@@ -1,10 +1,16 @@
 #include "engine/net/web_request.h"
 
+// The calls go through pointers looked up at run time, never to the library's own symbols.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <mutex>
+#include <string>
+#include <type_traits>
 
 #include "engine/core/log.h"
 
@@ -50,16 +56,86 @@ bool ValidMethod(const std::string& method) {
   return !method.empty() && std::all_of(method.begin(), method.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
-void GlobalInit() {
+// The HTTP library, opened with the first request rather than linked: a run that sends
+// nothing never maps it or its TLS and directory stacks (a few megabytes resident).
+struct CurlApi {
+  decltype(&curl_global_init) global_init;
+  decltype(&curl_multi_init) multi_init;
+  decltype(&curl_multi_wakeup) multi_wakeup;
+  decltype(&curl_multi_cleanup) multi_cleanup;
+  decltype(&curl_multi_add_handle) multi_add_handle;
+  decltype(&curl_multi_remove_handle) multi_remove_handle;
+  decltype(&curl_multi_perform) multi_perform;
+  decltype(&curl_multi_info_read) multi_info_read;
+  decltype(&curl_multi_poll) multi_poll;
+  decltype(&curl_multi_strerror) multi_strerror;
+  decltype(&curl_easy_init) easy_init;
+  decltype(&curl_easy_setopt) easy_setopt;
+  decltype(&curl_easy_getinfo) easy_getinfo;
+  decltype(&curl_easy_cleanup) easy_cleanup;
+  decltype(&curl_easy_strerror) easy_strerror;
+  decltype(&curl_slist_append) slist_append;
+  decltype(&curl_slist_free_all) slist_free_all;
+};
+
+// Null when the library or one of its functions is missing (said once in the log).
+const CurlApi* Curl() {
+  static CurlApi api{};
+  static const CurlApi* loaded = nullptr;
   static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  std::call_once(once, [] {
+    void* lib = nullptr;
+    for (const char* name : {"libcurl.so.4", "libcurl.so", "libcurl-gnutls.so.4"})
+      if ((lib = dlopen(name, RTLD_NOW | RTLD_LOCAL)) != nullptr) break;
+    if (lib == nullptr) {
+      const char* why = dlerror();
+      log::Error(std::string("web: cannot load the HTTP library (") + (why ? why : "not found") +
+                 "); requests will fail");
+      return;
+    }
+    bool all = true;
+    auto bind = [&](auto& fn, const char* symbol) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, symbol));
+      if (fn == nullptr) {
+        log::Error(std::string("web: the HTTP library has no ") + symbol + "; requests will fail");
+        all = false;
+      }
+    };
+    bind(api.global_init, "curl_global_init");
+    bind(api.multi_init, "curl_multi_init");
+    bind(api.multi_wakeup, "curl_multi_wakeup");
+    bind(api.multi_cleanup, "curl_multi_cleanup");
+    bind(api.multi_add_handle, "curl_multi_add_handle");
+    bind(api.multi_remove_handle, "curl_multi_remove_handle");
+    bind(api.multi_perform, "curl_multi_perform");
+    bind(api.multi_info_read, "curl_multi_info_read");
+    bind(api.multi_poll, "curl_multi_poll");
+    bind(api.multi_strerror, "curl_multi_strerror");
+    bind(api.easy_init, "curl_easy_init");
+    bind(api.easy_setopt, "curl_easy_setopt");
+    bind(api.easy_getinfo, "curl_easy_getinfo");
+    bind(api.easy_cleanup, "curl_easy_cleanup");
+    bind(api.easy_strerror, "curl_easy_strerror");
+    bind(api.slist_append, "curl_slist_append");
+    bind(api.slist_free_all, "curl_slist_free_all");
+    if (!all) return;  // the library stays open: a half-bound one is never called
+    api.global_init(CURL_GLOBAL_DEFAULT);
+    loaded = &api;
+  });
+  return loaded;
 }
 
 }  // namespace
 
-WebClient::WebClient(MainThreadQueue& queue) : queue_(queue) {
-  GlobalInit();
-  multi_ = curl_multi_init();
+WebClient::WebClient(MainThreadQueue& queue) : queue_(queue) {}
+
+void WebClient::StartLocked() {
+  // The HTTP library, its TLS stack and the worker come up with the first request: a run
+  // that sends none never loads them into memory.
+  if (started_) return;
+  started_ = true;
+  const CurlApi* curl = Curl();
+  multi_ = curl ? curl->multi_init() : nullptr;
   if (multi_ == nullptr) log::Error("web: cannot start the HTTP client; requests will fail");
   worker_ = std::thread([this] { Run(); });
 }
@@ -70,9 +146,9 @@ WebClient::~WebClient() {
     stop_ = true;
   }
   wake_.notify_all();
-  if (multi_ != nullptr) curl_multi_wakeup(static_cast<CURLM*>(multi_));
-  worker_.join();
-  if (multi_ != nullptr) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (multi_ != nullptr) Curl()->multi_wakeup(static_cast<CURLM*>(multi_));
+  if (worker_.joinable()) worker_.join();
+  if (multi_ != nullptr) Curl()->multi_cleanup(static_cast<CURLM*>(multi_));
   // Answers already posted check this and are skipped.
   life_.reset();
 }
@@ -81,6 +157,7 @@ void WebClient::Send(HttpRequest request, std::function<void(HttpResponse)> onDo
   {
     std::lock_guard lock(mu_);
     if (stop_) return;
+    StartLocked();
     ++inFlight_;
     const double bound = (std::isfinite(request.timeoutSeconds) ? std::clamp(request.timeoutSeconds, 0.0, 3600.0) : 15.0) + 1.0;
     answersDue_ = std::max(answersDue_, std::chrono::steady_clock::now()) +
@@ -158,7 +235,8 @@ HttpResponse WebClient::Perform(const HttpRequest& request) {
     }
   }
   CURLM* multi = static_cast<CURLM*>(multi_);
-  CURL* easy = multi != nullptr ? curl_easy_init() : nullptr;
+  const CurlApi* curl = multi != nullptr ? Curl() : nullptr;  // a multi handle means the library is there
+  CURL* easy = curl != nullptr ? curl->easy_init() : nullptr;
   if (easy == nullptr) {
     response.error = "HTTP client unavailable";
     return response;
@@ -167,63 +245,63 @@ HttpResponse WebClient::Perform(const HttpRequest& request) {
   char errorBuffer[CURL_ERROR_SIZE] = {};
   Sink sink;
   curl_slist* headers = nullptr;
-  for (const auto& [name, value] : request.headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+  for (const auto& [name, value] : request.headers) headers = curl->slist_append(headers, (name + ": " + value).c_str());
   // No "Expect: 100-continue" round trip for larger bodies.
-  headers = curl_slist_append(headers, "Expect:");
+  headers = curl->slist_append(headers, "Expect:");
 
   double timeout = request.timeoutSeconds > 0 ? std::min(request.timeoutSeconds, 3600.0) : 15.0;
-  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(timeout * 1000)));
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
-  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  curl->easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(timeout * 1000)));
+  curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+  curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
+  curl->easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+  curl->easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl->easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
   if (request.method == "GET") {
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl->easy_setopt(easy, CURLOPT_HTTPGET, 1L);
   } else if (request.method == "HEAD") {
-    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    curl->easy_setopt(easy, CURLOPT_NOBODY, 1L);
   } else {
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
-    if (request.method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    curl->easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+    if (request.method != "POST") curl->easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   }
 
   // Driven through the multi handle so that the destructor can interrupt a transfer at once.
   CURLcode result = CURLE_OK;
   std::string multiError;
-  curl_multi_add_handle(multi, easy);
+  curl->multi_add_handle(multi, easy);
   for (bool done = false; !done;) {
     if (stop_) {
       result = CURLE_ABORTED_BY_CALLBACK;
       break;
     }
     int running = 0;
-    CURLMcode mc = curl_multi_perform(multi, &running);
+    CURLMcode mc = curl->multi_perform(multi, &running);
     if (mc == CURLM_OK) {
       int left = 0;
-      while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+      while (CURLMsg* msg = curl->multi_info_read(multi, &left)) {
         if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy) {
           result = msg->data.result;
           done = true;
         }
       }
-      if (!done) mc = curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+      if (!done) mc = curl->multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
     if (mc != CURLM_OK) {
-      multiError = curl_multi_strerror(mc);
+      multiError = curl->multi_strerror(mc);
       break;
     }
   }
-  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
-  curl_multi_remove_handle(multi, easy);
-  curl_easy_cleanup(easy);
-  curl_slist_free_all(headers);
+  curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+  curl->multi_remove_handle(multi, easy);
+  curl->easy_cleanup(easy);
+  curl->slist_free_all(headers);
 
   response.body = std::move(sink.body);
   if (!multiError.empty()) {
@@ -231,7 +309,7 @@ HttpResponse WebClient::Perform(const HttpRequest& request) {
   } else if (sink.tooLarge) {
     response.error = "response too large";
   } else if (result != CURLE_OK) {
-    response.error = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(result);
+    response.error = errorBuffer[0] != '\0' ? errorBuffer : curl->easy_strerror(result);
   } else if (response.status < 200 || response.status > 299) {
     response.error = "HTTP " + std::to_string(response.status);
   } else {

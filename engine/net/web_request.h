@@ -65,6 +65,7 @@ class WebClient {
     HttpRequest request;
     std::function<void(HttpResponse)> onDone;
   };
+  void StartLocked();  // under mu_
   void Run();
   HttpResponse Perform(const HttpRequest& request);
 
@@ -79,6 +80,7 @@ class WebClient {
   std::size_t inFlight_ = 0;
   std::chrono::steady_clock::time_point answersDue_{};  // the last answer's latest due time
   std::atomic<bool> stop_{false};  // set under mu_; read unlocked by a transfer in progress
+  bool started_ = false;           // under mu_: the library and the worker are up
   std::thread worker_;
 };
 

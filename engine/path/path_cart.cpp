@@ -18,8 +18,9 @@ void PathCart::Place() {
   SmoothPath* path = m_Path.Get();
   if (!path) return;
   m_Position = path->StandardizeUnit(m_Position, m_PositionUnits);
-  transform().SetPosition(path->EvaluatePositionAtUnit(m_Position, m_PositionUnits));
-  transform().SetRotation(path->EvaluateOrientationAtUnit(m_Position, m_PositionUnits));
+  const float pathUnits = path->ToNativePathUnits(m_Position, m_PositionUnits);  // once for both
+  transform().SetPosition(path->EvaluatePosition(pathUnits));
+  transform().SetRotation(path->EvaluateOrientation(pathUnits));
 }
 
 }  // namespace engine

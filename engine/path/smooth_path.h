@@ -8,6 +8,7 @@
 // A table of arc lengths maps between them: at least m_Resolution samples per segment, more on
 // long segments (one per 0.1 world units, at most 2000), rebuilt when the waypoints or the
 // object's world placement change.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -44,11 +45,24 @@ class SmoothPath : public Component {
   Vector3 EvaluateTangentAtUnit(float pos, PathPositionUnits units) const {
     return EvaluateTangent(ToNativePathUnits(pos, units));
   }
-  Quaternion EvaluateOrientationAtUnit(float pos, PathPositionUnits units) const;
+  Quaternion EvaluateOrientation(float pathUnits) const;  // world, facing along the path
+  Quaternion EvaluateOrientationAtUnit(float pos, PathPositionUnits units) const {
+    return EvaluateOrientation(ToNativePathUnits(pos, units));
+  }
 
   // The path-units position nearest to a world point: stepsPerSegment samples over the
   // segments within searchRadius of startSegment (all when negative), then refined.
+  // Over the whole path the samples are kept (while the path and its placement stay) and
+  // the search starts from the last answer, proving it with bounds on runs of samples: the
+  // answer is the one a scan of every sample gives.
   float FindClosestPoint(Vector3 point, int startSegment = 0, int searchRadius = -1, int stepsPerSegment = 10) const;
+  // Where the whole-path FindClosestPoint(point, 0, -1, stepsPerSegment) lands before its
+  // refinement and wrap: the nearest sample's neighbours, between which the answer lies. A
+  // caller that needs only a coarse answer can often take it from these without refining.
+  // `sample`, when given, is where this caller's search starts (its last answer, kept by the
+  // caller for a point that moves on) and receives the answer; the result does not depend on it.
+  void ClosestPointBracket(Vector3 point, int stepsPerSegment, float& lo, float& hi,
+                           std::size_t* sample = nullptr) const;
   float FindClosestPointNormalized(Vector3 point) const {
     return FromPathNativeUnits(FindClosestPoint(point), PathPositionUnits::Normalized);
   }
@@ -60,6 +74,21 @@ class SmoothPath : public Component {
   void EnsureTable() const;
   float WrapPathUnits(float pu) const;
 
+  // The whole-path samples of one density, in world space, with a box around each run.
+  struct SampleSet {
+    int steps = 0;
+    std::uint64_t version = 0, placement = 0;
+    bool looped = true;
+    bool finite = true;  // no sample is infinite or NaN (the bounds hold)
+    std::vector<Vector3> points;  // sample k at path units k / steps
+    std::vector<Vector3> runMin, runMax;
+    std::vector<Vector3> groupMin, groupMax;  // a box around each group of runs
+    std::size_t last = 0;  // the sample the last search ended on
+  };
+  SampleSet& Samples(int steps) const;
+  // The first nearest sample, searched from `start`.
+  static std::size_t ClosestSample(const SampleSet& set, Vector3 point, std::size_t start);
+
   std::vector<Vector3> m_Waypoints;
   std::uint64_t version_ = 1;
   mutable std::uint64_t tableVersion_ = 0;
@@ -68,6 +97,7 @@ class SmoothPath : public Component {
   mutable int tableResolution_ = 0;
   mutable std::vector<float> units_;      // path units of sample k, increasing
   mutable std::vector<float> distances_;  // length from the start to sample k
+  mutable std::vector<SampleSet> sampleSets_;  // one per density asked for (usually one)
 };
 
 }  // namespace engine

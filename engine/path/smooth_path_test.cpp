@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
+#include <string>
 
 #include "engine/core/test_support.h"
 #include "engine/path/path_cart.h"
@@ -111,6 +114,123 @@ TEST_F(PathTest, CartMovesOnGameTimeAndWrapsAtOne) {
   cart->m_Speed = 1;
   e->RunFrames(10);
   EXPECT_NEAR(cart->m_Position, 0.97f, 1e-5f);
+}
+
+
+// The whole-path search as a scan of every sample does it: the first nearest sample, then
+// a golden-section refinement between its neighbours that evaluates every point.
+float ScanClosest(const SmoothPath& path, Vector3 q, int steps) {
+  const float max = path.MaxPos(), step = 1.f / static_cast<float>(steps);
+  auto dist2 = [&](float pu) { return (path.EvaluatePosition(pu) - q).SqrMagnitude(); };
+  float best = 0, bestD = dist2(0);
+  const int count = static_cast<int>(std::round(max * static_cast<float>(steps)));
+  for (int k = 1; k <= count; ++k) {
+    const float pu = 0 + static_cast<float>(k) * step;
+    if (const float d = dist2(pu); d < bestD) {
+      bestD = d;
+      best = pu;
+    }
+  }
+  float lo = best - step, hi = best + step;
+  if (!path.m_Looped) {
+    lo = std::max(lo, 0.f);
+    hi = std::min(hi, max);
+  }
+  // Golden-section steps, every point evaluated.
+  constexpr float g = 0.6180339887f;
+  float x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
+  float f1 = dist2(x1), f2 = dist2(x2);
+  for (int i = 0; i < 40 && hi - lo > 0; ++i) {
+    if (f1 <= f2) {
+      hi = x2;
+      x2 = x1;
+      f2 = f1;
+      x1 = hi - g * (hi - lo);
+      f1 = dist2(x1);
+    } else {
+      lo = x1;
+      x1 = x2;
+      f1 = f2;
+      x2 = lo + g * (hi - lo);
+      f2 = dist2(x2);
+    }
+  }
+  const float mid = (lo + hi) * 0.5f;
+  if (dist2(mid) < bestD) best = mid;
+  return path.StandardizeUnit(best, PathPositionUnits::PathUnits);
+}
+
+TEST_F(PathTest, TheClosestPointFromNearbyAndFarQueriesIsTheOneAScanOfEverySampleGives) {
+  // Placed under a turned, scaled parent, so the kept samples must follow the whole chain.
+  GameObject& holder = e->CreateObject("holder");
+  holder.transform().SetLocalRotation(Quaternion::Euler(0, 35, 0));
+  holder.transform().SetLocalScale({1.5f, 1, 0.75f});
+  path->gameObject().transform().SetParent(&holder.transform());
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> jump(-10, 30), walk(-0.4f, 0.4f);
+  Vector3 q{5, 0, 0};
+  auto expectScan = [&](const std::string& when, int steps) {
+    for (int i = 0; i < 150; ++i) {
+      // Mostly small moves, as an enemy walks; now and then anywhere (the search starts far off).
+      if (i % 25 == 0)
+        q = {jump(rng), jump(rng) * 0.1f, jump(rng) - 10};
+      else
+        q = q + Vector3{walk(rng), 0, walk(rng)};
+      EXPECT_EQ(path->FindClosestPoint(q, 0, -1, steps), ScanClosest(*path, q, steps)) << when << " query " << i;
+    }
+  };
+  expectScan("placed", 30);
+  expectScan("another density beside it", 10);
+  holder.transform().SetPosition({3, 1, -2});
+  expectScan("after the parent moved", 30);
+  path->gameObject().transform().SetLocalRotation(Quaternion::Euler(0, -60, 0));
+  expectScan("after the path's own object turned", 30);
+  path->SetWaypoints({{0, 0, 0}, {6, 0, 1}, {9, 0, 7}, {3, 0, 12}, {-4, 0, 6}, {-2, 0, 2}});
+  expectScan("after new waypoints", 30);
+  path->m_Looped = false;
+  expectScan("opened", 30);
+}
+
+TEST_F(PathTest, OfEquallyNearSamplesTheClosestPointIsTheFirstAsTheScanFindsIt) {
+  // A square loop: turning it a quarter maps each segment's samples exactly onto the next one's,
+  // so the centre and the diagonals are equally near to several samples.
+  path->gameObject().transform().SetPosition({0, 0, 0});
+  path->SetWaypoints({{1, 0, 1}, {1, 0, -1}, {-1, 0, -1}, {-1, 0, 1}});
+  // Asked first near the last corner, so the search starts from a late sample.
+  for (Vector3 q : {Vector3{-1.2f, 0, 1.1f}, Vector3{0, 0, 0}, Vector3{-1, 0, 1}, Vector3{0, 0, 0}, Vector3{0, 5, 0},
+                    Vector3{1, 0, 1}, Vector3{0, 0, 0.5f}, Vector3{-0.5f, 0, 0}, Vector3{0, 0, 0}})
+    EXPECT_EQ(path->FindClosestPoint(q, 0, -1, 30), ScanClosest(*path, q, 30)) << q.x << "," << q.y << "," << q.z;
+  const float nan = std::nanf("");
+  EXPECT_EQ(path->FindClosestPoint({nan, 0, 0}, 0, -1, 30), ScanClosest(*path, {nan, 0, 0}, 30));
+}
+
+TEST_F(PathTest, TheClosestPointLiesInItsBracketWhereverACallerStartsItsSearch) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> anywhere(-8, 24), walk(-0.5f, 0.5f);
+  std::size_t walker = 0, stranger = 140;  // two callers' own starts; the second far off
+  Vector3 q{4, 0, 3};
+  for (bool looped : {true, false}) {
+    path->m_Looped = looped;
+    for (int i = 0; i < 200; ++i) {
+      q = i % 20 == 0 ? Vector3{anywhere(rng), 0, anywhere(rng) - 5} : q + Vector3{walk(rng), 0, walk(rng)};
+      float lo = 0, hi = 0, lo2 = 0, hi2 = 0, lo3 = 0, hi3 = 0;
+      path->ClosestPointBracket(q, 30, lo, hi);
+      path->ClosestPointBracket(q, 30, lo2, hi2, &walker);
+      path->ClosestPointBracket(q, 30, lo3, hi3, &stranger);
+      const float at = path->FindClosestPoint(q, 0, -1, 30);
+      SCOPED_TRACE(std::string(looped ? "looped" : "open") + " query " + std::to_string(i));
+      EXPECT_EQ(lo, lo2);
+      EXPECT_EQ(hi, hi2);
+      EXPECT_EQ(lo, lo3);
+      EXPECT_EQ(hi, hi3);
+      EXPECT_EQ(walker, stranger);
+      // The answer before the wrap: on a closed path an answer past the end reads from its start.
+      const float unwrapped = looped && at < lo - 1e-3f ? at + path->MaxPos() : at;
+      EXPECT_GE(unwrapped, lo - 1e-4f);
+      EXPECT_LE(unwrapped, hi + 1e-4f);
+      EXPECT_NEAR(hi - lo, looped || (lo > 0 && hi < path->MaxPos()) ? 2.f / 30 : hi - lo, 1e-5f);
+    }
+  }
 }
 
 }  // namespace

@@ -130,6 +130,15 @@ void PhysicsSystem::Tick(Engine& engine) {
   for (auto& p : enters) Send(p, true);
 }
 
+namespace {
+// A pair as found, before its weak handles are made (sorting these moves no handles).
+struct Found {
+  std::int64_t ida, idb;
+  std::uint64_t sa, sb;
+  Collider *a, *b;
+};
+}  // namespace
+
 void PhysicsSystem::FindPairs(std::vector<Pair>& out) {
   entries_.clear();
   entries_.reserve(colliders_.size());
@@ -141,11 +150,22 @@ void PhysicsSystem::FindPairs(std::vector<Pair>& out) {
     e.body = rb ? rb->gameObject().InstanceId() : c->gameObject().InstanceId();
     entries_.push_back(std::move(e));
   }
-  std::sort(entries_.begin(), entries_.end(), [](const Entry& x, const Entry& y) { return x.box.min.x < y.box.min.x; });
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    const Entry& a = entries_[i];
-    for (size_t k = i + 1; k < entries_.size() && entries_[k].box.min.x <= a.box.max.x; ++k) {
-      const Entry& b = entries_[k];
+  // Small keys are sorted rather than the entries (same comparisons, so the same order).
+  const std::size_t n = entries_.size();
+  order_.resize(n);
+  for (std::size_t i = 0; i < n; ++i) order_[i] = {entries_[i].box.min.x, static_cast<std::uint32_t>(i)};
+  std::sort(order_.begin(), order_.end(), [](const SortKey& x, const SortKey& y) { return x.minX < y.minX; });
+  // A pair needs a trigger: past a collider that is none, the sweep visits only triggers.
+  nextTrigger_.resize(n + 1);
+  nextTrigger_[n] = static_cast<std::uint32_t>(n);
+  for (std::size_t q = n; q-- > 0;)
+    nextTrigger_[q] = entries_[order_[q].entry].trigger ? static_cast<std::uint32_t>(q) : nextTrigger_[q + 1];
+  std::vector<Found> found;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Entry& a = entries_[order_[i].entry];
+    auto next = [&](std::size_t q) { return a.trigger ? q : static_cast<std::size_t>(nextTrigger_[q]); };
+    for (std::size_t k = next(i + 1); k < n && order_[k].minX <= a.box.max.x; k = next(k + 1)) {
+      const Entry& b = entries_[order_[k].entry];
       if (!a.trigger && !b.trigger) continue;
       if (a.body == b.body) continue;
       if (!LayersCollide(a.layer, b.layer)) continue;
@@ -153,10 +173,13 @@ void PhysicsSystem::FindPairs(std::vector<Pair>& out) {
       if (!shapes::Overlap(a.shape, b.shape)) continue;
       const Entry& lo = a.id < b.id ? a : b;
       const Entry& hi = a.id < b.id ? b : a;
-      out.push_back({lo.id, hi.id, lo.collider->enableSerial_, hi.collider->enableSerial_, lo.collider, hi.collider});
+      found.push_back({lo.id, hi.id, lo.collider->enableSerial_, hi.collider->enableSerial_, lo.collider, hi.collider});
     }
   }
-  std::sort(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return KeyLess(x, y); });
+  // Keys are unique, so the order is the same whatever is sorted.
+  std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return KeyLess(x, y); });
+  out.reserve(out.size() + found.size());
+  for (const Found& f : found) out.push_back({f.ida, f.idb, f.sa, f.sb, f.a, f.b});
 }
 
 namespace {

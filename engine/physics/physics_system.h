@@ -110,6 +110,12 @@ class PhysicsSystem : public System {
   std::vector<Rigidbody*> bodies_;
   std::vector<Pair> pairs_;  // of the last step, sorted by (ida, idb)
   std::vector<Entry> entries_;
+  struct SortKey {
+    float minX;
+    std::uint32_t entry;
+  };
+  std::vector<SortKey> order_;              // entries_ by box.min.x
+  std::vector<std::uint32_t> nextTrigger_;  // by place in order_: the next trigger at or after it
   std::array<std::uint32_t, kLayerCount> ignore_{};
   std::array<std::string, kLayerCount> layerNames_{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <set>
 #include <string>
@@ -340,6 +341,85 @@ TEST_F(PhysicsTest, BodiesFallUnderGravityUntilTheGroundUnlessKinematic) {
   e->RunFrames(120);
   EXPECT_FLOAT_EQ(rock.transform().position().y, 0);
   EXPECT_FLOAT_EQ(held.transform().position().y, 5);
+}
+
+
+TEST(ShapePairs, ACapsuleMeetsABoxExactlyWhenTheSegmentSearchSaysSo) {
+  // The search's decision, every step taken: an end within reach, else the searched distance.
+  auto searched = [](const BoxShape& box, const CapsuleShape& c) {
+    const float reachSq = c.radius * c.radius + 1e-6f;
+    for (float t : {0.f, 1.f}) {
+      const Vector3 p = c.a + (c.b - c.a) * t;
+      if ((shapes::ClosestPointOnBox(box, p) - p).SqrMagnitude() <= reachSq) return true;
+    }
+    return shapes::SegmentBoxDistanceSq(c.a, c.b, box) <= reachSq;
+  };
+  std::mt19937 rng(17);
+  std::uniform_real_distribution<float> unit(-1, 1), size(0.05f, 3), angle(-180, 180), near(-0.05f, 0.6f);
+  int met = 0, apart = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const Quaternion q = Quaternion::Euler(angle(rng), angle(rng), angle(rng));
+    BoxShape box;
+    box.center = {unit(rng) * 20, unit(rng) * 2, unit(rng) * 20};
+    box.axis[0] = q * Vector3::right();
+    box.axis[1] = q * Vector3::up();
+    box.axis[2] = q * Vector3::forward();
+    box.half = {size(rng), size(rng), size(rng)};
+    // A segment beside the box, often just within or just out of reach of a face, edge or corner.
+    CapsuleShape c;
+    c.radius = size(rng) * 0.3f;
+    const Vector3 dir = Vector3{unit(rng), unit(rng), unit(rng)}.Normalized();
+    const Vector3 onSurface = shapes::ClosestPointOnBox(box, box.center + dir * 10.f);
+    const Vector3 out = (onSurface - box.center).Normalized();
+    const Vector3 mid = onSurface + out * (c.radius + near(rng) * c.radius * (i % 3 == 0 ? 10.f : 1.f));
+    const Vector3 along = Vector3{unit(rng), unit(rng), unit(rng)} * size(rng);
+    c.a = mid - along;
+    c.b = mid + along;
+    const bool expected = searched(box, c);
+    (expected ? met : apart) += 1;
+    ASSERT_EQ(shapes::Overlap(box, c), expected) << i;
+    ASSERT_EQ(shapes::Overlap(c, box), expected) << i;
+  }
+  EXPECT_GT(met, 1000);
+  EXPECT_GT(apart, 1000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, ABoxsKeptWorldShapeFollowsEveryChangeOfItsPlacementAndValues) {
+  GameObject& parent = e->CreateObject("parent");
+  BoxCollider* box = Make<BoxCollider>("box", {1, 0, 0}, true, &parent);
+  auto expect = [&](const std::string& when) {
+    const Transform& t = box->transform();
+    const Vector3 s = t.lossyScale();
+    const BoxShape got = std::get<BoxShape>(box->WorldShape());
+    SCOPED_TRACE(when);
+    EXPECT_EQ(got.center, t.TransformPoint(box->center));
+    EXPECT_EQ(got.axis[0], t.rotation() * Vector3::right());
+    EXPECT_EQ(got.axis[2], t.rotation() * Vector3::forward());
+    EXPECT_EQ(got.half, Vector3(std::fabs(box->size.x * s.x) * 0.5f, std::fabs(box->size.y * s.y) * 0.5f,
+                                std::fabs(box->size.z * s.z) * 0.5f));
+  };
+  expect("first read");
+  expect("read again");
+  parent.transform().SetPosition({0, 2, 5});
+  expect("parent moved");
+  parent.transform().SetRotation(Quaternion::Euler(0, 90, 0));
+  expect("parent turned");
+  parent.transform().SetLocalScale({2, 1, 3});
+  expect("parent scaled");
+  box->center = {0, 1, 0};
+  expect("centre changed");
+  box->size = {4, 1, 1};
+  expect("size changed");
+  GameObject& other = e->CreateObject("other");
+  other.transform().SetPosition({-7, 0, 0});
+  box->transform().SetParent(&other.transform());
+  expect("reparented");
+  box->transform().SetLocalPosition({0, 0, 1});
+  expect("moved itself");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // World shapes of the three collider kinds.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
@@ -14,6 +15,7 @@ Vector3 AbsScale(const Transform& t) {
   Vector3 s = t.lossyScale();
   return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
 }
+bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
 }  // namespace
 
 Shape SphereCollider::WorldShape() const {
@@ -24,6 +26,8 @@ Shape SphereCollider::WorldShape() const {
 
 Shape BoxCollider::WorldShape() const {
   const Transform& t = transform();
+  const std::uint64_t stamp = t.placementStamp();
+  if (stamp == keptStamp_ && SameBits(center, keptCenter_) && SameBits(size, keptSize_)) return kept_;
   Quaternion q = t.rotation();
   Vector3 s = AbsScale(t);
   BoxShape b;
@@ -32,6 +36,10 @@ Shape BoxCollider::WorldShape() const {
   b.axis[1] = q * Vector3::up();
   b.axis[2] = q * Vector3::forward();
   b.half = {std::fabs(size.x) * s.x * 0.5f, std::fabs(size.y) * s.y * 0.5f, std::fabs(size.z) * s.z * 0.5f};
+  kept_ = b;
+  keptStamp_ = stamp;
+  keptCenter_ = center;
+  keptSize_ = size;
   return b;
 }
 

@@ -87,12 +87,31 @@ bool Pair(const SphereShape& s, const CapsuleShape& c) {
   return Within((ClosestPointOnSegment(c.a, c.b, s.center) - s.center).SqrMagnitude(), s.radius + c.radius);
 }
 bool Pair(const BoxShape& a, const BoxShape& b) { return BoxBox(a, b); }
+// True when the segment stays clearly farther than `reach` from every point of the box. In the
+// box's frame, the gap beyond each face pair is least somewhere on the segment; the squares of
+// those least gaps add up to no more than the squared distance. Room is left for rounding, so
+// the search could not have found a point within reach either.
+bool ClearlyApart(Vector3 a, Vector3 b, const BoxShape& box, float reach) {
+  const Vector3 da = a - box.center, db = b - box.center;
+  float gapsSq = 0, scale = reach;
+  for (int i = 0; i < 3; ++i) {
+    const float pa = Vector3::Dot(da, box.axis[i]), pb = Vector3::Dot(db, box.axis[i]), h = Comp(box.half, i);
+    const float lo = std::min(pa, pb), hi = std::max(pa, pb);
+    const float gap = lo > h ? lo - h : hi < -h ? -h - hi : 0.f;
+    gapsSq += gap * gap;
+    scale = std::max({scale, std::fabs(pa), std::fabs(pb), h, std::fabs(Comp(box.center, i))});
+  }
+  const float clear = reach + 2e-3f + 1e-4f * scale;
+  return gapsSq > clear * clear;
+}
+
 bool Pair(const BoxShape& b, const CapsuleShape& c) {
   // The search's answer is the least of its midpoint and the two ends: an end within reach
-  // decides the test without the search.
+  // decides the test without the search, and a segment clearly apart needs none either.
   if (Within(SegmentPointBoxDistanceSq(c.a, c.b, b, 0), c.radius) ||
       Within(SegmentPointBoxDistanceSq(c.a, c.b, b, 1), c.radius))
     return true;
+  if (ClearlyApart(c.a, c.b, b, c.radius)) return false;
   return Within(SegmentBoxDistanceSq(c.a, c.b, b), c.radius);
 }
 bool Pair(const CapsuleShape& a, const CapsuleShape& b) {

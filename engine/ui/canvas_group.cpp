@@ -15,8 +15,9 @@ template <class Fn>
 void WalkGroups(const GameObject& object, Fn&& fn) {
   for (const GameObject* g = &object; g; g = g->parent()) {
     bool stop = false;
-    for (CanvasGroup* group : g->GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
+    for (auto& c : g->components()) {
+      CanvasGroup* group = c->destroyed() ? nullptr : ComponentAs<CanvasGroup>(c.get());
+      if (!group || !group->enabled()) continue;
       if (!fn(*group)) return;
       if (group->ignoreParentGroups()) stop = true;
     }

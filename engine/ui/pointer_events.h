@@ -62,8 +62,8 @@ class IEndDragHandler {
 template <class H>
 GameObject* FindHandler(GameObject* from) {
   for (GameObject* g = from; g; g = g->parent())
-    for (H* h : g->GetComponents<H>())
-      if (auto* c = dynamic_cast<Component*>(h); c && c->isActiveAndEnabled()) return g;
+    for (auto& c : g->components())
+      if (!c->destroyed() && c->isActiveAndEnabled() && ComponentAs<H>(c.get())) return g;
   return nullptr;
 }
 
@@ -72,13 +72,13 @@ template <class H, class Fn>
 bool ExecuteHandlers(GameObject* target, Fn&& fn) {
   if (!target) return false;
   std::vector<Ref<Component>> found;
-  for (H* h : target->GetComponents<H>())
-    if (auto* c = dynamic_cast<Component*>(h)) found.emplace_back(c);
+  for (auto& c : target->components())
+    if (!c->destroyed() && ComponentAs<H>(c.get())) found.emplace_back(c.get());
   bool any = false;
   for (auto& r : found) {
     Component* c = r.Get();
     if (!c || !c->isActiveAndEnabled()) continue;
-    if (H* h = dynamic_cast<H*>(c)) {
+    if (H* h = ComponentAs<H>(c)) {
       fn(*h);
       any = true;
     }
