@@ -214,6 +214,29 @@ TEST_F(RequestQueueTest, ARecordDeliveredWhileUnfocusedIsNotSentAgainAfterTheRel
   EXPECT_TRUE(RequestQueueSystem::failedRequestQueue.empty());
 }
 
+// Online and never unfocused (a long session), the records go out and are answered: none of
+// them is in the queue file, so none needs remembering, however many levels are played.
+TEST_F(RequestQueueTest, DeliveriesOfRecordsTheFileNeverListedAreNotKept) {
+  run.StartAndInit();
+  // One record from the file, delivered in this session: remembered until the next save.
+  run.server.HoldDataPosts(true);
+  Wexlo::SendCustomEvent("saved", "x");
+  run.e->SetFocus(false);
+  run.e->SetFocus(true);
+  run.server.HoldDataPosts(false);
+  DeviceClock::Advance(60'000);
+  ASSERT_TRUE(PumpUntil(*run.e, [&] { return run.server.Count(kEvent) >= 1 && RequestQueueSystem::InFlight().empty(); }));
+  const std::size_t remembered = RequestQueueSystem::RememberedDeliveries();
+  EXPECT_EQ(remembered, 2u);  // the event and the session record
+
+  for (int i = 0; i < 40; ++i) Wexlo::SendCustomEvent("played", std::to_string(i));
+  ASSERT_TRUE(PumpUntil(*run.e, [&] {
+    return run.server.Count(kEvent) >= 41 && RequestQueueSystem::requestQueue.empty() &&
+           RequestQueueSystem::InFlight().empty();
+  }));
+  EXPECT_EQ(RequestQueueSystem::RememberedDeliveries(), remembered);
+}
+
 TEST_F(RequestQueueTest, ADamagedQueueFileIsSetAsideAndReported) {
   ASSERT_TRUE(engine::WriteFileAtomic(run.e.folder.path() / RequestQueueSystem::QUEUE_DATA_FILE, "{\"queue\": [{"));
   run.StartAndInit();
