@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
@@ -90,10 +91,12 @@ void RequestQueueSystem::SaveQueues() {
     failedRequestQueue.push_back(std::move(requestQueue.front()));
     requestQueue.pop_front();
   }
-  // The file's text ({"queue":[...]}, as QueueData writes it) is made one record at a time: an
-  // offline queue is large, and a whole JSON tree and copies of it would hold it several times.
+  // The file's text ({"queue":[...]}, as QueueData writes it) is made one record at a time, after
+  // the debug dump's prefix so the dump needs no copy: an offline queue is large, and a whole
+  // JSON tree and copies of it would hold it several times.
+  static constexpr std::string_view kDump = "QUEUE -> ";
   std::set<std::size_t> saved;
-  std::string text = "{\"queue\":[";
+  std::string text = std::string(kDump) + "{\"queue\":[";
   bool first = true;
   auto add = [&](const WexloRequest& r) {
     if (!first) text += ',';
@@ -106,8 +109,8 @@ void RequestQueueSystem::SaveQueues() {
   for (const WexloRequest& r : g_inFlight)
     if (!Contains(failedRequestQueue, r.data)) add(r);
   text += "]}";
-  WexloLogger::LogDebug("QUEUE -> ", text);  // the whole queue: a dump for debugging
-  if (WexloUtilities::SaveToFile(QUEUE_DATA_FILE, text)) {
+  WexloLogger::LogDebug(text);  // the whole queue: a dump for debugging
+  if (WexloUtilities::SaveToFile(QUEUE_DATA_FILE, std::string_view(text).substr(kDump.size()))) {
     g_inFile = std::move(saved);
     g_deliveredSinceSave.clear();
     failedRequestQueue.clear();

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
+#include "services/backend/backend_records.h"
 #include "services/backend/network_offline_prompt.h"
 #include "services/backend/network_reachability.h"
 #include "services/backend/wexlo.h"
@@ -113,6 +114,32 @@ TEST_F(RequestQueueTest, FocusLossSavesFailedThenQueuedAndFocusGainReloadsThemWi
     EXPECT_EQ(r.tryCount, 0);
     EXPECT_EQ(r.url, run.server.BaseUrl() + "/prod/data/event");
   }
+}
+
+// The save writes its text record by record; it is the text the queue's JSON form gives, and
+// the dump shows the same text.
+TEST_F(RequestQueueTest, TheSavedFileIsTheQueuesJsonText) {
+  run.Start({.initManually = true});
+  run.e->Step();
+  RequestQueueSystem::failedRequestQueue = {Failed(3, kT0 - 10, "f1")};
+  for (const char* q : {"q\"1", "q2"}) RequestQueueSystem::AddToQueue(Failed(0, 0, q));
+  engine::log::Capture capture;
+  run.e->SetFocus(false);
+  const std::optional<std::string> text = WexloUtilities::ReadFromFile(RequestQueueSystem::QUEUE_DATA_FILE);
+  ASSERT_TRUE(text);
+  std::optional<QueueData> saved;
+  ASSERT_TRUE(WexloUtilities::TryJsonConvertByFileName(RequestQueueSystem::QUEUE_DATA_FILE, saved));
+  ASSERT_TRUE(saved && saved->queue);
+  EXPECT_EQ(saved->queue->size(), 3u);
+  const nlohmann::json j = *saved;
+  EXPECT_EQ(*text, DumpJson(j));
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Debug, "QUEUE -> " + *text));
+
+  RequestQueueSystem::failedRequestQueue.clear();
+  run.e->SetFocus(true);
+  RequestQueueSystem::failedRequestQueue.clear();
+  run.e->SetFocus(false);
+  EXPECT_EQ(WexloUtilities::ReadFromFile(RequestQueueSystem::QUEUE_DATA_FILE), std::optional<std::string>(R"({"queue":[]})"));
 }
 
 TEST_F(RequestQueueTest, RecordsMadeBeforeTheUserAnswerAreStampedWhenSent) {

@@ -17,11 +17,6 @@ void WexloLogger::LogDebug(const std::string& text) {
   if (w && w->isLogModeActive) engine::log::Debug(text);
 }
 
-void WexloLogger::LogDebug(std::string_view prefix, const std::string& text) {
-  Wexlo* w = Wexlo::Instance();
-  if (w && w->isLogModeActive) engine::log::Debug(std::string(prefix) + text);
-}
-
 void WexloLogger::LogWarning(const std::string& text) { engine::log::Error(text); }
 
 namespace {

@@ -2,7 +2,6 @@
 // The backend client's switchable console log: lines pass only while a Wexlo component
 // exists with isLogModeActive on. Warnings always pass, as errors.
 #include <string>
-#include <string_view>
 
 namespace services {
 
@@ -16,8 +15,6 @@ class WexloLogger {
   static void Log(const std::string& text);
   // The same switch, at the engine log's debug level (not on the terminal by default).
   static void LogDebug(const std::string& text);
-  // The line is only made when debug lines are on (`text` may be a large dump).
-  static void LogDebug(std::string_view prefix, const std::string& text);
   static void LogWarning(const std::string& text);
   static void PrintUserResponse(const UserResponse& answer);
   static void PrintInitResponse(const InitResponse& answer);
