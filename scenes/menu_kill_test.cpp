@@ -31,6 +31,7 @@
 #include "menu/weapons/weapon_store.h"
 #include "scenes/testing/daily_strip.h"
 #include "scenes/testing/store_tab.h"
+#include "services/clock/device_clock.h"
 
 namespace menu {
 namespace {
@@ -221,6 +222,25 @@ TEST_F(DailyKillTest, ARefreshKilledBeforeTheRenewalKeepsTheTicket) {
   EXPECT_EQ(e->settings().GetInt(framework::TicketManager::TicketCountKey), 1);
   EXPECT_EQ(e->settings().GetInt(DailyRewardManager::prefKeyRefreshClaimed), 0);
   EXPECT_EQ(framework::DailyRewardSaver::Load().RewardSlotIndex, 1);
+}
+
+// A day change frees the refresh and renews the set: killed at its end, before its writes are
+// committed, the restart finds the old day's set and its refresh still taken.
+TEST_F(DailyKillTest, ADayChangeKilledBeforeItEndsKeepsTheOldSetAndItsRefresh) {
+  OnTheLastCard();
+  e->settings().SetInt(DailyRewardManager::prefKeyRefreshClaimed, 1);
+  KillOnRaise killer;
+  KillInside(
+      [&] { framework::GameEventChannels::Get<framework::VoidEvent>(framework::kLockRefreshChannel)->RegisterListener(&killer); },
+      [&] {
+        services::DeviceClock::Advance(12 * scenes::testing::kHourMs);  // past midnight
+        e->RunSeconds(1.1f);
+      });
+  EXPECT_EQ(e->settings().GetInt(DailyRewardManager::prefKeyRefreshClaimed), 1);
+  const framework::DailyRewardData d = framework::DailyRewardSaver::Load();
+  EXPECT_EQ(d.RewardSlotIndex, 1);
+  EXPECT_EQ(d.CurrentRewardIndex, 3);
+  EXPECT_EQ(d.RefreshDateDay, 10);
 }
 
 }  // namespace

@@ -276,6 +276,54 @@ TEST_F(StoreTabTest, UnlockEverythingSurvivesAKillDuringItsReveal) {
   for (const auto& [weapon, steps] : maxLevels) EXPECT_EQ(framework::WeaponLevelSaver::Load(weapon), steps) << weapon;
 }
 
+// Killed inside the grant, after the weapons and the flags are written and while the tickets
+// are heard (before their count is stored): the restart finds none of it, and the offer stands.
+TEST_F(StoreTabTest, UnlockEverythingKilledBeforeItsTicketsGrantsNothing) {
+  std::vector<std::pair<std::string, int>> levels;
+  for (auto& ref : WeaponStateManager::Instance()->weaponList)
+    levels.emplace_back(ref->WeaponStoreData()->weaponName,
+                        framework::WeaponLevelSaver::Load(ref->WeaponStoreData()->weaponName));
+  ASSERT_FALSE(levels.empty());
+  const int tickets = framework::TicketManager::TicketCount();
+  UnlockEverything& card = *e->FindObjectOfType<UnlockEverything>(true);
+  const int status = engine::test::RunInKilledChild([&] {
+    framework::TicketManager::OnTicketValueChange.Subscribe([] { engine::test::KillNow(); });
+    card.offer->Grant();
+    _exit(4);
+  });
+  ASSERT_TRUE(engine::test::KilledOutright(status)) << "exit " << WEXITSTATUS(status);
+  e.Restart();
+  engine::Settings& settings = e->settings();
+  EXPECT_EQ(settings.GetInt(kUnlockEverythingGrantedKey), 0);
+  EXPECT_EQ(settings.GetInt(kLegendaryWeaponGrantedKey), 0);
+  EXPECT_EQ(settings.GetInt(framework::TicketManager::TicketCountKey), tickets);
+  for (const auto& [weapon, level] : levels) EXPECT_EQ(framework::WeaponLevelSaver::Load(weapon), level) << weapon;
+}
+
+// The legendary weapon's level and its granted mark: killed when the grant is announced, after
+// both writes, the restart finds neither.
+TEST_F(StoreTabTest, TheLegendaryGrantKilledBeforeItEndsLeavesTheWeaponAndTheOfferAsTheyWere) {
+  WeaponStore* weapon = LegendaryCard();
+  ASSERT_NE(weapon, nullptr);
+  const std::string name = weapon->WeaponStoreData()->weaponName;
+  const int level = framework::WeaponLevelSaver::Load(name);
+  ASSERT_LT(level, weapon->PriceSteps());
+  struct KillOnRaise : framework::IGameEventListener<framework::Void> {
+    void OnEventRaised(const framework::Void&) override { engine::test::KillNow(); }
+  } killer;
+  LegendaryWeaponBundle& card = *e->FindObjectOfType<LegendaryWeaponBundle>(true);
+  const int status = engine::test::RunInKilledChild([&] {
+    framework::GameEventChannels::Get<framework::VoidEvent>(framework::kLegendaryWeaponGrantedChannel)
+        ->RegisterListener(&killer);
+    card.offer->Grant();
+    _exit(4);
+  });
+  ASSERT_TRUE(engine::test::KilledOutright(status)) << "exit " << WEXITSTATUS(status);
+  e.Restart();
+  EXPECT_EQ(e->settings().GetInt(kLegendaryWeaponGrantedKey), 0);
+  EXPECT_EQ(framework::WeaponLevelSaver::Load(name), level);
+}
+
 class StoreTabWithoutBigOfferRecordsTest : public StoreTabTest {
   void BeforeMenu() override {
     menu::RemoteValues::SetLegendaryWeaponBundle({});

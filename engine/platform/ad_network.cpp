@@ -76,6 +76,8 @@ double AdNetwork::Now() const { return engine_ ? engine_->time().unscaledTime : 
 
 void AdNetwork::Record(const std::string& what, AdFormat format, const std::string& unit) {
   calls_.push_back({what, format, unit, Now()});
+  if (calls_.size() >= 2 * kKeptCalls)
+    calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(kKeptCalls));
 }
 
 int AdNetwork::CountCalls(const std::string& what, AdFormat format) const {

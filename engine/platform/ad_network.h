@@ -119,7 +119,9 @@ class AdNetwork : public System {
   Event<AdFormat, const std::string&, const AdInfo&> hidden;
   Event<AdFormat, const std::string&, const AdInfo&> revenuePaid;
 
-  // ---- for tests
+  // ---- for tests: the latest calls (at least kKeptCalls; older ones are dropped so a long
+  // run does not grow with every ad)
+  static constexpr std::size_t kKeptCalls = 512;
   const std::vector<AdCall>& calls() const { return calls_; }
   int CountCalls(const std::string& what, AdFormat format) const;
   void ClearCalls() { calls_.clear(); }

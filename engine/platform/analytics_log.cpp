@@ -31,6 +31,9 @@ void AnalyticsLog::Record(std::string_view service, std::string_view kind, nlohm
 
   std::lock_guard lock(mu_);
   records_.push_back(std::move(r));
+  // Dropped in batches: the copy stays between kKeptInMemory and twice that.
+  if (records_.size() >= 2 * kKeptInMemory)
+    records_.erase(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(kKeptInMemory));
   if (fileFailed_) return;
   if (!file_.is_open()) {
     file_.open(filePath(), std::ios::out | std::ios::app);

@@ -6,7 +6,9 @@
 //   {"frame":12,"time":0.2,"service":"game_analytics","kind":"progression","status":"Start",...}
 //
 // Lines are written with the JSON library, so every text is escaped. Records are made on the
-// main thread; the lock only guards readers on other threads.
+// main thread; the lock only guards readers on other threads. The memory copy keeps only the
+// latest records (at least kKeptInMemory), so a long run does not grow with every level; the
+// file keeps them all.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +34,7 @@ struct AnalyticsRecord {
 class AnalyticsLog : public System {
  public:
   static constexpr const char* kFileName = "analytics.jsonl";
+  static constexpr std::size_t kKeptInMemory = 512;
 
   static AnalyticsLog& Of(Engine& engine);
 

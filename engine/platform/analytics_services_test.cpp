@@ -100,4 +100,23 @@ TEST(SocialNetwork, InitialisationCompletesOnTheMainThreadInALaterFrame) {
   EXPECT_FALSE(failing.IsInitialized());
 }
 
+// A long run records thousands of events: the memory copy keeps a window of the latest while
+// the file keeps every one.
+TEST(AnalyticsLog, TheMemoryCopyKeepsTheLatestRecordsAndTheFileKeepsAll) {
+  test::TestEngine e;
+  AnalyticsLog& log = AnalyticsLog::Of(*e);
+  const int n = static_cast<int>(5 * AnalyticsLog::kKeptInMemory + 3);
+  for (int i = 0; i < n; ++i) {
+    MobileAnalytics::Of(*e).LogEvent("event_" + std::to_string(i));
+    e->Step();
+  }
+  const std::vector<AnalyticsRecord> kept = log.records();
+  EXPECT_GE(kept.size(), AnalyticsLog::kKeptInMemory);
+  EXPECT_LT(kept.size(), 2 * AnalyticsLog::kKeptInMemory);
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(kept.back().data["event"], "event_" + std::to_string(n - 1));
+  EXPECT_EQ(kept.front().data["event"], "event_" + std::to_string(n - static_cast<int>(kept.size())));
+  EXPECT_EQ(FileLines(e->dataFolder() / AnalyticsLog::kFileName).size(), static_cast<std::size_t>(n));
+}
+
 }  // namespace

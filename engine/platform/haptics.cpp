@@ -4,6 +4,14 @@
 
 namespace engine::platform {
 
+namespace {
+void Keep(std::vector<HapticEvent>& events, HapticEvent e) {
+  events.push_back(e);
+  if (events.size() >= 2 * Haptics::kKeptEvents)
+    events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(Haptics::kKeptEvents));
+}
+}  // namespace
+
 double Haptics::Now() const { return engine_ ? engine_->time().unscaledTime : 0.0; }
 
 void Haptics::Release() {
@@ -13,12 +21,12 @@ void Haptics::Release() {
 
 void Haptics::PlayPreset(HapticPattern pattern) {
   if (!Ready()) return;
-  events_.push_back({HapticEventKind::Preset, pattern, 0, 0, 0, Now()});
+  Keep(events_, {HapticEventKind::Preset, pattern, 0, 0, 0, Now()});
 }
 
 void Haptics::PlayTransient(float intensity, float sharpness) {
   if (!Ready()) return;
-  events_.push_back({HapticEventKind::Transient, HapticPattern::None, std::clamp(intensity, 0.f, 1.f),
+  Keep(events_, {HapticEventKind::Transient, HapticPattern::None, std::clamp(intensity, 0.f, 1.f),
                      std::clamp(sharpness, 0.f, 1.f), 0, Now()});
 }
 
@@ -26,14 +34,14 @@ void Haptics::PlayContinuous(float intensity, float sharpness, float duration) {
   if (!Ready()) return;
   continuous_ = true;
   continuousEnds_ = Now() + std::max(0.f, duration);
-  events_.push_back({HapticEventKind::ContinuousStart, HapticPattern::None, std::clamp(intensity, 0.f, 1.f),
+  Keep(events_, {HapticEventKind::ContinuousStart, HapticPattern::None, std::clamp(intensity, 0.f, 1.f),
                      std::clamp(sharpness, 0.f, 1.f), duration, Now()});
 }
 
 void Haptics::StopContinuous() {
   if (!continuous_) return;
   continuous_ = false;
-  events_.push_back({HapticEventKind::ContinuousStop, HapticPattern::None, 0, 0, 0, Now()});
+  Keep(events_, {HapticEventKind::ContinuousStop, HapticPattern::None, 0, 0, 0, Now()});
 }
 
 void Haptics::Tick(Engine& engine) {

@@ -54,6 +54,9 @@ class Haptics : public System {
   void StopContinuous();
   bool continuousPlaying() const { return continuous_; }
 
+  // The latest events (at least kKeptEvents; older ones are dropped so a long run does not
+  // grow with every tap).
+  static constexpr std::size_t kKeptEvents = 512;
   const std::vector<HapticEvent>& events() const { return events_; }
   void ClearEvents() { events_.clear(); }
 

@@ -31,6 +31,17 @@ TEST(Haptics, RecordsOnlyOnceInitialisedAndEndsContinuousByItself) {
   EXPECT_EQ(PlatformInfo::Of(*e).platform, RuntimePlatform::LinuxPlayer);
 }
 
+TEST(Haptics, ALongRunKeepsOnlyTheLatestEvents) {
+  test::TestEngine e;
+  Haptics& h = Haptics::Of(*e);
+  h.Initialize();
+  const std::size_t n = 5 * Haptics::kKeptEvents + 3;
+  for (std::size_t i = 0; i < n; ++i) h.PlayTransient(static_cast<float>(i % 2), 0.5f);
+  EXPECT_GE(h.events().size(), Haptics::kKeptEvents);
+  EXPECT_LT(h.events().size(), 2 * Haptics::kKeptEvents);
+  EXPECT_EQ(h.events().back().intensity, static_cast<float>((n - 1) % 2));
+}
+
 TEST(DebugConsole, OptionsByCategoryInvokedByName) {
   test::TestEngine e;
   DebugConsole& console = DebugConsole::Of(*e);

@@ -17,6 +17,7 @@
 #include "framework/economy/currency_ui.h"
 #include "framework/economy/game_economy.h"
 #include "framework/economy/money_formatter.h"
+#include "framework/saving/save_group.h"
 #include "framework/effects/haptic_manager.h"
 #include "framework/ui/panel_manager.h"
 #include "framework/ui/ray_blocker.h"
@@ -381,14 +382,17 @@ engine::Routine PiggyBank::AnimateBreak() {
   framework::UIManager* hub = framework::UIManager::Instance();
   framework::CurrencyUI* counter = hub ? hub->CurrencyUI() : nullptr;
   const engine::Vector3 from = currencyMoveTarget ? currencyMoveTarget->transform().position() : transform().position();
-  // Paid and the bank emptied in one step: no frame in between where a close could lose or
-  // double them.
-  if (counter)
-    counter->AddMoney(payout, from, icons);
-  else
-    framework::GameEconomy::AdjustPlayerMoney(payout);
+  // Paid and the bank emptied in one step and one write: neither a close nor a kill in between
+  // can lose the gems or pay them twice.
+  {
+    framework::SaveGroup paid;
+    if (counter)
+      counter->AddMoney(payout, from, icons);
+    else
+      framework::GameEconomy::AdjustPlayerMoney(payout);
+    framework::GameEconomy::SetPiggyEarnedAmount(0);
+  }
   _activeBoost = 1;
-  framework::GameEconomy::SetPiggyEarnedAmount(0);
   UpdateTexts();
   SetFillBar(FillAmount(), false);
   Close();

@@ -2,9 +2,12 @@
 #include "menu/shop/piggy_bank.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "battle/level_screen_hooks.h"
 #include "engine/core/log.h"
+#include "engine/core/test_support.h"
 #include "framework/economy/game_economy.h"
 #include "framework/ui/panel_manager.h"
 #include "menu/remote_values.h"
@@ -182,6 +185,25 @@ TEST(PiggyBankTest, RunawayMultipliersAreRefusedAndTheBreaksIconsAreBounded) {
   EXPECT_EQ(ShopWorld::Gems(), 40000);
   EXPECT_EQ(most, PiggyBank::kMaxBreakIcons) << "ceil(40 * 5) icons would be 200";
   EXPECT_EQ(framework::GameEconomy::PiggyEarnedAmount(), 0);
+}
+
+// The payout and the emptied bank are one write: a kill between them neither pays the bank
+// twice (paid and still full after the restart) nor loses it.
+TEST(PiggyBankTest, ABreakKilledBetweenThePayoutAndTheEmptiedBankLeavesTheBankFull) {
+  PiggyWorld p(Settings(100, 1000, {{0.3f, 1.5f, kGreen}}), 550);
+  p.bank().Open();
+  p.world->e.RunFrames(40);
+  ShopWorld::SetGems(0);
+  const int status = engine::test::RunInKilledChild([&] {
+    framework::GameEconomy::OnPlayerMoneyUpdate.Subscribe([] { engine::test::KillNow(); });  // the payout stored
+    if (!ShopWorld::Press(p.bank().breakButton.Get())) _exit(3);
+    p.world->e.RunFrames(60 * 4);
+    _exit(4);
+  });
+  ASSERT_TRUE(engine::test::KilledOutright(status)) << "exit " << WEXITSTATUS(status);
+  p.world->w.e.Restart();
+  EXPECT_EQ(ShopWorld::Gems(), 0);
+  EXPECT_EQ(framework::GameEconomy::PiggyEarnedAmount(), 550);
 }
 
 TEST(PiggyBankTest, TheLevelStartClearsTheBattleEarningAndRewardsRaiseIt) {

@@ -325,6 +325,9 @@ void WeaponStore::InitData() {
   WeaponStateManager* manager = WeaponStateManager::Instance();
   if (settings.GetInt(prefKeyFtuePlayed, 0) == 0 && manager && manager->FirstWeapon &&
       manager->FirstWeapon->weaponName == data.weaponName) {
+    // The record, the blueprints and both gem writes as one: a kill between them would keep
+    // the record with the gems emptied, and the rule never runs again.
+    framework::SaveGroup firstWeapon;
     settings.SetInt(prefKeyFtuePlayed, 1);
     if (!IsMaxLevel()) {
       if (data.blueprintCount < Required()) data.SetBlueprintCount(Required());

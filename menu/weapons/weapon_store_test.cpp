@@ -3,6 +3,8 @@
 #include "menu/weapons/weapon_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -16,6 +18,7 @@
 #include "framework/economy/currency_ui.h"
 #include "framework/economy/game_economy.h"
 #include "framework/saving/equipped_weapon_saver.h"
+#include "framework/saving/weapon_blueprint_saver.h"
 #include "framework/saving/weapon_level_saver.h"
 #include "framework/ui/ui_manager.h"
 #include "menu/weapons/gem_panel_opener.h"
@@ -215,6 +218,32 @@ TEST_F(WeaponStoreTest, TheFirstWeaponRuleMakesTheUnlockAffordableOnce) {
   Card(first);
   EXPECT_EQ(framework::GameEconomy::PlayerMoney(), 30);
   EXPECT_EQ(first->blueprintCount, 0);
+}
+
+// The rule writes its record, the blueprints and the gems (emptied, then set to the price): a
+// kill between the two gem writes leaves none of them, and the restarted menu applies it again.
+TEST_F(WeaponStoreTest, TheFirstWeaponRuleKilledBetweenItsGemWritesIsAppliedWholeAfterTheRestart) {
+  SetGems(30);
+  auto first = Weapon("Axe", 5);
+  const int status = engine::test::RunInKilledChild([&] {
+    manager->FirstWeapon = first;
+    // Raised once the gems are emptied, before they are set to the price.
+    framework::GameEconomy::OnPlayerMoneyUpdate.Subscribe([] { engine::test::KillNow(); });
+    Card(first);
+    _exit(4);
+  });
+  ASSERT_TRUE(engine::test::KilledOutright(status)) << "exit " << WEXITSTATUS(status);
+  e.Restart();
+  EXPECT_EQ(framework::GameEconomy::PlayerMoney(), 30);
+  EXPECT_EQ(e->settings().GetInt(WeaponStore::prefKeyFtuePlayed, 0), 0);
+  EXPECT_EQ(framework::WeaponBlueprintSaver::Load("Axe"), 0);
+
+  SetUp();
+  manager->FirstWeapon = first;
+  Card(first);
+  EXPECT_EQ(framework::GameEconomy::PlayerMoney(), 100);
+  EXPECT_EQ(framework::WeaponBlueprintSaver::Load("Axe"), 10);
+  EXPECT_EQ(e->settings().GetInt(WeaponStore::prefKeyFtuePlayed, 0), 1);
 }
 
 TEST_F(WeaponStoreTest, TheGemOfferOpenerNamesTheMissingBlueprints) {

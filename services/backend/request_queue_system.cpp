@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <set>
+#include <string>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
@@ -15,7 +19,11 @@ namespace services {
 namespace {
 
 std::vector<WexloRequest> g_inFlight;
-// Data texts delivered since the last save: the file still lists them until the next save.
+// Hashes of the data texts the file lists (as last saved or read). Only their deliveries need
+// remembering: a record that never reached the file cannot come back from it. A hash shared by
+// chance only remembers one delivery more.
+std::set<std::size_t> g_inFile;
+// Data texts delivered since the last save that the file still lists until the next save.
 std::set<std::string> g_deliveredSinceSave;
 // A save clears the lists; until the next reload the file is the only holder of them.
 bool g_savedSinceReload = false;
@@ -25,9 +33,12 @@ ENGINE_STATIC_RESET([] {
   RequestQueueSystem::failedRequestQueue.clear();
   RequestQueueSystem::processQueues = true;
   g_inFlight.clear();
+  g_inFile.clear();
   g_deliveredSinceSave.clear();
   g_savedSinceReload = false;
 });
+
+std::size_t Hash(const std::string& data) { return std::hash<std::string>{}(data); }
 
 bool Contains(const std::vector<WexloRequest>& list, const std::string& data) {
   return std::any_of(list.begin(), list.end(), [&](const WexloRequest& r) { return r.data == data; });
@@ -80,14 +91,27 @@ void RequestQueueSystem::SaveQueues() {
     failedRequestQueue.push_back(std::move(requestQueue.front()));
     requestQueue.pop_front();
   }
-  QueueData data;
-  data.queue = failedRequestQueue;
+  // The file's text ({"queue":[...]}, as QueueData writes it) is made one record at a time, after
+  // the debug dump's prefix so the dump needs no copy: an offline queue is large, and a whole
+  // JSON tree and copies of it would hold it several times.
+  static constexpr std::string_view kDump = "QUEUE -> ";
+  std::set<std::size_t> saved;
+  std::string text = std::string(kDump) + "{\"queue\":[";
+  bool first = true;
+  auto add = [&](const WexloRequest& r) {
+    if (!first) text += ',';
+    first = false;
+    const nlohmann::json one = r;
+    text += DumpJson(one);
+    saved.insert(Hash(r.data));
+  };
+  for (const WexloRequest& r : failedRequestQueue) add(r);
   for (const WexloRequest& r : g_inFlight)
-    if (!Contains(*data.queue, r.data)) data.queue->push_back(r);
-  nlohmann::json j = data;
-  std::string text = DumpJson(j);
-  WexloLogger::LogDebug("QUEUE -> " + text);  // the whole queue: a dump for debugging
-  if (WexloUtilities::SaveToFile(QUEUE_DATA_FILE, text)) {
+    if (!Contains(failedRequestQueue, r.data)) add(r);
+  text += "]}";
+  WexloLogger::LogDebug(text);  // the whole queue: a dump for debugging
+  if (WexloUtilities::SaveToFile(QUEUE_DATA_FILE, std::string_view(text).substr(kDump.size()))) {
+    g_inFile = std::move(saved);
     g_deliveredSinceSave.clear();
     failedRequestQueue.clear();
     g_savedSinceReload = true;
@@ -97,10 +121,12 @@ void RequestQueueSystem::SaveQueues() {
 
 void RequestQueueSystem::RebuildQueue() {
   g_savedSinceReload = false;
+  g_inFile.clear();
   if (!WexloUtilities::IsFileExists(QUEUE_DATA_FILE)) return;
   std::optional<QueueData> data;
   if (!WexloUtilities::TryJsonConvertByFileName(QUEUE_DATA_FILE, data) || !data || !data->queue) return;
   std::vector<WexloRequest> rebuilt;
+  for (const WexloRequest& r : *data->queue) g_inFile.insert(Hash(r.data));
   for (WexloRequest& r : *data->queue) {
     if (WexloRequest::TypeName(r.requestType)[0] == '\0' || r.url.empty()) {
       engine::log::Warning("(Wexlo) " + std::string(QUEUE_DATA_FILE) + ": dropped a record of kind " +
@@ -133,7 +159,7 @@ void RequestQueueSystem::EraseInFlight(const std::string& data) {
 
 void RequestQueueSystem::OnPostSucceeded(const std::string& data) {
   EraseInFlight(data);
-  g_deliveredSinceSave.insert(data);
+  if (g_inFile.erase(Hash(data))) g_deliveredSinceSave.insert(data);
 }
 
 void RequestQueueSystem::OnPostFailed(WexloRequest request) {
@@ -151,5 +177,7 @@ void RequestQueueSystem::ReturnUnsent(WexloRequest request) {
 }
 
 const std::vector<WexloRequest>& RequestQueueSystem::InFlight() { return g_inFlight; }
+
+std::size_t RequestQueueSystem::RememberedDeliveries() { return g_deliveredSinceSave.size(); }
 
 }  // namespace services

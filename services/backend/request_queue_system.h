@@ -46,6 +46,8 @@ class RequestQueueSystem {
   // ended): kept as a failed request so its back-off applies.
   static void ReturnUnsent(WexloRequest request);
   static const std::vector<WexloRequest>& InFlight();
+  // Deliveries remembered until the next save because the queue file still lists them.
+  static std::size_t RememberedDeliveries();
 
  private:
   static void EraseInFlight(const std::string& data);

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
+#include "services/backend/backend_records.h"
 #include "services/backend/network_offline_prompt.h"
 #include "services/backend/network_reachability.h"
 #include "services/backend/wexlo.h"
@@ -115,6 +116,32 @@ TEST_F(RequestQueueTest, FocusLossSavesFailedThenQueuedAndFocusGainReloadsThemWi
   }
 }
 
+// The save writes its text record by record; it is the text the queue's JSON form gives, and
+// the dump shows the same text.
+TEST_F(RequestQueueTest, TheSavedFileIsTheQueuesJsonText) {
+  run.Start({.initManually = true});
+  run.e->Step();
+  RequestQueueSystem::failedRequestQueue = {Failed(3, kT0 - 10, "f1")};
+  for (const char* q : {"q\"1", "q2"}) RequestQueueSystem::AddToQueue(Failed(0, 0, q));
+  engine::log::Capture capture;
+  run.e->SetFocus(false);
+  const std::optional<std::string> text = WexloUtilities::ReadFromFile(RequestQueueSystem::QUEUE_DATA_FILE);
+  ASSERT_TRUE(text);
+  std::optional<QueueData> saved;
+  ASSERT_TRUE(WexloUtilities::TryJsonConvertByFileName(RequestQueueSystem::QUEUE_DATA_FILE, saved));
+  ASSERT_TRUE(saved && saved->queue);
+  EXPECT_EQ(saved->queue->size(), 3u);
+  const nlohmann::json j = *saved;
+  EXPECT_EQ(*text, DumpJson(j));
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Debug, "QUEUE -> " + *text));
+
+  RequestQueueSystem::failedRequestQueue.clear();
+  run.e->SetFocus(true);
+  RequestQueueSystem::failedRequestQueue.clear();
+  run.e->SetFocus(false);
+  EXPECT_EQ(WexloUtilities::ReadFromFile(RequestQueueSystem::QUEUE_DATA_FILE), std::optional<std::string>(R"({"queue":[]})"));
+}
+
 TEST_F(RequestQueueTest, RecordsMadeBeforeTheUserAnswerAreStampedWhenSent) {
   Wexlo& w = run.Start({.initManually = true});
   run.e->Step();
@@ -212,6 +239,29 @@ TEST_F(RequestQueueTest, ARecordDeliveredWhileUnfocusedIsNotSentAgainAfterTheRel
   tests::Pump(*run.e, 10);
   EXPECT_EQ(run.server.Count(kEvent), 1u);
   EXPECT_TRUE(RequestQueueSystem::failedRequestQueue.empty());
+}
+
+// Online and never unfocused (a long session), the records go out and are answered: none of
+// them is in the queue file, so none needs remembering, however many levels are played.
+TEST_F(RequestQueueTest, DeliveriesOfRecordsTheFileNeverListedAreNotKept) {
+  run.StartAndInit();
+  // One record from the file, delivered in this session: remembered until the next save.
+  run.server.HoldDataPosts(true);
+  Wexlo::SendCustomEvent("saved", "x");
+  run.e->SetFocus(false);
+  run.e->SetFocus(true);
+  run.server.HoldDataPosts(false);
+  DeviceClock::Advance(60'000);
+  ASSERT_TRUE(PumpUntil(*run.e, [&] { return run.server.Count(kEvent) >= 1 && RequestQueueSystem::InFlight().empty(); }));
+  const std::size_t remembered = RequestQueueSystem::RememberedDeliveries();
+  EXPECT_EQ(remembered, 2u);  // the event and the session record
+
+  for (int i = 0; i < 40; ++i) Wexlo::SendCustomEvent("played", std::to_string(i));
+  ASSERT_TRUE(PumpUntil(*run.e, [&] {
+    return run.server.Count(kEvent) >= 41 && RequestQueueSystem::requestQueue.empty() &&
+           RequestQueueSystem::InFlight().empty();
+  }));
+  EXPECT_EQ(RequestQueueSystem::RememberedDeliveries(), remembered);
 }
 
 TEST_F(RequestQueueTest, ADamagedQueueFileIsSetAsideAndReported) {
