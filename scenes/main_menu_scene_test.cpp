@@ -43,6 +43,7 @@
 #include "menu/map/start_map.h"
 #include "menu/menu_screen.h"
 #include "menu/settings_menu.h"
+#include "menu/shop/store_gem_manager.h"
 #include "menu/tabs/tab_switching.h"
 #include "menu/weapons/weapon_scroll.h"
 #include "menu/weapons/weapon_state_handler.h"
@@ -77,6 +78,17 @@ TEST_F(MainMenuTest, TheMapOpensOnTheLastUnlockedCardWithTheLaterOnesLocked) {
   EXPECT_EQ(framework::LastUnlockedMapIndexSaver::Load(), 2);
   EXPECT_EQ(Find(menu::kMapScrollName).GetComponent<engine::ui::ScrollSnap>()->currentPage(), 2);
   EXPECT_TRUE(Find(menu::kMapLeftArrowName).activeSelf());
+}
+
+// The gem prompt can open from the weapons tab before the shop was ever shown: its row of
+// offers is there from the menu's start.
+TEST_F(MainMenuTest, TheGemPromptHoldsItsOffersBeforeTheShopIsFirstShown) {
+  OpenMenu();
+  ASSERT_EQ(menu::TabSwitching::Instance()->currentMenuTab, menu::MenuTabType::JOURNEY);
+  auto* gems = e->FindObjectOfType<menu::StoreGemManager>(true);
+  ASSERT_NE(gems, nullptr);
+  EXPECT_EQ(gems->promptCards().size(), menu::StoreGemManager::DefaultGemDataList().size());
+  EXPECT_EQ(gems->shopCards().size(), gems->promptCards().size());
 }
 
 TEST_F(MainMenuTest, TheHubHandsOutTheTutorialOverlaysHiddenUntilAskedFor) {

@@ -219,8 +219,10 @@ void BuildLegendaryPanel(GameObject& popups, GameObject& overlay, ShopObjects& o
   out.legendaryPanel = panel;
 }
 
-void BuildGems(GameObject& section, GameObject& promptRow, ShopObjects& out) {
-  auto* manager = section.AddComponent<StoreGemManager>();
+// The manager sits on the hub, which is active from the start: the gem prompt can open before
+// the shop page is first shown, and its row is built when the manager wakes.
+void BuildGems(GameObject& host, GameObject& section, GameObject& promptRow, ShopObjects& out) {
+  auto* manager = host.AddComponent<StoreGemManager>();
   manager->storeGemHolder = &section;
   manager->storeGemParent = &section;
   manager->storeGemPromptParent = &promptRow;
@@ -457,13 +459,16 @@ ShopObjects BuildShop(GameObject& hub, const ShopBuildOptions& options) {
     gemPromptRow = gemPromptBox;
   }
   out.gemPrompt = gemPrompt;
-  GameObject& promptRow = Rect(*gemPromptRow, "Offers", {0.5f, 0.5f}, {0, 0}, {900, 1100});
+  // As wide as the shop's row, so the cards keep their gap (a card's badge reaches past its
+  // corner), drawn smaller to fit the popup, below its close button.
+  GameObject& promptRow = Rect(*gemPromptRow, "Offers", {0.5f, 0.5f}, {0, -60}, {1000, 1100});
+  promptRow.transform().SetLocalScale({0.85f, 0.85f, 1});
   auto title = [&content](const char* name, const char* text, float y) {
     Label(content, name, text, {0.5f, 0}, {0, y}, {1000, 60}, 48);
   };
   title("GemsTitle", "GEMS", 2450);
   GameObject& gemSection = Rect(content, "Gems", {0.5f, 0}, {0, 2010}, {1000, 800});
-  BuildGems(gemSection, promptRow, out);
+  BuildGems(hub, gemSection, promptRow, out);
 
   title("TicketsTitle", "TICKETS", 1540);
   GameObject& tickets = Rect(content, "Tickets", {0.5f, 0}, {0, 1290}, {1000, 420});
