@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 
 #include "battle/fence.h"
@@ -82,7 +83,6 @@ float BaseEnemy::WalkSpeed() const {
 
 void BaseEnemy::Update() {
   const float dt = engine().time().deltaTime;
-  const engine::Quaternion rest = engine::Quaternion::Euler(_currentRotation);
 
   // 1. Walking.
   if (canMove_ && !stunned_ && !isDead_) {
@@ -105,19 +105,19 @@ void BaseEnemy::Update() {
       stunTime_ = 0;
       stunned_ = false;
       stunActive_ = false;
-      transform().SetRotation(rest);
+      transform().SetRotation(RestRotation());
       return;
     }
     if (stunTime_ <= 0) {
       stunned_ = false;
     } else if (stunTime_ < 1) {
       stunned_ = false;
-      transform().SetRotation(engine::Quaternion::Slerp(transform().rotation(), rest, 1 - stunTime_));
+      transform().SetRotation(engine::Quaternion::Slerp(transform().rotation(), RestRotation(), 1 - stunTime_));
     } else {
       stunned_ = true;
       float s = std::sin(2 * static_cast<float>(engine().time().time)) * 0.5f + 0.5f;
       engine::Vector3 wobble = _startStunRotation + (_endStunRotation - _startStunRotation) * s;
-      transform().SetRotation(rest * engine::Quaternion::Euler(wobble));
+      transform().SetRotation(RestRotation() * engine::Quaternion::Euler(wobble));
     }
     stunTime_ -= dt;
   }
@@ -138,10 +138,34 @@ void BaseEnemy::Update() {
 void BaseEnemy::HitAnimation(float t, float max) {
   float p = max > 0 ? std::clamp(t / max, 0.f, 1.f) : 0.f;
   float k = hitAnimationCurve.Evaluate(std::min(max, p));
-  engine::Quaternion rest = engine::Quaternion::Euler(_currentRotation);
   // The strike pose is authored relative to the rest pose, so it works whatever way the
   // enemy faces.
-  transform().SetRotation(engine::Quaternion::Slerp(rest, rest * engine::Quaternion::Euler(endPosition), k));
+  transform().SetRotation(engine::Quaternion::Slerp(RestRotation(), StrikeRotation(), k));
+}
+
+namespace {
+bool SameBits(const engine::Vector3& a, const engine::Vector3& b) {
+  return std::memcmp(&a, &b, sizeof(engine::Vector3)) == 0;
+}
+}  // namespace
+
+engine::Quaternion BaseEnemy::RestRotation() const {
+  if (!restKept_ || !SameBits(restFor_, _currentRotation)) {
+    rest_ = engine::Quaternion::Euler(_currentRotation);
+    restFor_ = _currentRotation;
+    restKept_ = true;
+  }
+  return rest_;
+}
+
+engine::Quaternion BaseEnemy::StrikeRotation() const {
+  if (!strikeKept_ || !SameBits(strikeRestFor_, _currentRotation) || !SameBits(strikeFor_, endPosition)) {
+    strike_ = RestRotation() * engine::Quaternion::Euler(endPosition);
+    strikeRestFor_ = _currentRotation;
+    strikeFor_ = endPosition;
+    strikeKept_ = true;
+  }
+  return strike_;
 }
 
 void BaseEnemy::Stun(float time) {
@@ -176,7 +200,7 @@ void BaseEnemy::TakeDamage(battle::Damage damage, bool isAnimated, bool isMateri
     health_ -= damage.DamagePower;
     if (health_ > 0) {
       if (isAnimated) {
-        transform().SetRotation(engine::Quaternion::Euler(_currentRotation));
+        transform().SetRotation(RestRotation());
         if (engine::GameObject* model = modelTemplate.Get())
           engine::PunchScale(model->transform(), engine::Vector3::one() * kPunch, 0.3f, kPunchVibrato, kPunchElasticity)
               .SetId(ScaleTweenId())

@@ -136,6 +136,13 @@ class BaseEnemy : public engine::Component, public IEnemy {
  private:
   engine::Routine FlashRoutine();
   void ReleaseEffects();
+  // The rest pose and the strike pose (rest turned by endPosition), worked out again only
+  // when their Euler angles change: most frames of a strike or a stun ask for them.
+  engine::Quaternion RestRotation() const;
+  engine::Quaternion StrikeRotation() const;
+  mutable engine::Quaternion rest_, strike_;
+  mutable engine::Vector3 restFor_, strikeRestFor_, strikeFor_;
+  mutable bool restKept_ = false, strikeKept_ = false;
   std::string ScaleTweenId() const;
 
   bool canMove_ = true;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/physics/collider.h"
 
 namespace engine {
@@ -16,6 +18,14 @@ class CapsuleCollider : public Collider {
   // The world shape of a capsule with these values on a transform (the character controller
   // uses it too).
   static CapsuleShape Build(const Transform& t, Vector3 center, float radius, float height, CapsuleDirection dir);
+
+ private:
+  // The last world shape, given again while the placement and values stay the same.
+  mutable CapsuleShape kept_{};
+  mutable std::uint64_t keptStamp_ = 0;
+  mutable Vector3 keptCenter_;
+  mutable float keptRadius_ = 0, keptHeight_ = 0;
+  mutable CapsuleDirection keptDirection_ = CapsuleDirection::Y;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/character_controller.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/engine.h"
@@ -59,7 +60,17 @@ CollisionFlags CharacterController::SimpleMove(Vector3 speed) {
 }
 
 Shape CharacterController::WorldShape() const {
-  return CapsuleCollider::Build(transform(), center, radius, height, CapsuleDirection::Y);
+  const Transform& t = transform();
+  const std::uint64_t stamp = t.placementStamp();
+  auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+  if (stamp == keptStamp_ && same(center, keptCenter_) && same(radius, keptRadius_) && same(height, keptHeight_))
+    return kept_;
+  kept_ = CapsuleCollider::Build(t, center, radius, height, CapsuleDirection::Y);
+  keptStamp_ = stamp;
+  keptCenter_ = center;
+  keptRadius_ = radius;
+  keptHeight_ = height;
+  return kept_;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // A walking body: Move(delta) displaces it and keeps its feet on the ground plane (the
 // physics ground height, or its own when set); isGrounded reports feet on the ground after
 // the last move. It is an upright capsule for the trigger events (not a trigger itself).
+#include <cstdint>
 #include <optional>
 
 #include "engine/physics/collider.h"
@@ -31,6 +32,11 @@ class CharacterController : public Collider {
   bool grounded_ = false;
   Vector3 velocity_{};
   float fallSpeed_ = 0;
+  // The last world shape, given again while the placement and values stay the same.
+  mutable CapsuleShape kept_{};
+  mutable std::uint64_t keptStamp_ = 0;
+  mutable Vector3 keptCenter_;
+  mutable float keptRadius_ = 0, keptHeight_ = 0;
 };
 
 }  // namespace engine

@@ -16,12 +16,19 @@ Vector3 AbsScale(const Transform& t) {
   return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
 }
 bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
 }  // namespace
 
 Shape SphereCollider::WorldShape() const {
   const Transform& t = transform();
+  const std::uint64_t stamp = t.placementStamp();
+  if (stamp == keptStamp_ && SameBits(center, keptCenter_) && SameBits(radius, keptRadius_)) return kept_;
   Vector3 s = AbsScale(t);
-  return SphereShape{t.TransformPoint(center), std::fabs(radius) * std::max({s.x, s.y, s.z})};
+  kept_ = SphereShape{t.TransformPoint(center), std::fabs(radius) * std::max({s.x, s.y, s.z})};
+  keptStamp_ = stamp;
+  keptCenter_ = center;
+  keptRadius_ = radius;
+  return kept_;
 }
 
 Shape BoxCollider::WorldShape() const {
@@ -56,6 +63,19 @@ CapsuleShape CapsuleCollider::Build(const Transform& t, Vector3 c, float r, floa
   return {mid - axis * half, mid + axis * half, wr};
 }
 
-Shape CapsuleCollider::WorldShape() const { return Build(transform(), center, radius, height, direction); }
+Shape CapsuleCollider::WorldShape() const {
+  const Transform& t = transform();
+  const std::uint64_t stamp = t.placementStamp();
+  if (stamp == keptStamp_ && SameBits(center, keptCenter_) && SameBits(radius, keptRadius_) &&
+      SameBits(height, keptHeight_) && direction == keptDirection_)
+    return kept_;
+  kept_ = Build(t, center, radius, height, direction);
+  keptStamp_ = stamp;
+  keptCenter_ = center;
+  keptRadius_ = radius;
+  keptHeight_ = height;
+  keptDirection_ = direction;
+  return kept_;
+}
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/physics/collider.h"
 
 namespace engine {
@@ -8,6 +10,13 @@ class SphereCollider : public Collider {
  public:
   float radius = 0.5f;
   Shape WorldShape() const override;
+
+ private:
+  // The last world shape, given again while the placement, centre and radius stay the same.
+  mutable SphereShape kept_{};
+  mutable std::uint64_t keptStamp_ = 0;
+  mutable Vector3 keptCenter_;
+  mutable float keptRadius_ = 0;
 };
 
 }  // namespace engine
