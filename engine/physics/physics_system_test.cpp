@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -420,6 +422,66 @@ TEST_F(PhysicsTest, ABoxsKeptWorldShapeFollowsEveryChangeOfItsPlacementAndValues
   expect("reparented");
   box->transform().SetLocalPosition({0, 0, 1});
   expect("moved itself");
+}
+
+TEST_F(PhysicsTest, RoundCollidersKeptWorldShapesFollowEveryChangeOfTheirPlacementAndValues) {
+  GameObject& parent = e->CreateObject("parent");
+  SphereCollider* sphere = Make<SphereCollider>("sphere", {1, 0, 0}, true, &parent);
+  CapsuleCollider* capsule = Make<CapsuleCollider>("capsule", {0, 0, 1}, true, &parent);
+  CharacterController* walker = Make<CharacterController>("walker", {-1, 0, 0}, false, &parent);
+  auto expect = [&](const std::string& when) {
+    SCOPED_TRACE(when);
+    const Transform& st = sphere->transform();
+    const Vector3 s = st.lossyScale();
+    const SphereShape gotSphere = std::get<SphereShape>(sphere->WorldShape());
+    EXPECT_EQ(gotSphere.center, st.TransformPoint(sphere->center));
+    EXPECT_EQ(gotSphere.radius,
+              std::fabs(sphere->radius) * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}));
+    const CapsuleShape wantCapsule = CapsuleCollider::Build(capsule->transform(), capsule->center, capsule->radius,
+                                                            capsule->height, capsule->direction);
+    const CapsuleShape gotCapsule = std::get<CapsuleShape>(capsule->WorldShape());
+    EXPECT_EQ(gotCapsule.a, wantCapsule.a);
+    EXPECT_EQ(gotCapsule.b, wantCapsule.b);
+    EXPECT_EQ(gotCapsule.radius, wantCapsule.radius);
+    const CapsuleShape wantWalker = CapsuleCollider::Build(walker->transform(), walker->center, walker->radius,
+                                                           walker->height, CapsuleDirection::Y);
+    const CapsuleShape gotWalker = std::get<CapsuleShape>(walker->WorldShape());
+    EXPECT_EQ(gotWalker.a, wantWalker.a);
+    EXPECT_EQ(gotWalker.b, wantWalker.b);
+    EXPECT_EQ(gotWalker.radius, wantWalker.radius);
+  };
+  GameObject& other = e->CreateObject("other");
+  other.transform().SetPosition({-7, 0, 0});
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"first read", [] {}},
+      {"read again", [] {}},
+      {"parent moved", [&] { parent.transform().SetPosition({0, 2, 5}); }},
+      {"parent turned", [&] { parent.transform().SetRotation(Quaternion::Euler(0, 90, 30)); }},
+      {"parent scaled", [&] { parent.transform().SetLocalScale({2, 1, 3}); }},
+      {"centres changed",
+       [&] {
+         sphere->center = capsule->center = walker->center = {0, 1, 0};
+       }},
+      {"radii changed", [&] { sphere->radius = capsule->radius = walker->radius = 0.25f; }},
+      {"heights changed", [&] { capsule->height = walker->height = 5; }},
+      {"capsule turned on its axis", [&] { capsule->direction = CapsuleDirection::Z; }},
+      {"reparented",
+       [&] {
+         for (Collider* c : std::initializer_list<Collider*>{sphere, capsule, walker})
+           c->transform().SetParent(&other.transform());
+       }},
+      {"moved themselves",
+       [&] {
+         for (Collider* c : std::initializer_list<Collider*>{sphere, capsule, walker})
+           c->transform().SetLocalPosition({0, 0, 1});
+       }},
+      {"walker walked", [&] { walker->Move({0.5f, 0, 0}); }},
+      {"new parent moved", [&] { other.transform().SetPosition({3, 0, 0}); }},
+  };
+  for (const auto& [when, change] : steps) {
+    change();
+    expect(when);
+  }
 }
 
 }  // namespace
