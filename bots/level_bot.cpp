@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "battle/base_enemy.h"
 #include "battle/dolly_manager.h"
@@ -18,6 +19,7 @@
 #include "battle_ui/panels/success_ui.h"
 #include "bots/bot_support.h"
 #include "engine/core/engine.h"
+#include "engine/path/smooth_path.h"
 #include "engine/ui/input.h"
 #include "framework/economy/game_economy.h"
 #include "framework/economy/ticket_manager.h"
@@ -146,6 +148,15 @@ bool LevelBot::ThreatPosition(float& at) const {
   std::array<float, kThreatBins> bins{};
   bool any = false;
   const engine::Vector3 centre = spawner->tentTarget ? spawner->tentTarget->transform().position() : engine::Vector3{};
+  battle::DollyManager* dolly = battle::DollyManager::Instance();
+  const engine::SmoothPath* path = dolly ? dolly->dollyPath.Get() : nullptr;
+  const PathKey key = path ? PathKey{path, path->version(), path->transform().placementStamp(), path->m_Looped,
+                                     path->m_Resolution, battle::PatrolMovement::DollyWaypointLength}
+                           : PathKey{};
+  if (!(key == lookPath_)) {
+    for (auto& [id, look] : looks_) look.bin = -1;
+    lookPath_ = key;
+  }
   auto weigh = [&](const battle::BaseEnemy& enemy, float factor) {
     if (enemy.IsDead() || enemy.IsDestroyed()) return;
     const engine::Vector3 p = enemy.transform().position();
@@ -154,7 +165,12 @@ bool LevelBot::ThreatPosition(float& at) const {
     float w = 1 - distance / kThreatRadius;
     if (enemy.OnTheFence()) w += kOnFenceWeight;
     w *= factor;
-    const int b = ThreatBin(p, pathSamples_[enemy.InstanceId()]);
+    EnemyLook& look = looks_[enemy.InstanceId()];
+    if (look.bin < 0 || std::memcmp(&look.at, &p, sizeof(p)) != 0) {
+      look.bin = ThreatBin(p, look.sample);
+      look.at = p;
+    }
+    const int b = look.bin;
     bins[static_cast<std::size_t>(b)] += w;
     bins[static_cast<std::size_t>((b + 1) % kThreatBins)] += w / 2;
     bins[static_cast<std::size_t>((b + kThreatBins - 1) % kThreatBins)] += w / 2;

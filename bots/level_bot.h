@@ -17,6 +17,7 @@
 
 #include "bots/bot_support.h"
 #include "bots/offer_answers.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class Engine;
@@ -77,8 +78,24 @@ class LevelBot {
   int taps_ = 0;
   OfferAnswers offers_;  // the offers of the level: their answers live there
   KeptByName tapToStart_, successGem_, successRwGem_, failGem_, failRwGem_;
-  // Per enemy, where its last search along the path ended: it starts the next one nearby.
-  mutable std::unordered_map<std::int64_t, std::size_t> pathSamples_;
+  // Per enemy: where its last search along the path ended (the next one starts nearby), and
+  // the bin it found for the place it stood at, which stands while it stays there (enemies
+  // striking a fence) and the path stays as it was.
+  struct EnemyLook {
+    std::size_t sample = 0;
+    engine::Vector3 at;
+    int bin = -1;  // none found yet
+  };
+  struct PathKey {
+    const void* path = nullptr;
+    std::uint64_t version = 0, placement = 0;
+    bool looped = false;
+    int resolution = 0;
+    float length = 0;
+    bool operator==(const PathKey&) const = default;
+  };
+  mutable std::unordered_map<std::int64_t, EnemyLook> looks_;
+  mutable PathKey lookPath_;
 };
 
 }  // namespace bots

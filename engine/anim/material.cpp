@@ -4,14 +4,21 @@ namespace engine {
 
 Material::Material(std::string name, std::string shader) : name_(std::move(name)), shader_(std::move(shader)) {}
 
-void Material::SetFloat(std::string_view property, float value) { floats_[std::string(property)] = value; }
+// Set every frame by some components: an existing entry is found without building a key.
+void Material::SetFloat(std::string_view property, float value) {
+  if (auto it = floats_.find(property); it != floats_.end()) it->second = value;
+  else floats_.emplace(std::string(property), value);
+}
 
 float Material::GetFloat(std::string_view property) const {
   auto it = floats_.find(property);
   return it == floats_.end() ? 0.f : it->second;
 }
 
-void Material::SetColor(std::string_view property, Color value) { colors_[std::string(property)] = value; }
+void Material::SetColor(std::string_view property, Color value) {
+  if (auto it = colors_.find(property); it != colors_.end()) it->second = value;
+  else colors_.emplace(std::string(property), value);
+}
 
 Color Material::GetColor(std::string_view property) const {
   auto it = colors_.find(property);

@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <random>
 
@@ -60,6 +61,7 @@ Engine::~Engine() {
   web_.reset();  // joins the worker before anything it could post to goes away
   systems_.clear();
   systemsByType_.clear();
+  systemsBySlot_.clear();
   if (g_current == this) g_current = nullptr;
 }
 
@@ -185,7 +187,13 @@ void Engine::RunSystems(Phase phase) {
 void Engine::AddSystem(Phase phase, std::unique_ptr<System> system) {
   System* raw = system.get();
   systemsByType_[std::type_index(typeid(*raw))] = raw;
+  systemsBySlot_.clear();
   systems_[phase].push_back(std::move(system));
+}
+
+std::size_t Engine::NextSystemSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
 }
 
 void Engine::SetFocus(bool focus) {

@@ -153,8 +153,14 @@ class Engine {
   void AddSystem(Phase phase, std::unique_ptr<System> system);
   template <class T>
   T* GetSystem() const {
+    // Asked for every frame by many components: the answer is kept by a slot per type.
+    static const std::size_t slot = NextSystemSlot();
+    if (slot < systemsBySlot_.size() && systemsBySlot_[slot].known) return static_cast<T*>(systemsBySlot_[slot].system);
     auto it = systemsByType_.find(std::type_index(typeid(T)));
-    return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    System* found = it == systemsByType_.end() ? nullptr : it->second;
+    if (slot >= systemsBySlot_.size()) systemsBySlot_.resize(slot + 1);
+    systemsBySlot_[slot] = {found, true};
+    return static_cast<T*>(found);
   }
   template <class T>
   T& EnsureSystem(Phase phase) {
@@ -238,6 +244,12 @@ class Engine {
 
   std::map<Phase, std::vector<std::unique_ptr<System>>> systems_;
   std::map<std::type_index, System*> systemsByType_;
+  struct KeptSystem {
+    System* system = nullptr;
+    bool known = false;
+  };
+  mutable std::vector<KeptSystem> systemsBySlot_;  // emptied whenever a system is added
+  static std::size_t NextSystemSlot();
 };
 
 }  // namespace engine

@@ -358,3 +358,32 @@ TEST(GameObjectFind, FindDeepSearchesDepthFirstInactiveOnesIncluded) {
   EXPECT_EQ(root.FindDeep("Root"), &root);
   EXPECT_EQ(a.FindDeep("Missing"), nullptr);
 }
+
+namespace {
+struct CountingSystem : System {
+  int ticks = 0;
+  void Tick(Engine&) override { ++ticks; }
+};
+struct OtherSystem : System {
+  void Tick(Engine&) override {}
+};
+}  // namespace
+
+// Systems are found by a kept answer per type: an answer of none must not outlive the system's
+// arrival, and each engine answers for its own systems.
+TEST_F(EngineTest, ASystemIsFoundOnceAddedAndOnlyInItsOwnEngine) {
+  EXPECT_EQ(e->GetSystem<CountingSystem>(), nullptr);
+  auto owned = std::make_unique<CountingSystem>();
+  CountingSystem* counting = owned.get();
+  e->AddSystem(Phase::EndOfFrame, std::move(owned));
+  EXPECT_EQ(e->GetSystem<CountingSystem>(), counting);
+  EXPECT_EQ(e->GetSystem<OtherSystem>(), nullptr);
+  OtherSystem* added = &e->EnsureSystem<OtherSystem>(Phase::EndOfFrame);
+  EXPECT_EQ(e->GetSystem<OtherSystem>(), added);
+  EXPECT_EQ(e->GetSystem<CountingSystem>(), counting);
+  e->Step();
+  EXPECT_EQ(counting->ticks, 1);
+
+  test::TestEngine other;
+  EXPECT_EQ(other->GetSystem<CountingSystem>(), nullptr);
+}

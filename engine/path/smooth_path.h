@@ -27,6 +27,7 @@ class SmoothPath : public Component {
   const std::vector<Vector3>& waypoints() const { return m_Waypoints; }
   void SetWaypoints(std::vector<Vector3> localPoints);
   int waypointCount() const { return static_cast<int>(m_Waypoints.size()); }
+  std::uint64_t version() const { return version_; }  // a new value whenever the waypoints change
 
   float MinPos() const { return 0; }
   float MaxPos() const;  // in path units

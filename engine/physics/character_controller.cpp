@@ -67,6 +67,7 @@ Shape CharacterController::WorldShape() const {
     return kept_;
   kept_ = CapsuleCollider::Build(t, center, radius, height, CapsuleDirection::Y);
   keptStamp_ = stamp;
+  ShapeRebuilt();
   keptCenter_ = center;
   keptRadius_ = radius;
   keptHeight_ = height;

@@ -8,7 +8,10 @@ namespace engine {
 
 namespace {
 std::uint64_t g_serial = 0;
-}
+std::uint64_t g_shapeVersion = 0;
+}  // namespace
+
+void Collider::ShapeRebuilt() const { shapeVersion_ = ++g_shapeVersion; }
 
 Rigidbody* Collider::attachedRigidbody() const {
   return Rigidbody::Count() > 0 ? gameObject().GetComponentInParent<Rigidbody>() : nullptr;

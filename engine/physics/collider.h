@@ -31,9 +31,15 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+ protected:
+  // A collider that keeps its world shape calls this whenever it builds it anew.
+  void ShapeRebuilt() const;
+
  private:
   friend class PhysicsSystem;
   int registryIndex_ = -1;
+  mutable std::uint64_t shapeVersion_ = 0;  // 0: not kept, so never the same as before
+  std::uint64_t sweptVersion_ = 0;          // the version the last step saw
   std::uint64_t enableSerial_ = 0;  // a new value each time it is switched on
 };
 

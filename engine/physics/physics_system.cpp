@@ -98,10 +98,15 @@ void PhysicsSystem::Tick(Engine& engine) {
   }
 
   std::vector<Pair> now;
+  now.reserve(pairs_.size());
   FindPairs(now);
 
-  // Compare with the last step: both lists are sorted by key.
-  std::vector<Pair> exits, enters;
+  // Compare with the last step: both lists are sorted by key. A handler may run a query but
+  // never a step, so the lists can be kept from one step to the next.
+  std::vector<Pair>& exits = exits_;
+  std::vector<Pair>& enters = enters_;
+  exits.clear();
+  enters.clear();
   size_t i = 0, j = 0;
   auto sameSerials = [](const Pair& x, const Pair& y) { return x.sa == y.sa && x.sb == y.sb; };
   while (i < pairs_.size() || j < now.size()) {
@@ -128,23 +133,30 @@ void PhysicsSystem::Tick(Engine& engine) {
     Send(p, false);
   }
   for (auto& p : enters) Send(p, true);
+  exits.clear();
+  enters.clear();
 }
 
-namespace {
-// A pair as found, before its weak handles are made (sorting these moves no handles).
-struct Found {
-  std::int64_t ida, idb;
-  std::uint64_t sa, sb;
-  Collider *a, *b;
-};
-}  // namespace
+// Fences and other fixed triggers meet each other every step: while both keep their shapes,
+// the answer of the last step stands. Only such pairs are kept, so the list stays short.
+bool PhysicsSystem::ShapesOverlap(const Entry& a, const Entry& b) {
+  if (!a.still || !b.still) return shapes::Overlap(a.shape, b.shape);
+  const Tested key{std::min(a.id, b.id), std::max(a.id, b.id), false};
+  auto it = std::lower_bound(tested_.begin(), tested_.end(), key, [](const Tested& x, const Tested& y) { return KeyLess(x, y); });
+  const bool overlap = it != tested_.end() && SameKey(*it, key) ? it->overlap : shapes::Overlap(a.shape, b.shape);
+  testing_.push_back({key.ida, key.idb, overlap});
+  return overlap;
+}
 
 void PhysicsSystem::FindPairs(std::vector<Pair>& out) {
   entries_.clear();
   entries_.reserve(colliders_.size());
   for (Collider* c : colliders_) {
     if (!c->Live()) continue;
-    Entry e{{}, c->WorldShape(), c, c->InstanceId(), 0, c->layer(), c->isTrigger};
+    Entry e{{}, c->WorldShape(), c, c->InstanceId(), 0, c->layer(), c->isTrigger, false};
+    // A version of 0 is a shape nobody keeps: never taken as still.
+    e.still = c->shapeVersion_ != 0 && c->shapeVersion_ == c->sweptVersion_;
+    c->sweptVersion_ = c->shapeVersion_;
     e.box = shapes::Bounds(e.shape);
     Rigidbody* rb = c->attachedRigidbody();
     e.body = rb ? rb->gameObject().InstanceId() : c->gameObject().InstanceId();
@@ -160,7 +172,9 @@ void PhysicsSystem::FindPairs(std::vector<Pair>& out) {
   nextTrigger_[n] = static_cast<std::uint32_t>(n);
   for (std::size_t q = n; q-- > 0;)
     nextTrigger_[q] = entries_[order_[q].entry].trigger ? static_cast<std::uint32_t>(q) : nextTrigger_[q + 1];
-  std::vector<Found> found;
+  std::vector<Found>& found = found_;
+  found.clear();
+  testing_.clear();
   for (std::size_t i = 0; i < n; ++i) {
     const Entry& a = entries_[order_[i].entry];
     auto next = [&](std::size_t q) { return a.trigger ? q : static_cast<std::size_t>(nextTrigger_[q]); };
@@ -170,7 +184,7 @@ void PhysicsSystem::FindPairs(std::vector<Pair>& out) {
       if (a.body == b.body) continue;
       if (!LayersCollide(a.layer, b.layer)) continue;
       if (!a.box.Overlaps(b.box)) continue;
-      if (!shapes::Overlap(a.shape, b.shape)) continue;
+      if (!ShapesOverlap(a, b)) continue;
       const Entry& lo = a.id < b.id ? a : b;
       const Entry& hi = a.id < b.id ? b : a;
       found.push_back({lo.id, hi.id, lo.collider->enableSerial_, hi.collider->enableSerial_, lo.collider, hi.collider});
@@ -180,6 +194,8 @@ void PhysicsSystem::FindPairs(std::vector<Pair>& out) {
   std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return KeyLess(x, y); });
   out.reserve(out.size() + found.size());
   for (const Found& f : found) out.push_back({f.ida, f.idb, f.sa, f.sb, f.a, f.b});
+  std::sort(testing_.begin(), testing_.end(), [](const Tested& x, const Tested& y) { return KeyLess(x, y); });
+  tested_.swap(testing_);
 }
 
 namespace {

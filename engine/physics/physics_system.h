@@ -102,7 +102,19 @@ class PhysicsSystem : public System {
     std::int64_t body;
     int layer;
     bool trigger;
+    bool still;  // the same shape as at the last step
   };
+  // A shape test of the last step, by key: two colliders still since then answer the same.
+  struct Tested {
+    std::int64_t ida, idb;
+    bool overlap;
+  };
+  struct Found {  // a pair as found, before its weak handles are made
+    std::int64_t ida, idb;
+    std::uint64_t sa, sb;
+    Collider *a, *b;
+  };
+  bool ShapesOverlap(const Entry& a, const Entry& b);
   void FindPairs(std::vector<Pair>& out);
   void Send(const Pair& p, bool enter);
 
@@ -116,6 +128,9 @@ class PhysicsSystem : public System {
   };
   std::vector<SortKey> order_;              // entries_ by box.min.x
   std::vector<std::uint32_t> nextTrigger_;  // by place in order_: the next trigger at or after it
+  std::vector<Tested> tested_, testing_;    // still pairs of the last step (sorted), of this one
+  std::vector<Found> found_;
+  std::vector<Pair> exits_, enters_;
   std::array<std::uint32_t, kLayerCount> ignore_{};
   std::array<std::string, kLayerCount> layerNames_{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
 };

@@ -250,17 +250,28 @@ TEST_F(PhysicsTest, BroadPhaseAgreesWithTestingEveryPair) {
     c->isTrigger = true;
     all.push_back(c);
   }
-  e->Step();
   auto& physics = PhysicsSystem::Of(*e);
-  size_t expected = 0;
-  for (size_t i = 0; i < all.size(); ++i)
-    for (size_t j = i + 1; j < all.size(); ++j) {
-      bool touch = all[i]->Overlaps(*all[j]);
-      expected += touch;
-      EXPECT_EQ(physics.WereTouching(*all[i], *all[j]), touch) << i << "," << j;
-    }
-  EXPECT_EQ(physics.pairCount(), expected);
-  EXPECT_GT(expected, 10u);
+  // Rounds: the first step, a step where nothing changed (answers of still pairs are kept),
+  // one where some colliders moved and others only changed their sizes, and a still one again.
+  for (int round = 0; round < 4; ++round) {
+    if (round == 2)
+      for (size_t i = 0; i < all.size(); i += 4) {
+        if (auto* b = dynamic_cast<BoxCollider*>(all[i])) b->size = b->size * 2.5f;
+        else if (auto* sp = dynamic_cast<SphereCollider*>(all[i])) sp->radius *= 0.3f;
+        else if (auto* cap = dynamic_cast<CapsuleCollider*>(all[i])) cap->height *= 3;
+        if (i % 8 == 0) all[i]->transform().SetPosition({pos(rng), 0, pos(rng)});
+      }
+    e->Step();
+    size_t expected = 0;
+    for (size_t i = 0; i < all.size(); ++i)
+      for (size_t j = i + 1; j < all.size(); ++j) {
+        bool touch = all[i]->Overlaps(*all[j]);
+        expected += touch;
+        EXPECT_EQ(physics.WereTouching(*all[i], *all[j]), touch) << "round " << round << ": " << i << "," << j;
+      }
+    EXPECT_EQ(physics.pairCount(), expected) << "round " << round;
+    EXPECT_GT(expected, 10u);
+  }
 }
 
 TEST_F(PhysicsTest, QueriesFindCollidersAndTheGround) {

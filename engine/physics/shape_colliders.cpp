@@ -26,6 +26,7 @@ Shape SphereCollider::WorldShape() const {
   Vector3 s = AbsScale(t);
   kept_ = SphereShape{t.TransformPoint(center), std::fabs(radius) * std::max({s.x, s.y, s.z})};
   keptStamp_ = stamp;
+  ShapeRebuilt();
   keptCenter_ = center;
   keptRadius_ = radius;
   return kept_;
@@ -45,6 +46,7 @@ Shape BoxCollider::WorldShape() const {
   b.half = {std::fabs(size.x) * s.x * 0.5f, std::fabs(size.y) * s.y * 0.5f, std::fabs(size.z) * s.z * 0.5f};
   kept_ = b;
   keptStamp_ = stamp;
+  ShapeRebuilt();
   keptCenter_ = center;
   keptSize_ = size;
   return b;
@@ -71,6 +73,7 @@ Shape CapsuleCollider::WorldShape() const {
     return kept_;
   kept_ = Build(t, center, radius, height, direction);
   keptStamp_ = stamp;
+  ShapeRebuilt();
   keptCenter_ = center;
   keptRadius_ = radius;
   keptHeight_ = height;

@@ -97,6 +97,7 @@ void Input::Tick(Engine& engine) {
     p.upThisFrame = false;
   }
   // Handlers may queue more input; that waits for the next frame.
+  if (queue_.empty()) return;
   std::deque<Command> now;
   now.swap(queue_);
   for (const Command& c : now) {
