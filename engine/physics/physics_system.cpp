@@ -97,33 +97,39 @@ void PhysicsSystem::Tick(Engine& engine) {
       if (Rigidbody* b = r.Get(); b && b->isActiveAndEnabled()) b->Integrate(dt, *this);
   }
 
-  std::vector<Pair> now;
-  now.reserve(pairs_.size());
-  FindPairs(now);
+  FindPairs();
 
-  // Compare with the last step: both lists are sorted by key. A handler may run a query but
-  // never a step, so the lists can be kept from one step to the next.
+  // Compare with the last step: both lists are sorted by key. A pair that goes on keeps its
+  // handles. A handler may run a query but never a step, so the lists are kept between steps.
   std::vector<Pair>& exits = exits_;
   std::vector<Pair>& enters = enters_;
+  std::vector<Pair>& next = nextPairs_;
   exits.clear();
   enters.clear();
+  next.clear();
+  const std::vector<Found>& now = found_;
+  auto make = [](const Found& f) { return Pair{f.ida, f.idb, f.sa, f.sb, f.a, f.b}; };
   size_t i = 0, j = 0;
-  auto sameSerials = [](const Pair& x, const Pair& y) { return x.sa == y.sa && x.sb == y.sb; };
   while (i < pairs_.size() || j < now.size()) {
     if (j == now.size() || (i < pairs_.size() && KeyLess(pairs_[i], now[j]))) {
-      exits.push_back(pairs_[i++]);
+      exits.push_back(std::move(pairs_[i++]));
     } else if (i == pairs_.size() || KeyLess(now[j], pairs_[i])) {
-      enters.push_back(now[j++]);
+      next.push_back(make(now[j++]));
+      enters.push_back(next.back());
     } else {
-      if (!sameSerials(pairs_[i], now[j])) {  // switched off and on again since the last step
-        exits.push_back(pairs_[i]);
-        enters.push_back(now[j]);
+      if (pairs_[i].sa == now[j].sa && pairs_[i].sb == now[j].sb) {
+        next.push_back(std::move(pairs_[i]));
+      } else {  // switched off and on again since the last step
+        exits.push_back(std::move(pairs_[i]));
+        next.push_back(make(now[j]));
+        enters.push_back(next.back());
       }
       ++i;
       ++j;
     }
   }
-  pairs_ = std::move(now);
+  pairs_.swap(next);
+  next.clear();
 
   for (auto& p : exits) {
     Collider* a = p.a.Get();
@@ -148,7 +154,7 @@ bool PhysicsSystem::ShapesOverlap(const Entry& a, const Entry& b) {
   return overlap;
 }
 
-void PhysicsSystem::FindPairs(std::vector<Pair>& out) {
+void PhysicsSystem::FindPairs() {
   entries_.clear();
   entries_.reserve(colliders_.size());
   for (Collider* c : colliders_) {
@@ -192,8 +198,6 @@ void PhysicsSystem::FindPairs(std::vector<Pair>& out) {
   }
   // Keys are unique, so the order is the same whatever is sorted.
   std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return KeyLess(x, y); });
-  out.reserve(out.size() + found.size());
-  for (const Found& f : found) out.push_back({f.ida, f.idb, f.sa, f.sb, f.a, f.b});
   std::sort(testing_.begin(), testing_.end(), [](const Tested& x, const Tested& y) { return KeyLess(x, y); });
   tested_.swap(testing_);
 }

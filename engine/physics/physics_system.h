@@ -115,7 +115,7 @@ class PhysicsSystem : public System {
     Collider *a, *b;
   };
   bool ShapesOverlap(const Entry& a, const Entry& b);
-  void FindPairs(std::vector<Pair>& out);
+  void FindPairs();  // into found_, sorted by key
   void Send(const Pair& p, bool enter);
 
   std::vector<Collider*> colliders_;
@@ -130,7 +130,7 @@ class PhysicsSystem : public System {
   std::vector<std::uint32_t> nextTrigger_;  // by place in order_: the next trigger at or after it
   std::vector<Tested> tested_, testing_;    // still pairs of the last step (sorted), of this one
   std::vector<Found> found_;
-  std::vector<Pair> exits_, enters_;
+  std::vector<Pair> exits_, enters_, nextPairs_;
   std::array<std::uint32_t, kLayerCount> ignore_{};
   std::array<std::string, kLayerCount> layerNames_{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
 };
