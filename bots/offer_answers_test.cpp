@@ -7,13 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "battle/player.h"
+#include "battle_ui/in_game_ui_manager.h"
 #include "battle_ui/level_up_button.h"
 #include "battle_ui/level_up_ui.h"
+#include "battle_ui/revive_ui.h"
 #include "battle_ui/skill_bar.h"
+#include "battle_ui/testing/offer_level.h"
 #include "battle_ui/testing/skill_level.h"
 #include "bots/bot_support.h"
 #include "engine/platform/ad_network.h"
 #include "engine/platform/analytics_log.h"
+#include "framework/economy/ticket_manager.h"
 #include "framework/ui/panel_manager.h"
 #include "services/ads/add_ads.h"
 #include "services/backend/add_backend.h"
@@ -91,6 +96,66 @@ TEST(OfferAnswers, SomeSeedsRefuseALevelUpsOneMoreLevelAndEachSeedAnswersTheSame
   }
   EXPECT_GT(refused, 0) << "the refusal's road is played";
   EXPECT_GT(took, 0);
+}
+
+// The camp falls with a life left and the bot answers the revive offer.
+struct ReviveAnswerLevel : battle_ui::testing::OfferLevel {
+  ReviveAnswerLevel() { level.Start(); }
+  battle_ui::ReviveUI& Panel() {
+    return *FindDeep(*level.uiRoot, "RevivePanel")->GetComponent<battle_ui::ReviveUI>();
+  }
+  bool Current() {
+    auto& c = framework::PanelManager::CurrentPanel();
+    return c && c->Panel.Get() == &Panel();
+  }
+  bool RevivedBy(const std::string& name) { return Sent(name); }
+  // The level's outcome once the offer is answered; `frames` how long the offer stood.
+  battle_ui::LevelOutcome Play(std::uint64_t seed, int& frames) {
+    battle::Player& player = level.ThePlayer();
+    player.SetLifeCount(1);
+    player.SetHealth(0);
+    player.TakeDamage(1);
+    E().RunUntil([&] { return Current(); }, 200);
+    OfferAnswers bot(E(), seed);
+    for (frames = 0; frames < 60 * 20 && Current(); ++frames) {
+      bot.Act();
+      E().Step();
+    }
+    level.RunRealSeconds(2.5f);
+    return level.Manager().Outcome();
+  }
+};
+
+TEST(OfferAnswers, TheReviveIsTakenWithATicketElseForAVideoOrRefusedAsTheSeedDraws) {
+  {
+    ReviveAnswerLevel o;
+    framework::TicketManager::SetTicketCount(1);
+    int frames = 0;
+    EXPECT_EQ(o.Play(1, frames), battle_ui::LevelOutcome::Playing);
+    EXPECT_TRUE(o.RevivedBy("ticket-revive-claimed"));
+    EXPECT_EQ(framework::TicketManager::TicketCount(), 0);
+  }
+  int took = 0, refused = 0;
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    ReviveAnswerLevel o;
+    framework::TicketManager::SetTicketCount(0);
+    int frames = 0;
+    const battle_ui::LevelOutcome outcome = o.Play(seed, frames);
+    ASSERT_FALSE(o.Current()) << "the offer was answered";
+    if (outcome == battle_ui::LevelOutcome::Playing) {
+      ++took;
+      EXPECT_TRUE(o.RevivedBy("rewarded-revive-claimed"));
+      EXPECT_FALSE(o.level.ThePlayer().IsDead());
+    } else {
+      ++refused;
+      EXPECT_EQ(outcome, battle_ui::LevelOutcome::Lost);
+      EXPECT_FALSE(o.RevivedBy("rewarded-revive-claimed"));
+      EXPECT_LT(frames, 60 * 2) << "refused at a glance, not left to run out";
+    }
+  }
+  EXPECT_GT(took, 0);
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace
