@@ -1,5 +1,7 @@
 #include "engine/path/path_cart.h"
 
+#include <bit>
+
 #include "engine/core/engine.h"
 
 namespace engine {
@@ -18,9 +20,14 @@ void PathCart::Place() {
   SmoothPath* path = m_Path.Get();
   if (!path) return;
   m_Position = path->StandardizeUnit(m_Position, m_PositionUnits);
+  Placement now{path,          path->version(), path->transform().placementStamp(), transform().placementStamp(),
+                path->m_Looped, path->m_Resolution, std::bit_cast<std::uint32_t>(m_Position), m_PositionUnits};
+  if (now == placed_) return;
   const float pathUnits = path->ToNativePathUnits(m_Position, m_PositionUnits);  // once for both
   transform().SetPosition(path->EvaluatePosition(pathUnits));
   transform().SetRotation(path->EvaluateOrientation(pathUnits));
+  now.ownPlacement = transform().placementStamp();
+  placed_ = now;
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // time, wraps (closed path) or clamps (open path) its position, and places its object on the
 // path facing along it. Positions written from outside (negative, past the end) are wrapped
 // the same way on the next frame.
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/path/smooth_path.h"
@@ -23,6 +25,20 @@ class PathCart : public Component {
 
  private:
   void Place();
+
+  // Where the cart last placed its object, on what path: a cart standing still (a follower
+  // between its placements, a stopped cart) is not evaluated again while the path and its
+  // own object stay as they were.
+  struct Placement {
+    const SmoothPath* path = nullptr;
+    std::uint64_t pathVersion = 0, pathPlacement = 0, ownPlacement = 0;
+    bool looped = false;
+    int resolution = 0;
+    std::uint32_t positionBits = 0;
+    PathPositionUnits units = PathPositionUnits::Normalized;
+    bool operator==(const Placement&) const = default;
+  };
+  Placement placed_;
 };
 
 }  // namespace engine

@@ -117,6 +117,43 @@ TEST_F(PathTest, CartMovesOnGameTimeAndWrapsAtOne) {
 }
 
 
+// A cart that stands still is not placed again, but whatever moves its path, changes the
+// path's waypoints or moves the cart's own object puts it back on the path at the next frame.
+TEST_F(PathTest, AStandingCartFollowsEveryChangeOfItsPathAndOfItsOwnObject) {
+  GameObject& g = e->CreateObject("cart");
+  auto* cart = g.AddComponent<PathCart>();
+  cart->m_Path = path;
+  cart->m_Position = 0.3f;
+  auto onPath = [&] {
+    return Vector3::Distance(g.transform().position(),
+                             path->EvaluatePositionAtUnit(cart->m_Position, PathPositionUnits::Normalized)) < 1e-4f;
+  };
+  e->Step();
+  const Vector3 first = g.transform().position();
+  ASSERT_TRUE(onPath());
+  e->RunFrames(3);
+  EXPECT_EQ(g.transform().position(), first);
+
+  path->transform().SetPosition({-20, 3, 7});
+  e->Step();
+  EXPECT_TRUE(onPath()) << "after its path moved";
+  EXPECT_NE(g.transform().position(), first);
+
+  path->SetWaypoints({{0, 0, 0}, {6, 0, 0}, {6, 0, 6}, {0, 0, 6}});
+  e->Step();
+  EXPECT_TRUE(onPath()) << "after the waypoints changed";
+
+  g.transform().SetPosition({100, 100, 100});
+  g.transform().SetRotation(Quaternion::Euler(0, 90, 0));
+  e->Step();
+  EXPECT_TRUE(onPath()) << "after its object was moved by hand";
+  const Vector3 tangent = path->EvaluateTangentAtUnit(cart->m_Position, PathPositionUnits::Normalized).Normalized();
+  EXPECT_NEAR(Vector3::Dot(g.transform().forward(), tangent), 1, 1e-3f);
+
+  cart->SetCartPosition(0.6f);
+  EXPECT_TRUE(onPath()) << "placed at once when set";
+}
+
 // The whole-path search as a scan of every sample does it: the first nearest sample, then
 // a golden-section refinement between its neighbours that evaluates every point.
 float ScanClosest(const SmoothPath& path, Vector3 q, int steps) {
