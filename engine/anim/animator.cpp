@@ -63,7 +63,12 @@ void Animator::AddState(std::string n, AnimationClip clip, float stateSpeed) {
   if (default_ < 0) default_ = 0;
 }
 
-void Animator::AddTransition(AnimatorTransition t) { transitions_.push_back(std::move(t)); }
+void Animator::AddTransition(AnimatorTransition t) {
+  TransitionHashes h{StringToHash(t.from), StringToHash(t.to), {}};
+  for (const AnimatorCondition& c : t.conditions) h.conditions.push_back(StringToHash(c.parameter));
+  transitions_.push_back(std::move(t));
+  transitionHashes_.push_back(std::move(h));
+}
 
 void Animator::SetDefaultState(std::string_view n) {
   int h = StringToHash(n);
@@ -192,8 +197,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
   return info;
 }
 
-bool Animator::Holds(const AnimatorCondition& c) const {
-  const Param* p = Find(StringToHash(c.parameter));
+bool Animator::Holds(const AnimatorCondition& c, int parameterHash) const {
+  const Param* p = Find(parameterHash);
   if (!p) return false;
   float v = p->type == AnimatorControllerParameterType::Float ? p->f
             : p->type == AnimatorControllerParameterType::Int ? static_cast<float>(p->i)
@@ -210,18 +215,22 @@ bool Animator::Holds(const AnimatorCondition& c) const {
 }
 
 void Animator::EvaluateTransitions() {
-  for (const auto& t : transitions_) {
+  for (std::size_t k = 0; k < transitions_.size(); ++k) {
+    const AnimatorTransition& t = transitions_[k];
+    const TransitionHashes& h = transitionHashes_[k];
     bool fromAny = t.from.empty();
-    if (!fromAny && (current_ < 0 || states_[current_].name != t.from)) continue;
-    if (fromAny && current_ >= 0 && states_[current_].name == t.to) continue;
+    if (!fromAny && (current_ < 0 || !IsState(current_, t.from, h.from))) continue;
+    if (fromAny && current_ >= 0 && IsState(current_, t.to, h.to)) continue;
     if (t.hasExitTime && (current_ < 0 || GetCurrentAnimatorStateInfo().normalizedTime < t.exitTime)) continue;
-    if (!std::all_of(t.conditions.begin(), t.conditions.end(), [&](auto& c) { return Holds(c); })) continue;
+    bool hold = true;
+    for (std::size_t c = 0; c < t.conditions.size() && hold; ++c) hold = Holds(t.conditions[c], h.conditions[c]);
+    if (!hold) continue;
     int target = -1;
     for (size_t i = 0; i < states_.size(); ++i)
-      if (states_[i].name == t.to) target = static_cast<int>(i);
+      if (IsState(static_cast<int>(i), t.to, h.to)) target = static_cast<int>(i);
     if (target < 0) continue;
-    for (const auto& c : t.conditions) {
-      auto it = index_.find(StringToHash(c.parameter));
+    for (std::size_t c = 0; c < t.conditions.size(); ++c) {
+      auto it = index_.find(h.conditions[c]);
       if (it != index_.end() && params_[it->second].type == AnimatorControllerParameterType::Trigger)
         params_[it->second].b = false;
     }

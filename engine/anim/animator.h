@@ -147,7 +147,7 @@ class Animator : public Component {
   };
   Param* Find(int id, AnimatorControllerParameterType want, const char* op);
   const Param* Find(int id) const;
-  bool Holds(const AnimatorCondition& c) const;
+  bool Holds(const AnimatorCondition& c, int parameterHash) const;
   void EvaluateTransitions();
   void Enter(int state, float normalizedTime);
   void FireEvents(double from, double to, bool includeFrom);
@@ -158,6 +158,16 @@ class Animator : public Component {
   std::unordered_map<int, size_t> index_;
   std::vector<State> states_;
   std::vector<AnimatorTransition> transitions_;
+  // Per transition, the hashes of its names, worked out once: the per-frame test compares
+  // numbers, and names only where the numbers agree.
+  struct TransitionHashes {
+    int from = 0, to = 0;
+    std::vector<int> conditions;
+  };
+  std::vector<TransitionHashes> transitionHashes_;
+  bool IsState(int index, const std::string& name, int hash) const {
+    return states_[index].hash == hash && states_[index].name == name;
+  }
   int default_ = -1;
   int current_ = -1;
   double time_ = 0;          // seconds into the current state

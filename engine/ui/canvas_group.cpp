@@ -7,7 +7,38 @@
 
 namespace engine::ui {
 
-void CanvasGroup::SetAlpha(float a) { alpha_ = std::isnan(a) ? 0.f : std::clamp(a, 0.f, 1.f); }
+namespace {
+// How many groups there are (enabled or not) that fade, refuse interaction or let raycasts
+// through: every control asks its groups each frame, and while there is none the answer is
+// known without walking up the tree.
+struct Counts {
+  int fading = 0, refusing = 0, passing = 0;
+};
+Counts g_counts;
+void Count(int& counter, bool before, bool after) { counter += static_cast<int>(after) - static_cast<int>(before); }
+}  // namespace
+
+CanvasGroup::~CanvasGroup() {
+  Count(g_counts.fading, alpha_ != 1, false);
+  Count(g_counts.refusing, !interactable_, false);
+  Count(g_counts.passing, !blocksRaycasts_, false);
+}
+
+void CanvasGroup::SetAlpha(float a) {
+  const float before = alpha_;
+  alpha_ = std::isnan(a) ? 0.f : std::clamp(a, 0.f, 1.f);
+  Count(g_counts.fading, before != 1, alpha_ != 1);
+}
+
+void CanvasGroup::SetInteractable(bool v) {
+  Count(g_counts.refusing, !interactable_, !v);
+  interactable_ = v;
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool v) {
+  Count(g_counts.passing, !blocksRaycasts_, !v);
+  blocksRaycasts_ = v;
+}
 
 namespace {
 // Visits the enabled groups from the object up; the visitor returns false to stop.
@@ -27,6 +58,7 @@ void WalkGroups(const GameObject& object, Fn&& fn) {
 }  // namespace
 
 float GroupAlpha(const GameObject& object) {
+  if (g_counts.fading == 0) return 1;
   float a = 1;
   WalkGroups(object, [&](const CanvasGroup& g) {
     a *= g.alpha();
@@ -36,6 +68,7 @@ float GroupAlpha(const GameObject& object) {
 }
 
 bool GroupsAllowRaycasts(const GameObject& object) {
+  if (g_counts.passing == 0) return true;
   bool ok = true;
   WalkGroups(object, [&](const CanvasGroup& g) {
     ok = g.blocksRaycasts();
@@ -45,6 +78,7 @@ bool GroupsAllowRaycasts(const GameObject& object) {
 }
 
 bool GroupsAllowInteraction(const GameObject& object) {
+  if (g_counts.refusing == 0) return true;
   bool ok = true;
   WalkGroups(object, [&](const CanvasGroup& g) {
     ok = g.interactable();

@@ -9,12 +9,13 @@ namespace engine::ui {
 
 class CanvasGroup : public Component {
  public:
+  ~CanvasGroup() override;
   float alpha() const { return alpha_; }
   void SetAlpha(float a);
   bool interactable() const { return interactable_; }
-  void SetInteractable(bool v) { interactable_ = v; }
+  void SetInteractable(bool v);
   bool blocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
+  void SetBlocksRaycasts(bool v);
   bool ignoreParentGroups() const { return ignoreParentGroups_; }
   void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
 

@@ -168,6 +168,42 @@ TEST_F(RectTest, CanvasGroupsMultiplyAndGateTheirBranch) {
   EXPECT_FLOAT_EQ(og->alpha(), 1);
 }
 
+// Controls ask their groups every frame, and while no group anywhere fades, refuses or lets
+// raycasts through the answer is known at once: every change of a group, its arrival and its
+// end must still count.
+TEST_F(RectTest, AGroupGatesItsBranchFromItsFirstRefusalUntilItIsGone) {
+  Canvas& canvas = MakeCanvas();
+  GameObject& outer = CreateUIObject(canvas.gameObject(), "outer");
+  GameObject& leaf = CreateUIObject(outer, "leaf");
+  GameObject& other = CreateUIObject(canvas.gameObject(), "other");
+  EXPECT_TRUE(GroupsAllowInteraction(leaf));
+  auto* group = outer.AddComponent<CanvasGroup>();
+  EXPECT_TRUE(GroupsAllowInteraction(leaf));
+  group->SetInteractable(false);
+  group->SetBlocksRaycasts(false);
+  group->SetAlpha(0.25f);
+  EXPECT_FALSE(GroupsAllowInteraction(leaf));
+  EXPECT_FALSE(GroupsAllowRaycasts(leaf));
+  EXPECT_FLOAT_EQ(GroupAlpha(leaf), 0.25f);
+  EXPECT_TRUE(GroupsAllowInteraction(other));
+  EXPECT_TRUE(GroupsAllowRaycasts(other));
+  EXPECT_FLOAT_EQ(GroupAlpha(other), 1);
+  group->SetInteractable(true);
+  group->SetInteractable(true);
+  EXPECT_TRUE(GroupsAllowInteraction(leaf));
+  group->SetInteractable(false);
+  EXPECT_FALSE(GroupsAllowInteraction(leaf));
+
+  auto* second = other.AddComponent<CanvasGroup>();
+  second->SetInteractable(false);
+  e->Destroy(group);
+  e->Step();
+  EXPECT_TRUE(GroupsAllowInteraction(leaf));
+  EXPECT_TRUE(GroupsAllowRaycasts(leaf));
+  EXPECT_FLOAT_EQ(GroupAlpha(leaf), 1);
+  EXPECT_FALSE(GroupsAllowInteraction(other)) << "the group that is left still counts";
+}
+
 TEST_F(RectTest, TextKeepsRichTextTagsAndCanStripThem) {
   GameObject& g = e->CreateObject("label");
   auto* t = g.AddComponent<Text>();
