@@ -1,8 +1,5 @@
 #include "engine/render/painter.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -16,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sdl_library.h"
 
 namespace engine::render {
 
@@ -42,6 +40,7 @@ int QuantizedSize(float px) {
 }  // namespace
 
 struct Painter::Impl {
+  const SdlLibrary* sdl = nullptr;  // null: the library is missing, and nothing is painted
   SDL_Renderer* renderer = nullptr;
   bool ttfInit = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts;
@@ -56,17 +55,17 @@ struct Painter::Impl {
   std::int64_t frame = 0;
 
   ~Impl() {
-    for (auto& [k, t] : texts) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : texts) sdl->DestroyTexture(t.texture);
     for (auto& [k, f] : fonts)
-      if (f) TTF_CloseFont(f);
-    if (ttfInit) TTF_Quit();
+      if (f) sdl->TTF_CloseFont(f);
+    if (ttfInit) sdl->TTF_Quit();
   }
 
   TTF_Font* Font(int size, bool bold) {
     auto key = std::make_pair(size, bold);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(FontFile(bold).c_str(), size);
-    if (!f && bold) f = TTF_OpenFont(FontFile(false).c_str(), size);
+    TTF_Font* f = sdl->TTF_OpenFont(FontFile(bold).c_str(), size);
+    if (!f && bold) f = sdl->TTF_OpenFont(FontFile(false).c_str(), size);
     if (!f && !fontMissingLogged) {
       log::Error("render: no font at " + FontFile(bold) + " (fonts-dejavu-core, or set CAMP_PATROL_FONT); texts are not drawn");
       fontMissingLogged = true;
@@ -85,24 +84,24 @@ struct Painter::Impl {
       if (!font) return nullptr;
       SDL_Surface* surface = nullptr;
       if (lines) {
-        TTF_SetFontWrappedAlign(font, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
-                                      : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                                    : TTF_WRAPPED_ALIGN_RIGHT);
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+        sdl->TTF_SetFontWrappedAlign(font, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                           : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                                         : TTF_WRAPPED_ALIGN_RIGHT);
+        surface = sdl->TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), SDL_Color{255, 255, 255, 255}, 0);
       } else {
-        surface = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
+        surface = sdl->TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
       }
       if (!surface) return nullptr;
       Text t;
-      t.texture = SDL_CreateTextureFromSurface(renderer, surface);
+      t.texture = sdl->CreateTextureFromSurface(renderer, surface);
       t.w = surface->w;
       t.h = surface->h;
       t.size = size;
-      SDL_FreeSurface(surface);
+      sdl->FreeSurface(surface);
       if (!t.texture) return nullptr;
-      SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+      sdl->SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
       // Texts are scaled to the size asked for: a thin stroke must not drop out on the way down.
-      SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+      sdl->SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
       it = texts.emplace(std::move(key), t).first;
     }
     it->second.used = frame;
@@ -113,7 +112,7 @@ struct Painter::Impl {
     if (frame % 60 != 0) return;
     for (auto it = texts.begin(); it != texts.end();) {
       if (frame - it->second.used > kTextKeepFrames) {
-        SDL_DestroyTexture(it->second.texture);
+        sdl->DestroyTexture(it->second.texture);
         it = texts.erase(it);
       } else {
         ++it;
@@ -125,15 +124,18 @@ struct Painter::Impl {
 };
 
 Painter::Painter(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>()) {
+  impl_->sdl = Sdl();
   impl_->renderer = renderer;
-  impl_->ttfInit = TTF_Init() == 0;
+  impl_->ttfInit = impl_->sdl && impl_->sdl->TTF_Init() == 0;
 }
 
 Painter::~Painter() = default;
 
 bool Painter::ready() const { return impl_->ttfInit; }
 
-void Painter::Paint(const DrawList& list, int height) { impl_->Paint(list, height); }
+void Painter::Paint(const DrawList& list, int height) {
+  if (impl_->sdl) impl_->Paint(list, height);
+}
 
 Vector2 Painter::Measure(const std::string& text, float pixelSize, bool bold) {
   if (!impl_->ttfInit || pixelSize < 1) return {};
@@ -146,13 +148,13 @@ Vector2 Painter::Measure(const std::string& text, float pixelSize, bool bold) {
     const std::size_t end = text.find('\n', from);
     const std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
     int w = 0;
-    if (TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return {};
+    if (impl_->sdl->TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return {};
     widest = std::max(widest, w);
     ++lines;
     if (end == std::string::npos) break;
     from = end + 1;
   }
-  const int height = lines == 1 ? h : TTF_FontLineSkip(font) * (lines - 1) + TTF_FontHeight(font);
+  const int height = lines == 1 ? h : impl_->sdl->TTF_FontLineSkip(font) * (lines - 1) + impl_->sdl->TTF_FontHeight(font);
   const float scale = pixelSize / static_cast<float>(size);
   return {static_cast<float>(widest) * scale, static_cast<float>(height) * scale};
 }
@@ -162,9 +164,9 @@ void Painter::Impl::Paint(const DrawList& list, int height) {
   ++m.frame;
   const float H = static_cast<float>(height);
   SDL_Renderer* r = m.renderer;
-  SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawColor(r, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255);
-  SDL_RenderClear(r);
+  m.sdl->RenderSetClipRect(r, nullptr);
+  m.sdl->SetRenderDrawColor(r, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255);
+  m.sdl->RenderClear(r);
 
   auto put = [&](const std::vector<Vertex>& vs) {
     for (const Vertex& v : vs)
@@ -182,8 +184,8 @@ void Painter::Impl::Paint(const DrawList& list, int height) {
         opaque = false;
         break;
       }
-    SDL_SetRenderDrawBlendMode(r, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(r, nullptr, m.vertices.data(), static_cast<int>(m.vertices.size()), nullptr, 0);
+    m.sdl->SetRenderDrawBlendMode(r, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    m.sdl->RenderGeometry(r, nullptr, m.vertices.data(), static_cast<int>(m.vertices.size()), nullptr, 0);
     m.vertices.clear();
   };
   // An upright rectangle of one colour (most of the interface) is a filled rectangle.
@@ -209,10 +211,10 @@ void Painter::Impl::Paint(const DrawList& list, int height) {
     if (corners != 4) return false;
     flush();
     const Color& c = vs[0].color;
-    SDL_SetRenderDrawBlendMode(r, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    m.sdl->SetRenderDrawBlendMode(r, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    m.sdl->SetRenderDrawColor(r, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
     SDL_FRect rect{x0, H - y1, x1 - x0, y1 - y0};
-    SDL_RenderFillRectF(r, &rect);
+    m.sdl->RenderFillRectF(r, &rect);
     return true;
   };
   put(list.ground);
@@ -236,14 +238,14 @@ void Painter::Impl::Paint(const DrawList& list, int height) {
     flush();
     clip = c;
     if (!c) {
-      SDL_RenderSetClipRect(r, nullptr);
+      m.sdl->RenderSetClipRect(r, nullptr);
       return;
     }
     SDL_Rect rect{static_cast<int>(std::floor(c->x)), static_cast<int>(std::floor(H - (c->y + c->height))),
                   static_cast<int>(std::ceil(c->width)), static_cast<int>(std::ceil(c->height))};
     // An empty clip would mean "no clip" to SDL: a mask of no size shows nothing instead.
     if (rect.w <= 0 || rect.h <= 0) rect = {-10, -10, 1, 1};
-    SDL_RenderSetClipRect(r, &rect);
+    m.sdl->RenderSetClipRect(r, &rect);
   };
 
   for (const OverlayItem& item : list.overlay) {
@@ -260,45 +262,51 @@ void Painter::Impl::Paint(const DrawList& list, int height) {
     float scale = item.pixelSize / static_cast<float>(t->size);
     const Rect at = PlaceText(item, {static_cast<float>(t->w) * scale, static_cast<float>(t->h) * scale});
     SDL_FRect dst{at.x, H - (at.y + at.height), at.width, at.height};
-    SDL_SetTextureColorMod(t->texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
-    SDL_SetTextureAlphaMod(t->texture, Byte(item.color.a));
-    SDL_RenderCopyF(r, t->texture, nullptr, &dst);
+    m.sdl->SetTextureColorMod(t->texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
+    m.sdl->SetTextureAlphaMod(t->texture, Byte(item.color.a));
+    m.sdl->RenderCopyF(r, t->texture, nullptr, &dst);
   }
   flush();
-  SDL_RenderSetClipRect(r, nullptr);
+  m.sdl->RenderSetClipRect(r, nullptr);
   m.DropUnusedTexts();
 }
 
 Image PaintPicture(const DrawList& list, int width, int height) {
   Image img;
-  width = std::max(1, width);
-  height = std::max(1, height);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
-  if (!surface) {
-    log::Error(std::string("render: no surface for a picture: ") + SDL_GetError());
+  std::string why;
+  const SdlLibrary* sdl = Sdl(&why);
+  if (!sdl) {
+    log::Error("render: no picture: " + why);
     return img;
   }
-  if (SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface)) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  SDL_Surface* surface = sdl->CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+  if (!surface) {
+    log::Error(std::string("render: no surface for a picture: ") + sdl->GetError());
+    return img;
+  }
+  if (SDL_Renderer* renderer = sdl->CreateSoftwareRenderer(surface)) {
     {
       Painter painter(renderer);
       painter.Paint(list, height);
-      SDL_RenderPresent(renderer);
+      sdl->RenderPresent(renderer);
     }
     img.width = width;
     img.height = height;
     img.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
-    SDL_LockSurface(surface);
+    sdl->LockSurface(surface);
     for (int y = 0; y < height; ++y)
       std::memcpy(&img.rgba[static_cast<std::size_t>(y) * width * 4],
                   static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
                   static_cast<std::size_t>(width) * 4);
-    SDL_UnlockSurface(surface);
+    sdl->UnlockSurface(surface);
     for (std::size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;  // the picture is opaque
-    SDL_DestroyRenderer(renderer);
+    sdl->DestroyRenderer(renderer);
   } else {
-    log::Error(std::string("render: no software renderer for a picture: ") + SDL_GetError());
+    log::Error(std::string("render: no software renderer for a picture: ") + sdl->GetError());
   }
-  SDL_FreeSurface(surface);
+  sdl->FreeSurface(surface);
   return img;
 }
 

@@ -22,7 +22,7 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
-  // False when the text library could not start (nothing is painted then).
+  // False when the window library is missing or its text part could not start.
   bool ready() const;
   // Clears the target and paints the list on it; `height` is the target's height in pixels
   // (the list's origin is at the lower left, SDL's at the upper left).
@@ -35,11 +35,12 @@ class Painter {
   std::unique_ptr<Impl> impl_;
 };
 
-// The list painted by SDL's software rasteriser into an image of the given size.
+// The list painted by SDL's software rasteriser into an image of the given size; an empty
+// image when the window library is missing.
 Image PaintPicture(const DrawList& list, int width, int height);
 
 // The size a text is drawn at (before shrinking to its box), measured with the window's fonts;
-// zero when no font can be opened.
+// zero when no font (or no window library) can be opened.
 Vector2 MeasureText(const std::string& text, float pixelSize, bool bold);
 
 }  // namespace engine::render

@@ -1,8 +1,5 @@
 #include "engine/render/window.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -13,11 +10,13 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/look_book.h"
 #include "engine/render/painter.h"
+#include "engine/render/sdl_library.h"
 #include "engine/ui/input.h"
 
 namespace engine::render {
 
 struct Window::Impl {
+  const SdlLibrary* sdl = nullptr;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<Painter> painter;
@@ -26,8 +25,8 @@ struct Window::Impl {
 
   ~Impl() {
     painter.reset();  // its textures belong to the renderer
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
+    if (renderer) sdl->DestroyRenderer(renderer);
+    if (window) sdl->DestroyWindow(window);
     // SDL's video stays up until the process ends: quitting it unloads the X11 libraries it
     // opened (their allocations then show as leaks of unknown modules), and the next window
     // would only load them again.
@@ -39,16 +38,20 @@ Window* Window::Open(Engine& engine, const WindowOptions& options, std::string* 
     if (error) *error = std::move(why);
     return nullptr;
   };
+  std::string loadError;
+  const SdlLibrary* sdl = Sdl(&loadError);
+  if (!sdl) return fail(loadError);
   auto impl = std::make_unique<Impl>();
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    return fail(std::string("no display: ") + SDL_GetError());
-  if (SDL_GetNumVideoDisplays() < 1) return fail(std::string("no display: ") + SDL_GetError());
+  impl->sdl = sdl;
+  if (!sdl->WasInit(SDL_INIT_VIDEO) && sdl->InitSubSystem(SDL_INIT_VIDEO) != 0)
+    return fail(std::string("no display: ") + sdl->GetError());
+  if (sdl->GetNumVideoDisplays() < 1) return fail(std::string("no display: ") + sdl->GetError());
   // With no display SDL falls back to drivers that draw nowhere; a window there would run the
   // game in real time with nobody to see it. Only an explicit SDL_VIDEODRIVER asks for them.
-  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+  if (const char* driver = sdl->GetCurrentVideoDriver(); driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (!asked || std::strcmp(asked, driver) != 0) {
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      sdl->QuitSubSystem(SDL_INIT_VIDEO);
       return fail(std::string("no display (only SDL's ") + driver + " driver)");
     }
   }
@@ -56,23 +59,23 @@ Window* Window::Open(Engine& engine, const WindowOptions& options, std::string* 
   // SDL's own rasteriser presents through the X server directly; otherwise SDL would hand its
   // picture to a GL renderer each frame, which on a machine without a graphics card is a
   // second software rasteriser.
-  if (options.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (options.softwareRenderer) sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-  impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  std::max(1, options.width), std::max(1, options.height), flags);
-  if (!impl->window) return fail(std::string("cannot open a window: ") + SDL_GetError());
+  impl->window = sdl->CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   std::max(1, options.width), std::max(1, options.height), flags);
+  if (!impl->window) return fail(std::string("cannot open a window: ") + sdl->GetError());
   Uint32 rflags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  if (!options.softwareRenderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, rflags | SDL_RENDERER_ACCELERATED);
-  if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, rflags | SDL_RENDERER_SOFTWARE);
-  if (!impl->renderer) return fail(std::string("cannot draw in the window: ") + SDL_GetError());
-  SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+  if (!options.softwareRenderer) impl->renderer = sdl->CreateRenderer(impl->window, -1, rflags | SDL_RENDERER_ACCELERATED);
+  if (!impl->renderer) impl->renderer = sdl->CreateRenderer(impl->window, -1, rflags | SDL_RENDERER_SOFTWARE);
+  if (!impl->renderer) return fail(std::string("cannot draw in the window: ") + sdl->GetError());
+  sdl->SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
   impl->painter = std::make_unique<Painter>(impl->renderer);
-  if (!impl->painter->ready()) return fail(std::string("no text library: ") + TTF_GetError());
+  if (!impl->painter->ready()) return fail(std::string("no text library: ") + sdl->GetError());
 
   auto* w = new Window(engine, std::move(impl));
   w->vsync_ = options.vsync;
   SDL_DisplayMode mode;
-  if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) w->refreshRate_ = static_cast<float>(mode.refresh_rate);
+  if (sdl->GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) w->refreshRate_ = static_cast<float>(mode.refresh_rate);
   engine.AddSystem(Phase::EndOfFrame, std::unique_ptr<System>(w));
   return w;
 }
@@ -80,7 +83,7 @@ Window* Window::Open(Engine& engine, const WindowOptions& options, std::string* 
 Window::Window(Engine& engine, std::unique_ptr<Impl> impl)
     : engine_(engine), impl_(std::move(impl)), looks_(LookBook::Load(engine)), list_(std::make_unique<DrawList>()) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(impl_->renderer, &info) == 0) rendererName_ = info.name;
+  if (impl_->sdl->GetRendererInfo(impl_->renderer, &info) == 0) rendererName_ = info.name;
   SyncScreenSize();
   log::Info("render: window " + std::to_string(width_) + "x" + std::to_string(height_) + " (" + rendererName_ + ")");
 }
@@ -91,8 +94,8 @@ const DrawList& Window::lastDrawList() const { return *list_; }
 
 void Window::SyncScreenSize() {
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(impl_->renderer, &w, &h) != 0 || w <= 0 || h <= 0)
-    SDL_GetWindowSize(impl_->window, &w, &h);
+  if (impl_->sdl->GetRendererOutputSize(impl_->renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+    impl_->sdl->GetWindowSize(impl_->window, &w, &h);
   width_ = std::max(1, w);
   height_ = std::max(1, h);
   engine_.screenWidth = width_;
@@ -103,7 +106,7 @@ WindowEvents Window::PollEvents() {
   WindowEvents out;
   ui::Input& input = ui::Input::Of(engine_);
   int ww = 1, wh = 1;
-  SDL_GetWindowSize(impl_->window, &ww, &wh);
+  impl_->sdl->GetWindowSize(impl_->window, &ww, &wh);
   const float sx = static_cast<float>(width_) / static_cast<float>(std::max(1, ww));
   const float sy = static_cast<float>(height_) / static_cast<float>(std::max(1, wh));
   auto mouse = [&](int x, int y) {
@@ -113,7 +116,7 @@ WindowEvents Window::PollEvents() {
     return Vector2{x * static_cast<float>(width_), static_cast<float>(height_) * (1 - y)};
   };
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  while (impl_->sdl->PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: out.quit = true; break;
       case SDL_WINDOWEVENT:
@@ -196,17 +199,17 @@ void Window::RequestScreenshot(std::filesystem::path file, std::int64_t frame, b
 }
 
 void Window::Present() {
-  SDL_RenderPresent(impl_->renderer);
+  impl_->sdl->RenderPresent(impl_->renderer);
   if (!vsync_) return;
   // Not every renderer waits for the refresh (SDL's software one never does): keep to the
   // display's rate by hand.
-  const std::uint64_t freq = SDL_GetPerformanceFrequency();
+  const std::uint64_t freq = impl_->sdl->GetPerformanceFrequency();
   const std::uint64_t period = static_cast<std::uint64_t>(static_cast<double>(freq) / refreshRate_);
-  std::uint64_t now = SDL_GetPerformanceCounter();
+  std::uint64_t now = impl_->sdl->GetPerformanceCounter();
   if (lastPresent_ != 0 && now - lastPresent_ < period) {
     const std::uint64_t waitMs = (period - (now - lastPresent_)) * 1000 / freq;
-    if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
-    now = SDL_GetPerformanceCounter();
+    if (waitMs > 0) impl_->sdl->Delay(static_cast<Uint32>(waitMs));
+    now = impl_->sdl->GetPerformanceCounter();
   }
   lastPresent_ = now;
 }
@@ -225,8 +228,8 @@ Image Window::ReadPixels() const {
   img.width = width_;
   img.height = height_;
   img.rgba.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
-  if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, img.rgba.data(), width_ * 4) != 0) {
-    log::Error(std::string("render: cannot read the window's pixels: ") + SDL_GetError());
+  if (impl_->sdl->RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, img.rgba.data(), width_ * 4) != 0) {
+    log::Error(std::string("render: cannot read the window's pixels: ") + impl_->sdl->GetError());
     return Image{};
   }
   for (std::size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;  // the window is opaque

@@ -42,7 +42,8 @@ struct WindowEvents {
 
 class Window final : public System {
  public:
-  // Null (and `error`) when there is no display or the window cannot be made.
+  // Null (and `error`) when the window library cannot be loaded, there is no display or the
+  // window cannot be made. The library is loaded here, with the first window.
   static Window* Open(Engine& engine, const WindowOptions& options, std::string* error = nullptr);
   ~Window() override;
 
