@@ -57,8 +57,10 @@ bool Input::ClickObject(GameObject& object, int id) {
 
 Graphic* Input::Raycast(Vector2 screen) const {
   if (!engine_) return nullptr;
-  Graphic* hit = nullptr;
-  for (Graphic* g : GraphicsInDrawOrder(*engine_)) {
+  // Later in drawing order is on top: the first hit from the top is the answer.
+  const std::vector<Graphic*> graphics = GraphicsInDrawOrder(*engine_);
+  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+    Graphic* g = *it;
     if (!g->raycastTarget()) continue;
     const GameObject& obj = g->gameObject();
     if (!GroupsAllowRaycasts(obj)) continue;
@@ -67,9 +69,9 @@ Graphic* Input::Raycast(Vector2 screen) const {
     auto quad = ScreenCorners(*rect, worldToScreen);
     if (!quad || !QuadContains(*quad, screen)) continue;
     if (!InsideMasks(obj, screen, worldToScreen)) continue;
-    hit = g;  // later in drawing order is on top
+    return g;
   }
-  return hit;
+  return nullptr;
 }
 
 GameObject* Input::HitObject(Vector2 screen) const {
