@@ -329,6 +329,7 @@ bool Engine::CallOnDestroy(GameObject& o) {
   bool endedAny = false;
   for (bool again = true; again;) {
     again = false;
+    const std::uint64_t structureBefore = structureSerial_;
     std::vector<Ref<Component>> comps;
     comps.reserve(o.components_.size());
     for (auto& c : o.components_)
@@ -346,6 +347,8 @@ bool Engine::CallOnDestroy(GameObject& o) {
       if (GameObject* g = k.Get()) again = CallOnDestroy(*g) || again;
     if (!self) return true;
     endedAny = endedAny || again;
+    // Another walk can only find what this one's hooks added.
+    if (structureSerial_ == structureBefore) break;
   }
   return endedAny;
 }
@@ -358,6 +361,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
   if (parent) {
     g->parent_ = parent;
     g->UpdateActiveInHierarchy();
+    ++structureSerial_;
     parent->children_.push_back(std::move(g));
   } else {
     g->scene_ = active_ ? active_ : persistent_.get();
@@ -449,6 +453,7 @@ void Engine::Reparent(GameObject& o, GameObject* np) {
   o.UpdateActiveInHierarchy();
   if (np) {
     o.scene_ = nullptr;
+    ++structureSerial_;
     np->children_.push_back(std::move(owned));
   } else {
     o.scene_ = home ? home : active_;

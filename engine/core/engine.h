@@ -237,6 +237,7 @@ class Engine {
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
   int constructing_ = 0;
+  std::uint64_t structureSerial_ = 0;  // a new value whenever a child or a component is added
   bool focus_ = true;
   bool quitRequested_ = false;
   bool inUpdateLoop_ = false;

@@ -83,6 +83,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   ref.hasUpdate_ = h.update;
   ref.hasLateUpdate_ = h.lateUpdate;
   components_.push_back(std::move(c));
+  ++engine_.structureSerial_;
   if (!activeInHierarchy() || destroyPending_) return;
   if (engine_.constructing())
     engine_.Activate(*this);  // recorded; runs when construction ends
