@@ -4,25 +4,18 @@ namespace engine {
 
 Material::Material(std::string name, std::string shader) : name_(std::move(name)), shader_(std::move(shader)) {}
 
-// Set every frame by some components: an existing entry is found without building a key.
-void Material::SetFloat(std::string_view property, float value) {
-  if (auto it = floats_.find(property); it != floats_.end()) it->second = value;
-  else floats_.emplace(std::string(property), value);
-}
+void Material::SetFloat(std::string_view property, float value) { floats_.Set(property, value); }
 
 float Material::GetFloat(std::string_view property) const {
-  auto it = floats_.find(property);
-  return it == floats_.end() ? 0.f : it->second;
+  const float* v = floats_.Find(property);
+  return v ? *v : 0.f;
 }
 
-void Material::SetColor(std::string_view property, Color value) {
-  if (auto it = colors_.find(property); it != colors_.end()) it->second = value;
-  else colors_.emplace(std::string(property), value);
-}
+void Material::SetColor(std::string_view property, Color value) { colors_.Set(property, value); }
 
 Color Material::GetColor(std::string_view property) const {
-  auto it = colors_.find(property);
-  return it == colors_.end() ? Color::clear() : it->second;
+  const Color* v = colors_.Find(property);
+  return v ? *v : Color::clear();
 }
 
 void Material::SetTexture(std::string_view property, std::string textureName) {
@@ -35,8 +28,7 @@ std::string Material::GetTexture(std::string_view property) const {
 }
 
 bool Material::HasProperty(std::string_view property) const {
-  return floats_.find(property) != floats_.end() || colors_.find(property) != colors_.end() ||
-         textures_.find(property) != textures_.end();
+  return floats_.Find(property) || colors_.Find(property) || textures_.find(property) != textures_.end();
 }
 
 void Material::CopyPropertiesFromMaterial(const Material& other) {

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -33,8 +35,8 @@ class Material : public Object {
   void SetTexture(std::string_view property, std::string textureName);
   std::string GetTexture(std::string_view property) const;
   bool HasProperty(std::string_view property) const;
-  bool HasFloat(std::string_view property) const { return floats_.count(std::string(property)) > 0; }
-  bool HasColor(std::string_view property) const { return colors_.count(std::string(property)) > 0; }
+  bool HasFloat(std::string_view property) const { return floats_.Find(property) != nullptr; }
+  bool HasColor(std::string_view property) const { return colors_.Find(property) != nullptr; }
 
   // The main colour and texture ("_Color", "_MainTex").
   Color color() const { return GetColor("_Color"); }
@@ -53,10 +55,31 @@ class Material : public Object {
   std::shared_ptr<Material> Instance() const;
 
  private:
+  // A material holds a handful of values of a kind, some set every frame: a scan of a short
+  // list finds one sooner than a tree of names.
+  template <class V>
+  struct Values {
+    std::vector<std::pair<std::string, V>> items;
+    const V* Find(std::string_view name) const {
+      for (const auto& [n, v] : items)
+        if (n == name) return &v;
+      return nullptr;
+    }
+    V* Find(std::string_view name) {
+      for (auto& [n, v] : items)
+        if (n == name) return &v;
+      return nullptr;
+    }
+    void Set(std::string_view name, V value) {
+      if (V* found = Find(name)) *found = value;
+      else items.emplace_back(std::string(name), value);
+    }
+  };
+
   std::string name_;
   std::string shader_;
-  std::map<std::string, float, std::less<>> floats_;
-  std::map<std::string, Color, std::less<>> colors_;
+  Values<float> floats_;
+  Values<Color> colors_;
   std::map<std::string, std::string, std::less<>> textures_;
   std::set<std::string, std::less<>> keywords_;
 };
