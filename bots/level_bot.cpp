@@ -19,7 +19,6 @@
 #include "battle_ui/panels/success_ui.h"
 #include "bots/bot_support.h"
 #include "engine/core/engine.h"
-#include "engine/path/smooth_path.h"
 #include "engine/ui/input.h"
 #include "framework/economy/game_economy.h"
 #include "framework/economy/ticket_manager.h"
@@ -150,9 +149,7 @@ bool LevelBot::ThreatPosition(float& at) const {
   const engine::Vector3 centre = spawner->tentTarget ? spawner->tentTarget->transform().position() : engine::Vector3{};
   battle::DollyManager* dolly = battle::DollyManager::Instance();
   const engine::SmoothPath* path = dolly ? dolly->dollyPath.Get() : nullptr;
-  const PathKey key = path ? PathKey{path, path->version(), path->transform().placementStamp(), path->m_Looped,
-                                     path->m_Resolution, battle::PatrolMovement::DollyWaypointLength}
-                           : PathKey{};
+  const PathKey key = path ? PathKey{path, path->key(), battle::PatrolMovement::DollyWaypointLength} : PathKey{};
   if (!(key == lookPath_)) {
     for (auto& [id, look] : looks_) look.bin = -1;
     lookPath_ = key;

@@ -18,6 +18,7 @@
 #include "bots/bot_support.h"
 #include "bots/offer_answers.h"
 #include "engine/core/math.h"
+#include "engine/path/smooth_path.h"
 
 namespace engine {
 class Engine;
@@ -87,10 +88,8 @@ class LevelBot {
     int bin = -1;  // none found yet
   };
   struct PathKey {
-    const void* path = nullptr;
-    std::uint64_t version = 0, placement = 0;
-    bool looped = false;
-    int resolution = 0;
+    const engine::SmoothPath* path = nullptr;
+    engine::SmoothPath::Key key;
     float length = 0;
     bool operator==(const PathKey&) const = default;
   };

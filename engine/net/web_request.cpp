@@ -3,16 +3,15 @@
 // The calls go through pointers looked up at run time, never to the library's own symbols.
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <mutex>
 #include <string>
-#include <type_traits>
 
 #include "engine/core/log.h"
+#include "engine/core/shared_library.h"
 
 namespace engine {
 namespace {
@@ -84,19 +83,15 @@ const CurlApi* Curl() {
   static const CurlApi* loaded = nullptr;
   static std::once_flag once;
   std::call_once(once, [] {
-    void* lib = nullptr;
-    for (const char* name : {"libcurl.so.4", "libcurl.so", "libcurl-gnutls.so.4"})
-      if ((lib = dlopen(name, RTLD_NOW | RTLD_LOCAL)) != nullptr) break;
+    std::string why;
+    void* lib = OpenSharedLibrary({"libcurl.so.4", "libcurl.so", "libcurl-gnutls.so.4"}, why);
     if (lib == nullptr) {
-      const char* why = dlerror();
-      log::Error(std::string("web: cannot load the HTTP library (") + (why ? why : "not found") +
-                 "); requests will fail");
+      log::Error("web: cannot load the HTTP library (" + why + "); requests will fail");
       return;
     }
     bool all = true;
     auto bind = [&](auto& fn, const char* symbol) {
-      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, symbol));
-      if (fn == nullptr) {
+      if (!BindSymbol(lib, fn, symbol)) {
         log::Error(std::string("web: the HTTP library has no ") + symbol + "; requests will fail");
         all = false;
       }

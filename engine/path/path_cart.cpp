@@ -20,8 +20,8 @@ void PathCart::Place() {
   SmoothPath* path = m_Path.Get();
   if (!path) return;
   m_Position = path->StandardizeUnit(m_Position, m_PositionUnits);
-  Placement now{path,          path->version(), path->transform().placementStamp(), transform().placementStamp(),
-                path->m_Looped, path->m_Resolution, std::bit_cast<std::uint32_t>(m_Position), m_PositionUnits};
+  Placement now{path, path->key(), transform().placementStamp(), std::bit_cast<std::uint32_t>(m_Position),
+                m_PositionUnits};
   if (now == placed_) return;
   const float pathUnits = path->ToNativePathUnits(m_Position, m_PositionUnits);  // once for both
   transform().SetPosition(path->EvaluatePosition(pathUnits));

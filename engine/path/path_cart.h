@@ -31,9 +31,8 @@ class PathCart : public Component {
   // own object stay as they were.
   struct Placement {
     const SmoothPath* path = nullptr;
-    std::uint64_t pathVersion = 0, pathPlacement = 0, ownPlacement = 0;
-    bool looped = false;
-    int resolution = 0;
+    SmoothPath::Key pathKey;
+    std::uint64_t ownPlacement = 0;
     std::uint32_t positionBits = 0;
     PathPositionUnits units = PathPositionUnits::Normalized;
     bool operator==(const Placement&) const = default;

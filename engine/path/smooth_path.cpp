@@ -167,20 +167,20 @@ float BoxDistanceSq(Vector3 lo, Vector3 hi, Vector3 q) {
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 }  // namespace
 
+SmoothPath::Key SmoothPath::key() const { return {version_, transform().placementStamp(), m_Looped, m_Resolution}; }
+
 SmoothPath::SampleSet& SmoothPath::Samples(int steps) const {
-  const std::uint64_t placement = transform().placementStamp();
+  const Key now = key();
   SampleSet* set = nullptr;
   for (SampleSet& s : sampleSets_)
     if (s.steps == steps) set = &s;
   if (!set) {
     set = &sampleSets_.emplace_back();
     set->steps = steps;
-  } else if (set->version == version_ && set->placement == placement && set->looped == m_Looped) {
+  } else if (set->key == now) {
     return *set;
   }
-  set->version = version_;
-  set->placement = placement;
-  set->looped = m_Looped;
+  set->key = now;
   // The same positions the scan evaluates: start 0, sample k at k steps of 1 / steps.
   const float start = 0, step = 1.f / static_cast<float>(steps);
   const int count = static_cast<int>(std::round(MaxPos() * static_cast<float>(steps)));

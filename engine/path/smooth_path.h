@@ -27,7 +27,16 @@ class SmoothPath : public Component {
   const std::vector<Vector3>& waypoints() const { return m_Waypoints; }
   void SetWaypoints(std::vector<Vector3> localPoints);
   int waypointCount() const { return static_cast<int>(m_Waypoints.size()); }
-  std::uint64_t version() const { return version_; }  // a new value whenever the waypoints change
+  // What the path's world positions depend on besides the position asked for: while the key
+  // stays equal, so do the answers (a caller may keep what it worked out from them).
+  struct Key {
+    std::uint64_t version = 0;    // of the waypoints
+    std::uint64_t placement = 0;  // of the path's object (its placement stamp)
+    bool looped = false;
+    int resolution = 0;
+    bool operator==(const Key&) const = default;
+  };
+  Key key() const;
 
   float MinPos() const { return 0; }
   float MaxPos() const;  // in path units
@@ -78,8 +87,7 @@ class SmoothPath : public Component {
   // The whole-path samples of one density, in world space, with a box around each run.
   struct SampleSet {
     int steps = 0;
-    std::uint64_t version = 0, placement = 0;
-    bool looped = true;
+    Key key;
     bool finite = true;  // no sample is infinite or NaN (the bounds hold)
     std::vector<Vector3> points;  // sample k at path units k / steps
     std::vector<Vector3> runMin, runMax;

@@ -116,7 +116,6 @@ TEST_F(PathTest, CartMovesOnGameTimeAndWrapsAtOne) {
   EXPECT_NEAR(cart->m_Position, 0.97f, 1e-5f);
 }
 
-
 // A cart that stands still is not placed again, but whatever moves its path, changes the
 // path's waypoints or moves the cart's own object puts it back on the path at the next frame.
 TEST_F(PathTest, AStandingCartFollowsEveryChangeOfItsPathAndOfItsOwnObject) {

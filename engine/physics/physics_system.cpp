@@ -100,13 +100,11 @@ void PhysicsSystem::Tick(Engine& engine) {
   FindPairs();
 
   // Compare with the last step: both lists are sorted by key. A pair that goes on keeps its
-  // handles. A handler may run a query but never a step, so the lists are kept between steps.
+  // handles. A handler may run a query but never a step, so the lists (emptied at the end of
+  // each step) are kept between steps.
   std::vector<Pair>& exits = exits_;
   std::vector<Pair>& enters = enters_;
   std::vector<Pair>& next = nextPairs_;
-  exits.clear();
-  enters.clear();
-  next.clear();
   const std::vector<Found>& now = found_;
   auto make = [](const Found& f) { return Pair{f.ida, f.idb, f.sa, f.sb, f.a, f.b}; };
   size_t i = 0, j = 0;

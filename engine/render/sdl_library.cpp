@@ -3,18 +3,10 @@
 #include <dlfcn.h>
 
 #include <mutex>
-#include <type_traits>
+
+#include "engine/core/shared_library.h"
 
 namespace engine::render {
-
-namespace {
-
-std::string DlError(const char* fallback) {
-  const char* why = dlerror();
-  return why ? why : fallback;
-}
-
-}  // namespace
 
 std::unique_ptr<SdlLibrary> OpenSdlLibrary(const char* sdlFile, const char* ttfFile, std::string* error) {
   auto fail = [&](std::string why) -> std::unique_ptr<SdlLibrary> {
@@ -23,11 +15,11 @@ std::unique_ptr<SdlLibrary> OpenSdlLibrary(const char* sdlFile, const char* ttfF
   };
   // Local: the text library finds the window library through its own dependency, so nothing
   // else in the process sees their symbols.
-  void* sdl = dlopen(sdlFile, RTLD_NOW | RTLD_LOCAL);
-  if (sdl == nullptr) return fail(DlError(sdlFile));
-  void* ttf = dlopen(ttfFile, RTLD_NOW | RTLD_LOCAL);
+  std::string why;
+  void* sdl = OpenSharedLibrary({sdlFile}, why);
+  if (sdl == nullptr) return fail(why);
+  void* ttf = OpenSharedLibrary({ttfFile}, why);
   if (ttf == nullptr) {
-    std::string why = DlError(ttfFile);
     dlclose(sdl);
     return fail(why);
   }
@@ -37,8 +29,7 @@ std::unique_ptr<SdlLibrary> OpenSdlLibrary(const char* sdlFile, const char* ttfF
   const char* missingFrom = nullptr;
   auto bind = [&](void* lib, const char* file, auto& fn, const char* symbol) {
     if (missing != nullptr) return;
-    fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, symbol));
-    if (fn == nullptr) {
+    if (!BindSymbol(lib, fn, symbol)) {
       missing = symbol;
       missingFrom = file;
     }
